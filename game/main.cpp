@@ -1,0 +1,29 @@
+// Pairlo Game: seeds the random generator and opens the setup window.
+#include "game_context.h"
+#include "setup/sub_main.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pairlo"));
+    QApplication::setDesktopFileName(QStringLiteral("pairlo-game"));
+
+    pairlo::QtTimerHost timers;
+    pairlo::QtSoundDevice sound;
+    pairlo::QtMessages messages;
+    pairlo::QtLauncher launcher;
+    pairlo::QtScreenMetrics screen;
+    pairlo::Random random(pairlo::Random::freshSeed());
+    pairlo::Platform platform{QApplication::applicationDirPath(), timers, sound, messages,
+                              launcher, screen, random};
+    pairlo::GameState state;
+    pairlo::WindowRegistry windows;
+    windows.setQuitHook([] { QApplication::exit(0); });
+    pairlo::GameContext context{state, platform, windows};
+    pairlo::registerGameWindows(context);
+
+    if (!pairlo::Main(context))
+        return 0;
+    return application.exec();
+}

@@ -1,0 +1,15 @@
+// The menu commands several game windows share: How to Play, Edit INI and About.
+#pragma once
+
+#include "game_context.h"
+
+namespace pairlo {
+
+// Opens pairlo.txt of the game folder in the desktop's text editor.
+void HowToPlay(GameContext& context);
+// Shows the note that changes apply at the next setup, then opens pairlo.ini in the editor.
+void EditIni(GameContext& context);
+// Shows the about window, or brings the open one to the front.
+void ShowAbout(GameContext& context);
+
+} // namespace pairlo

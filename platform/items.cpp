@@ -1,0 +1,172 @@
+// Item syntax of the text files both programs read and write, and atomic file replacement.
+#include "items.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace pairlo {
+
+namespace {
+
+// Windows-1252 for 0x80..0x9F; the other bytes above 0x7F map to the same Unicode code point.
+constexpr char16_t cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t fromCp1252(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0)
+        return cp1252High[byte - 0x80];
+    return byte;
+}
+
+// Length of the valid UTF-8 sequence starting at data[i], or 0 when there is none.
+int utf8SequenceLength(const unsigned char* data, qsizetype size, qsizetype i) {
+    const unsigned char lead = data[i];
+    int length = 0;
+    char32_t minimum = 0;
+    char32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, minimum = 0x80, codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, minimum = 0x800, codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > size)
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((data[i + k] & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (data[i + k] & 0x3F);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    QString text;
+    text.reserve(size);
+    qsizetype i = 0;
+    while (i < size) {
+        if (data[i] < 0x80) {
+            text.append(QChar(char16_t(data[i])));
+            ++i;
+            continue;
+        }
+        const int length = utf8SequenceLength(data, size, i);
+        if (length == 0) {
+            text.append(QChar(fromCp1252(data[i])));
+            ++i;
+        } else {
+            text.append(QString::fromUtf8(bytes.constData() + i, length));
+            i += length;
+        }
+    }
+    return text;
+}
+
+ItemReader::ItemReader(QString text) : text(std::move(text)) {}
+
+bool ItemReader::atEnd() const { return position >= text.size(); }
+
+QString ItemReader::next() {
+    const qsizetype size = text.size();
+    while (position < size && (text[position] == u' ' || text[position] == u'\t'))
+        ++position;
+    QString item;
+    if (position < size && text[position] == u'"') {
+        const qsizetype close = text.indexOf(u'"', position + 1);
+        const qsizetype end = close < 0 ? size : close;
+        item = text.mid(position + 1, end - position - 1);
+        position = close < 0 ? size : close + 1;
+        // Whatever stands between the closing quote and the separator is dropped.
+        while (position < size && text[position] != u',' && !isLineEnd(text[position]))
+            ++position;
+    } else {
+        const qsizetype start = position;
+        while (position < size && text[position] != u',' && !isLineEnd(text[position]))
+            ++position;
+        item = text.mid(start, position - start);
+    }
+    if (position < size) {
+        if (text[position] == u',') {
+            ++position;
+            // A comma that ends a line leaves no empty item behind.
+            if (position < size && isLineEnd(text[position])) {
+                if (text[position] == u'\r' && position + 1 < size && text[position + 1] == u'\n')
+                    ++position;
+                ++position;
+            }
+        } else if (text[position] == u'\r') {
+            ++position;
+            if (position < size && text[position] == u'\n')
+                ++position;
+        } else {
+            ++position;
+        }
+    }
+    return item;
+}
+
+QStringList readItems(const QString& text) {
+    QStringList items;
+    ItemReader reader(text);
+    while (!reader.atEnd())
+        items.append(reader.next());
+    return items;
+}
+
+QByteArray writeItems(const QStringList& items) {
+    QByteArray bytes;
+    for (const QString& item : items) {
+        bytes += '"';
+        bytes += item.toUtf8();
+        bytes += "\"\r\n";
+    }
+    return bytes;
+}
+
+bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    // A read-only file must stay unwritten, as it would without the temporary-file detour.
+    QFile existing(path);
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteUser)) {
+        if (error)
+            *error = QStringLiteral("The file is read-only.");
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace pairlo

@@ -1,0 +1,58 @@
+// Modal message boxes: error, information and yes/no questions, with a recorder for tests.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace pairlo {
+
+enum class MessageIcon { None, Error, Information, Question };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A message with an OK button.
+    virtual void show(const QString& text, const QString& title, MessageIcon icon) = 0;
+    // A question with Yes and No, No being the default; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& title,
+                          MessageIcon icon = MessageIcon::None) = 0;
+
+    void error(const QString& text, const QString& title = QStringLiteral("Pairlo Error!")) {
+        show(text, title, MessageIcon::Error);
+    }
+    void information(const QString& text,
+                     const QString& title = QStringLiteral("Pairlo Information.")) {
+        show(text, title, MessageIcon::Information);
+    }
+};
+
+// Qt message boxes, centred on the active window.
+class QtMessages : public Messages {
+public:
+    void show(const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(const QString& text, const QString& title, MessageIcon icon) override;
+};
+
+// Records every box; questions take their answers from a script and say No when it runs out.
+class RecordingMessages : public Messages {
+public:
+    struct Entry {
+        QString text;
+        QString title;
+        MessageIcon icon;
+        bool question;
+    };
+    void show(const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(const QString& text, const QString& title, MessageIcon icon) override;
+
+    void scriptAnswers(QList<bool> answers) { scripted = std::move(answers); }
+    QList<Entry> entries;
+    QStringList texts() const;
+
+private:
+    QList<bool> scripted;
+};
+
+} // namespace pairlo

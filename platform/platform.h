@@ -1,0 +1,27 @@
+// The services a window is given instead of reaching for the operating system itself.
+#pragma once
+
+#include "launcher.h"
+#include "messages.h"
+#include "random.h"
+#include "screen.h"
+#include "sound.h"
+#include "timer.h"
+
+#include <QString>
+
+namespace pairlo {
+
+struct Platform {
+    QString gameFolder;
+    TimerHost& timers;
+    SoundDevice& sound;
+    Messages& messages;
+    Launcher& launcher;
+    ScreenMetrics& screen;
+    Random& random;
+
+    QString path(const QString& name) const;
+};
+
+} // namespace pairlo

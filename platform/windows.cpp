@@ -1,0 +1,105 @@
+// Windows addressed by name: at most one instance per name, created with its load when shown.
+#include "windows.h"
+
+#include <QCloseEvent>
+
+namespace pairlo {
+
+Form::Form(WindowRegistry& windows, const QString& name) : registry(windows) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (registry.programEnded()) {
+        event->accept();
+        return;
+    }
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    setProperty("pairloClosed", true);
+    event->accept();
+}
+
+void WindowRegistry::registerFactory(const QString& name, Factory factory) {
+    factories[name] = std::move(factory);
+}
+
+Form* WindowRegistry::find(const QString& name) const {
+    auto it = open.find(name);
+    if (it == open.end() || it->second.isNull())
+        return nullptr;
+    // A window that is closing is gone for everyone else already.
+    if (it->second->property("pairloClosed").toBool())
+        return nullptr;
+    return it->second.data();
+}
+
+Form* WindowRegistry::show(const QString& name) {
+    if (ended)
+        return nullptr;
+    if (Form* existing = find(name)) {
+        existing->show();
+        existing->raise();
+        existing->activateWindow();
+        return existing;
+    }
+    auto factory = factories.find(name);
+    if (factory == factories.end())
+        return nullptr;
+    Form* form = factory->second();
+    QPointer<Form> guard(form);
+    open[name] = guard;
+    QObject::connect(form, &QObject::destroyed, [this, name, form] {
+        auto it = open.find(name);
+        if (it != open.end() && (it->second.isNull() || it->second.data() == form))
+            open.erase(it);
+    });
+    form->Form_Load();
+    if (guard.isNull() || ended || form->property("pairloClosed").toBool())
+        return nullptr;
+    form->show();
+    return form;
+}
+
+void WindowRegistry::close(const QString& name) {
+    if (Form* form = find(name)) {
+        if (form->isVisible()) {
+            if (form->close())
+                form->setProperty("pairloClosed", true);
+        } else {
+            // Closed during its own load: it was never shown, so it only needs to go.
+            form->Form_Unload();
+            form->setProperty("pairloClosed", true);
+            form->deleteLater();
+        }
+    }
+}
+
+void WindowRegistry::endProgram() {
+    if (ended)
+        return;
+    ended = true;
+    for (auto& [name, form] : open) {
+        if (!form.isNull()) {
+            form->setProperty("pairloClosed", true);
+            form->hide();
+            form->deleteLater();
+        }
+    }
+    if (quitHook)
+        quitHook();
+}
+
+QStringList WindowRegistry::openNames() const {
+    QStringList names;
+    for (const auto& [name, form] : open)
+        if (find(name))
+            names.append(name);
+    return names;
+}
+
+} // namespace pairlo

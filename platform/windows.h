@@ -1,0 +1,63 @@
+// Windows addressed by name: at most one instance per name, created with its load when shown.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace pairlo {
+
+class WindowRegistry;
+
+// A top-level window of either program. Form_Load runs once, after construction and before the
+// window is first shown; Form_Unload runs when it closes.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    Form(WindowRegistry& windows, const QString& name);
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    WindowRegistry& windows() const { return registry; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Asked before closing; false keeps the window open. Runs before Form_Unload.
+    virtual bool Form_QueryUnload() { return true; }
+
+private:
+    WindowRegistry& registry;
+};
+
+class WindowRegistry {
+public:
+    using Factory = std::function<Form*()>;
+
+    void registerFactory(const QString& name, Factory factory);
+    // Shows the window, creating it (and running its load) when it is not open. Returns null when
+    // the load closed the window or ended the program.
+    Form* show(const QString& name);
+    Form* find(const QString& name) const;
+    bool isOpen(const QString& name) const { return find(name) != nullptr; }
+    // Closes the window the ordinary way (its close handlers run).
+    void close(const QString& name);
+
+    // Ends the program at once after a fatal failure: every window goes without its close
+    // handlers, and the quit hook runs (the application's quit in the programs).
+    void endProgram();
+    bool programEnded() const { return ended; }
+    void setQuitHook(std::function<void()> hook) { quitHook = std::move(hook); }
+    // Windows still open, in name order.
+    QStringList openNames() const;
+
+private:
+    std::map<QString, Factory> factories;
+    std::map<QString, QPointer<Form>> open;
+    std::function<void()> quitHook;
+    bool ended = false;
+};
+
+} // namespace pairlo

@@ -1,0 +1,1 @@
+// Built-in pictures of the windows, generated at build time and embedded.
