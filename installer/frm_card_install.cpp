@@ -1,12 +1,421 @@
-// The installer's one window.
+// The installer's one window: choose a folder, tick card sets, install them.
 #include "frm_card_install.h"
+
+#include "folder_search.h"
+#include "install.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
 
 namespace pairlo {
 
+namespace {
+
+const QString WindowTitle = QStringLiteral("Pairlo Card Install - Version 1.00");
+const QString Label1Text = QStringLiteral(
+    "Please navigate the drive and directory windows to the location of your cardsets.  If you "
+    "purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.");
+const QString Label2Text = QStringLiteral(
+    "If you downloaded this from the Internet, you should have also downloaded the standard "
+    "cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your "
+    "game is installed.  Cardsets can be found at:");
+const QString CardSetsAddress = QStringLiteral("https://www.pairlo.example/cardsets");
+const QSize SampleSize(242, 178);
+
+// The client area with the window's background picture.
+class Background : public QWidget {
+public:
+    explicit Background(QWidget* parent) : QWidget(parent) {
+        picture = QPixmap(QStringLiteral(":/pairlo/installer_background.png"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (picture.isNull())
+            painter.fillRect(rect(), QColor(0, 96, 96));
+        else
+            painter.drawPixmap(0, 0, picture);
+    }
+
+private:
+    QPixmap picture;
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(uiFont(9.75, bold));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
 frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     : Form(windows, QStringLiteral("frmCardInstall")), platform(platform) {
-    setWindowTitle(QStringLiteral("Pairlo Card Install - Version 1.00"));
-    resize(640, 480);
+    setWindowTitle(WindowTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/pairlo/installer_icon.png")));
+
+    auto* client = new Background(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsSize(9435, 7170));
+    client->setFont(uiFont(8));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &frmCardInstall::mnuExit_Click);
+
+    Label1 = makeLabel(client, QStringLiteral("Label1"), Label1Text, true);
+    placeTwips(Label1, 120, 120, 6615, 855);
+    Label2 = makeLabel(client, QStringLiteral("Label2"), Label2Text, true);
+    placeTwips(Label2, 120, 960, 6615, 975);
+    Label4 = makeLabel(client, QStringLiteral("Label4"), CardSetsAddress, true);
+    placeTwips(Label4, 120, 1920, 6615, 255);
+    Label4->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    cmdExit = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    placeTwips(cmdExit, 240, 2280, 2055, 375);
+    cmdExit->hide();
+    connect(cmdExit, &QPushButton::clicked, this, &frmCardInstall::cmdExit_Click);
+    cmdReturn = makeButton(client, QStringLiteral("cmdReturn"), QStringLiteral("Return to Pairlo"));
+    placeTwips(cmdReturn, 2520, 2280, 2055, 375);
+    cmdReturn->hide();
+    connect(cmdReturn, &QPushButton::clicked, this, &frmCardInstall::cmdReturn_Click);
+
+    labSelect = makeLabel(client, QStringLiteral("labSelect"), QStringLiteral("Select"), true);
+    placeTwips(labSelect, 120, 2880, 735, 255);
+    labGameTitle = makeLabel(client, QStringLiteral("labGameTitle"),
+                             QStringLiteral("Game Title (click to see sample)"), true);
+    placeTwips(labGameTitle, 1200, 2880, 3615, 255);
+
+    for (int i = 1; i <= 10; ++i) {
+        const int top = 3240 + 360 * (i - 1);
+        auto* check = new QCheckBox(client);
+        check->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        placeTwips(check, 240, top, 255, 255);
+        check->setEnabled(false);
+        connect(check, &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+        Check1[i] = check;
+
+        auto* title = new ClickLabel(client);
+        title->setObjectName(QStringLiteral("labTitle_%1").arg(i));
+        placeTwips(title, 600, top, 3975, 255);
+        title->setAutoFillBackground(true);
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        title->setPalette(palette);
+        title->setCursor(Qt::PointingHandCursor);
+        connect(title, &ClickLabel::clicked, this, [this, i] { labTitle_Click(i); });
+        labTitle[i] = title;
+    }
+
+    cmdUp = makeButton(client, QStringLiteral("cmdUp"), QStringLiteral("UP"));
+    placeTwips(cmdUp, 4680, 3240, 735, 375);
+    cmdUp->hide();
+    connect(cmdUp, &QPushButton::clicked, this, &frmCardInstall::cmdUp_Click);
+    cmdDown = makeButton(client, QStringLiteral("cmdDown"), QStringLiteral("DOWN"));
+    placeTwips(cmdDown, 4680, 6360, 735, 375);
+    cmdDown->hide();
+    connect(cmdDown, &QPushButton::clicked, this, &frmCardInstall::cmdDown_Click);
+
+    Label3 =
+        makeLabel(client, QStringLiteral("Label3"), QStringLiteral("Sample (if available)"), true);
+    placeTwips(Label3, 5640, 3240, 3495, 255);
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    placeTwips(Image1, 5520, 3600, 3630, 2670);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdInstall =
+        makeButton(client, QStringLiteral("cmdInstall"), QStringLiteral("Install These CardSets"));
+    placeTwips(cmdInstall, 6240, 6360, 2655, 375);
+    connect(cmdInstall, &QPushButton::clicked, this, &frmCardInstall::cmdInstall_Click);
+
+    const QString start = startingFolder();
+    Drive1 = new DriveList(client);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    placeTwips(Drive1, 6960, 240, 2175, 315);
+    Drive1->showDriveOf(start);
+    connect(Drive1, &DriveList::Change, this, &frmCardInstall::Drive1_Change);
+    Dir1 = new FolderList(client);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    placeTwips(Dir1, 6960, 600, 2175, 1890);
+    // Nothing is scanned until the user moves one of the lists.
+    Dir1->setPath(start);
+    connect(Dir1, &FolderList::Change, this, &frmCardInstall::Dir1_Change);
+
+    StatusBar1 = new QLabel(status::Navigate, client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    placeTwips(StatusBar1, 0, 6915, 9435, 255);
+    StatusBar1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->setAutoFillBackground(true);
+    StatusBar1->setIndent(3);
+
+    for (QLabel* label : {Label1, Label2})
+        fitFont(label, label->text());
+}
+
+QString frmCardInstall::startingFolder() const {
+    // Beside a game folder that the build laid out lies the distribution folder of card sets.
+    const QString beside =
+        QDir(platform.gameFolder).absoluteFilePath(QStringLiteral("../pairlo-cardsets"));
+    if (QFileInfo(beside).isDir())
+        return QDir::cleanPath(beside);
+    return QDir::currentPath();
+}
+
+void frmCardInstall::Form_Load() {
+    ListPage = 0;
+    showSample(defaultSample());
+}
+
+QPixmap frmCardInstall::defaultSample() const {
+    QPixmap picture(QStringLiteral(":/pairlo/default_sample.png"));
+    if (picture.isNull()) {
+        picture = QPixmap(SampleSize);
+        picture.fill(QColor(0, 64, 0));
+    }
+    return picture;
+}
+
+void frmCardInstall::showSample(const QPixmap& picture) {
+    // Shown at its own size; only a picture larger than the box is scaled down to fit it.
+    const QSize box = Image1->size();
+    if (picture.width() > box.width() || picture.height() > box.height())
+        Image1->setPixmap(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        Image1->setPixmap(picture);
+}
+
+void frmCardInstall::Drive1_Change() {
+    const QString root = Drive1->drive();
+    if (!Dir1->setPath(root)) {
+        StatusBar1->setText(status::NoCardSets);
+        return;
+    }
+    // A distribution medium keeps its card sets in "pairlo install/cardsets".
+    const QString install = findNames(root, QStringLiteral("pairlo install")).value(0);
+    if (install.isEmpty() || !QFileInfo(QDir(root).filePath(install)).isDir())
+        return;
+    const QString installFolder = QDir(root).filePath(install);
+    if (!Dir1->setPath(installFolder)) {
+        StatusBar1->setText(status::NoCardSets);
+        return;
+    }
+    const QString cardsets = findNames(installFolder, QStringLiteral("cardsets")).value(0);
+    if (cardsets.isEmpty())
+        return;
+    if (!Dir1->setPath(QDir(installFolder).filePath(cardsets)))
+        StatusBar1->setText(status::NoCardSets);
+    update();
+}
+
+void frmCardInstall::clearTable() {
+    for (int i = 1; i <= CardSetCapacity; ++i) {
+        CardSetNames[i].clear();
+        CardSetPrefixes[i].clear();
+        CardSetTicks[i] = 0;
+    }
+    for (int row = 1; row <= 10; ++row) {
+        labTitle[row]->clear();
+        Check1[row]->setChecked(false);
+        Check1[row]->setEnabled(false);
+    }
+    ListPage = 0;
+}
+
+void frmCardInstall::Dir1_Change() {
+    if (CardSetCount > 0) {
+        clearTable();
+        update();
+    }
+    CardSetCount = 0;
+    if (findNames(Dir1->path(), QStringLiteral("*.plc"), EntryKinds::FilesOnly).isEmpty()) {
+        StatusBar1->setText(status::NoCardSets);
+        return;
+    }
+    ScanCardSets();
+}
+
+void frmCardInstall::ScanCardSets() {
+    StatusBar1->setText(status::Scanning);
+    CardSetCount = 0;
+    const ScanResult result = scanCardSets(Dir1->path());
+    for (const CardSet& set : result.sets) {
+        ++CardSetCount;
+        CardSetNames[CardSetCount] = set.name;
+        CardSetPrefixes[CardSetCount] = set.prefix;
+        if (CardSetCount <= 10) {
+            showRow(CardSetCount, CardSetCount);
+            Check1[CardSetCount]->setEnabled(true);
+        }
+    }
+    StatusBar1->setText(scanStatus(result));
+    if (CardSetCount > 10) {
+        cmdUp->show();
+        cmdDown->show();
+    }
+}
+
+void frmCardInstall::showRow(int row, int entry) {
+    QString title = CardSetNames[entry];
+    if (!isInstallable({CardSetNames[entry], CardSetPrefixes[entry]}))
+        title += QStringLiteral(" (no usable prefix: cannot install)");
+    labTitle[row]->setText(title);
+}
+
+void frmCardInstall::RefreshRows() {
+    for (int row = 1; row <= 10; ++row) {
+        const int entry = 10 * ListPage + row;
+        Check1[row]->setChecked(CardSetTicks[entry] == 1);
+        if (!CardSetNames[entry].isEmpty()) {
+            Check1[row]->setEnabled(true);
+            showRow(row, entry);
+        } else {
+            labTitle[row]->clear();
+            Check1[row]->setEnabled(false);
+        }
+    }
+}
+
+void frmCardInstall::Check1_Click(int index) {
+    CardSetTicks[10 * ListPage + index] = Check1[index]->isChecked() ? 1 : 0;
+}
+
+void frmCardInstall::cmdDown_Click() {
+    if (CardSetCount > 10 * ListPage + 10) {
+        ++ListPage;
+        RefreshRows();
+    }
+}
+
+void frmCardInstall::cmdUp_Click() {
+    if (ListPage >= 1) {
+        --ListPage;
+        RefreshRows();
+    }
+}
+
+void frmCardInstall::labTitle_Click(int index) {
+    const QString prefix = filePrefix(CardSetPrefixes[10 * ListPage + index]);
+    QString file;
+    if (isInstallable({QString(), prefix}))
+        file = findNames(Dir1->path(), prefix + QStringLiteral(".bmp"), EntryKinds::FilesOnly)
+                   .value(0);
+    const QPixmap sample = file.isEmpty() ? QPixmap() : QPixmap(QDir(Dir1->path()).filePath(file));
+    // A sample that cannot be read as a picture counts as no sample.
+    showSample(sample.isNull() ? defaultSample() : sample);
+}
+
+void frmCardInstall::cmdInstall_Click() {
+    bool anyTicked = false;
+    QStringList refused;
+    for (int k = 1; k <= CardSetCount; ++k) {
+        if (CardSetTicks[k] != 1)
+            continue;
+        anyTicked = true;
+        if (!isInstallable({CardSetNames[k], CardSetPrefixes[k]}))
+            refused.append(QStringLiteral("\"%1\"").arg(CardSetNames[k]));
+    }
+    if (!anyTicked) {
+        platform.messages.error(QStringLiteral("No cardsets have been selected."),
+                                installText::ErrorTitle);
+        return;
+    }
+    if (!refused.isEmpty()) {
+        platform.messages.error(
+            QStringLiteral("These cardsets give no usable picture prefix in their .PLC file, so "
+                           "they cannot be installed: %1.  Please untick them.")
+                .arg(refused.join(QStringLiteral(", "))),
+            installText::ErrorTitle);
+        return;
+    }
+    BeginInstall();
+}
+
+void frmCardInstall::BeginInstall() {
+    for (int row = 1; row <= 10; ++row) {
+        Check1[row]->hide();
+        labTitle[row]->hide();
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{labSelect, labGameTitle, cmdUp, cmdDown, cmdInstall,
+                                         Drive1, Dir1, Label1, Label2, Label3, Label4, Image1})
+        control->hide();
+    InstallCardSets();
+}
+
+void frmCardInstall::InstallCardSets() {
+    QList<CardSet> ticked;
+    for (int k = 1; k <= CardSetCount; ++k)
+        if (CardSetTicks[k] == 1)
+            ticked.append({CardSetNames[k], CardSetPrefixes[k]});
+    InstallHooks hooks;
+    hooks.setStatus = [this](const QString& text) { StatusBar1->setText(text); };
+    hooks.afterFile = [] { QCoreApplication::processEvents(); };
+    hooks.stopRequested = [this] { return stopRequested; };
+    installing = true;
+    const InstallOutcome outcome =
+        installCardSets(Dir1->path(), platform.gameFolder, ticked, platform.messages, hooks);
+    installing = false;
+    if (outcome == InstallOutcome::Stopped) {
+        close();
+        return;
+    }
+    if (outcome != InstallOutcome::Completed)
+        return; // the install view stays; the menu's Exit is the way out
+    Label1->setText(QString());
+    Label1->show();
+    cmdExit->show();
+    cmdReturn->show();
+}
+
+void frmCardInstall::cmdExit_Click() {
+    close();
+}
+
+void frmCardInstall::cmdReturn_Click() {
+    if (!platform.launcher.startDetached(platform.path(QStringLiteral("pairlo-game")), {})) {
+        platform.messages.error(QStringLiteral("Pairlo Game could not be started."),
+                                installText::ErrorTitle);
+        return;
+    }
+    close();
+}
+
+void frmCardInstall::mnuExit_Click() {
+    if (platform.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
+                                   QStringLiteral("Pairlo Card Install")))
+        close();
+}
+
+bool frmCardInstall::Form_QueryUnload() {
+    // The copying is on the stack below: it stops after the current picture and closes then.
+    if (installing) {
+        stopRequested = true;
+        return false;
+    }
+    return true;
 }
 
 } // namespace pairlo

@@ -14,13 +14,12 @@ int main(int argc, char* argv[]) {
     pairlo::QtLauncher launcher;
     pairlo::QtScreenMetrics screen;
     pairlo::Random random(pairlo::Random::freshSeed());
-    pairlo::Platform platform{QApplication::applicationDirPath(), timers, sound, messages,
-                              launcher, screen, random};
+    pairlo::Platform platform{
+        QApplication::applicationDirPath(), timers, sound, messages, launcher, screen, random};
     pairlo::WindowRegistry windows;
     windows.setQuitHook([] { QApplication::exit(0); });
-    windows.registerFactory(QStringLiteral("frmCardInstall"), [&] {
-        return new pairlo::frmCardInstall(windows, platform);
-    });
+    windows.registerFactory(QStringLiteral("frmCardInstall"),
+                            [&] { return new pairlo::frmCardInstall(windows, platform); });
     windows.show(QStringLiteral("frmCardInstall"));
     if (windows.programEnded())
         return 0;

@@ -1,0 +1,62 @@
+// Installing card sets: copying their pictures into the game folder and registering their
+// categories in the category file.
+#pragma once
+
+#include "card_set.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace pairlo {
+
+class Messages;
+
+// The category statement the game reads for a card set: name and prefix as the file gives them.
+QString categoryStatement(const CardSet& set);
+
+// True when the entry is a category statement whose prefix (all after its first ".") is the
+// given prefix, without regard to case. A statement whose prefix merely ends with it belongs to
+// another category.
+bool isStatementFor(const QString& entry, const QString& prefix);
+
+// The category file's items with a statement for every card set, in order: the last statement
+// for the same prefix is replaced in its place, otherwise the statement is added at the end.
+QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets);
+
+// Source and game folder are one folder, so nothing must be deleted or copied.
+bool isSameFolder(const QString& source, const QString& gameFolder);
+
+enum class InstallOutcome { Completed, ReplaceFailed, CopyFailed, Stopped };
+
+struct InstallHooks {
+    std::function<void(const QString&)> setStatus;
+    // Runs after every picture copied: the window repaints and its menu stays usable.
+    std::function<void()> afterFile;
+    // Asked after every picture copied: true ends the run there, the category file untouched.
+    std::function<bool()> stopRequested;
+};
+
+// Copies the pictures of the card sets (ticked, in table order, each with a file prefix) from
+// the source folder into the game folder and rewrites the game folder's "pairlo.ini". Failures
+// are shown as messages and end the run at once.
+InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameFolder,
+                               const QList<CardSet>& sets, Messages& messages,
+                               const InstallHooks& hooks);
+
+namespace installText {
+inline const QString ErrorTitle = QStringLiteral("Pairlo Card Install Error!");
+inline const QString InformationTitle = QStringLiteral("Pairlo Card Install Information");
+inline const QString ReplaceError = QStringLiteral("There was an error replacing a file.");
+inline const QString CopyError = QStringLiteral("There was an error copying a file.");
+inline const QString SameFolder =
+    QStringLiteral("The Source Directory is the same as your Game directory, so no card files "
+                   "will be copied.  Updating INI file with categories.");
+inline const QString DoneCopying =
+    QStringLiteral("Done copying cardsets.  Updating PAIRLO.INI file with categories.");
+inline const QString UpdatedOnly = QStringLiteral("PAIRLO.INI updated with categories.");
+inline const QString CopiedAndUpdated =
+    QStringLiteral("Files copied and PAIRLO.INI updated with categories.");
+} // namespace installText
+
+} // namespace pairlo
