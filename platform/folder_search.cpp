@@ -35,8 +35,9 @@ bool holdsSeparator(const QString& pattern) {
     return pattern.contains(u'/') || pattern.contains(u'\\');
 }
 
-template <typename OnMatch> void forEachMatch(const QString& folder, const QString& pattern,
-                                              EntryKinds kinds, OnMatch onMatch) {
+template <typename OnMatch>
+void forEachMatch(const QString& folder, const QString& pattern, EntryKinds kinds,
+                  OnMatch onMatch) {
     if (holdsSeparator(pattern) || pattern.isEmpty())
         return;
     QDir::Filters filters = QDir::Files | QDir::System;
@@ -72,9 +73,8 @@ int countNames(const QString& folder, const QString& pattern, int limit) {
     int count = 0;
     if (limit <= 0)
         return 0;
-    forEachMatch(folder, pattern, EntryKinds::FilesAndFolders, [&](const QString&) {
-        return ++count < limit;
-    });
+    forEachMatch(folder, pattern, EntryKinds::FilesAndFolders,
+                 [&](const QString&) { return ++count < limit; });
     return count;
 }
 

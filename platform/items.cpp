@@ -47,7 +47,9 @@ int utf8SequenceLength(const unsigned char* data, qsizetype size, qsizetype i) {
     return length;
 }
 
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 
 } // namespace
 
@@ -77,7 +79,9 @@ QString decodeText(const QByteArray& bytes) {
 
 ItemReader::ItemReader(QString text) : text(std::move(text)) {}
 
-bool ItemReader::atEnd() const { return position >= text.size(); }
+bool ItemReader::atEnd() const {
+    return position >= text.size();
+}
 
 QString ItemReader::next() {
     const qsizetype size = text.size();
@@ -156,7 +160,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     // A read-only file must stay unwritten, as it would without the temporary-file detour.
     QFile existing(path);
-    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteUser)) {
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner)) {
         if (error)
             *error = QStringLiteral("The file is read-only.");
         return false;

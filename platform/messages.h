@@ -32,7 +32,8 @@ public:
 class QtMessages : public Messages {
 public:
     void show(const QString& text, const QString& title, MessageIcon icon) override;
-    bool askYesNo(const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(const QString& text, const QString& title,
+                  MessageIcon icon = MessageIcon::None) override;
 };
 
 // Records every box; questions take their answers from a script and say No when it runs out.
@@ -45,7 +46,8 @@ public:
         bool question;
     };
     void show(const QString& text, const QString& title, MessageIcon icon) override;
-    bool askYesNo(const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(const QString& text, const QString& title,
+                  MessageIcon icon = MessageIcon::None) override;
 
     void scriptAnswers(QList<bool> answers) { scripted = std::move(answers); }
     QList<Entry> entries;

@@ -5,6 +5,8 @@
 
 namespace pairlo {
 
-QString Platform::path(const QString& name) const { return gamePath(gameFolder, name); }
+QString Platform::path(const QString& name) const {
+    return gamePath(gameFolder, name);
+}
 
 } // namespace pairlo

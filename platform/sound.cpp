@@ -32,9 +32,13 @@ QSoundEffect* QtSoundDevice::effectFor(const QString& path) {
     return raw;
 }
 
-bool QtSoundDevice::isPlaying() const { return current && current->isPlaying(); }
+bool QtSoundDevice::isPlaying() const {
+    return current && current->isPlaying();
+}
 
-QString QtSoundDevice::playingPath() const { return current ? currentPath : QString(); }
+QString QtSoundDevice::playingPath() const {
+    return current ? currentPath : QString();
+}
 
 bool QtSoundDevice::playSound(const QString& path, std::uint32_t flags) {
     if (path.isEmpty()) {

@@ -6,14 +6,20 @@
 
 namespace pairlo {
 
-void TimerHost::fire(Timer& timer) { timer.tick(); }
+void TimerHost::fire(Timer& timer) {
+    timer.tick();
+}
 
 Timer::Timer(TimerHost& host, std::function<void()> onTick)
     : timerHost(host), onTick(std::move(onTick)) {}
 
-Timer::~Timer() { timerHost.release(*this); }
+Timer::~Timer() {
+    timerHost.release(*this);
+}
 
-void Timer::setOnTick(std::function<void()> callback) { onTick = std::move(callback); }
+void Timer::setOnTick(std::function<void()> callback) {
+    onTick = std::move(callback);
+}
 
 void Timer::setInterval(int milliseconds) {
     intervalMs = milliseconds < 0 ? 0 : milliseconds;
@@ -93,7 +99,9 @@ void ManualTimerHost::arm(Timer& timer, int intervalMs) {
     due[&timer] = Entry{now + intervalMs, nextOrder++, intervalMs};
 }
 
-void ManualTimerHost::disarm(Timer& timer) { due.erase(&timer); }
+void ManualTimerHost::disarm(Timer& timer) {
+    due.erase(&timer);
+}
 
 qint64 ManualTimerHost::msUntilNextTick() const {
     qint64 best = -1;

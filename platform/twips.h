@@ -11,13 +11,17 @@ class QWidget;
 
 namespace pairlo {
 
-constexpr int pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+constexpr int pixels(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
 
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
-inline QSize twipsSize(int width, int height) { return QSize(pixels(width), pixels(height)); }
+inline QSize twipsSize(int width, int height) {
+    return QSize(pixels(width), pixels(height));
+}
 
 // Places a control at a position given in twips.
 void placeTwips(QWidget* widget, int left, int top, int width, int height);

@@ -53,7 +53,7 @@ Form* WindowRegistry::show(const QString& name) {
     Form* form = factory->second();
     QPointer<Form> guard(form);
     open[name] = guard;
-    QObject::connect(form, &QObject::destroyed, [this, name, form] {
+    QObject::connect(form, &QObject::destroyed, &connections, [this, name, form] {
         auto it = open.find(name);
         if (it != open.end() && (it->second.isNull() || it->second.data() == form))
             open.erase(it);

@@ -58,6 +58,8 @@ private:
     std::map<QString, QPointer<Form>> open;
     std::function<void()> quitHook;
     bool ended = false;
+    // Context of the connections to the windows, so none outlives the registry.
+    QObject connections;
 };
 
 } // namespace pairlo

@@ -24,7 +24,9 @@ bool OWave::PlayWave() {
     return device.playSound(waveFile, flagWord());
 }
 
-bool OWave::StopWave() { return device.playSound(QString(), SND_ASYNC | SND_NODEFAULT); }
+bool OWave::StopWave() {
+    return device.playSound(QString(), SND_ASYNC | SND_NODEFAULT);
+}
 
 std::uint32_t OWave::flagWord() const {
     std::uint32_t flags = SND_NODEFAULT;

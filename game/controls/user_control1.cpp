@@ -35,8 +35,12 @@ void UserControl1::step(int by) {
     countbox->setText(QString::number(value));
 }
 
-void UserControl1::CountMinus_Click() { step(-1); }
+void UserControl1::CountMinus_Click() {
+    step(-1);
+}
 
-void UserControl1::CountPlus_Click() { step(+1); }
+void UserControl1::CountPlus_Click() {
+    step(+1);
+}
 
 } // namespace pairlo

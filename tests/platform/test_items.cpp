@@ -1,0 +1,109 @@
+// Reading and writing the item syntax of the text files, and replacing files atomically.
+#include "items.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pairlo;
+
+class ItemsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsItems_data();
+    void readsItems();
+    void decodesText_data();
+    void decodesText();
+    void writesEveryItemQuotedOnItsOwnLine();
+    void writtenItemsReadBackUnchanged();
+    void replaceKeepsOldFileWhenItCannotWrite();
+    void replaceWritesNewContent();
+};
+
+void ItemsTest::readsItems_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("quoted items on CR LF lines") << "\"catgy=1\"\r\n\"gsize=2\"\r\n"
+                                                 << QStringList{"catgy=1", "gsize=2"};
+    QTest::newRow("LF and CR alone end lines") << "a\nb\rc" << QStringList{"a", "b", "c"};
+    QTest::newRow("comma separates unquoted items") << "a,b\r\n" << QStringList{"a", "b"};
+    QTest::newRow("quoted item keeps its commas")
+        << "\"Farm, animals\",x" << QStringList{"Farm, animals", "x"};
+    QTest::newRow("blanks before an item are skipped")
+        << "   a,  \"b c\"" << QStringList{"a", "b c"};
+    QTest::newRow("blanks after an unquoted item stay") << "a  ,b" << QStringList{"a  ", "b"};
+    QTest::newRow("blank line is an empty item") << "a\r\n\r\nb\r\n" << QStringList{"a", "", "b"};
+    QTest::newRow("empty quoted item") << "\"\"\r\nx" << QStringList{"", "x"};
+    QTest::newRow("empty items between commas") << "a,,b" << QStringList{"a", "", "b"};
+    QTest::newRow("text after closing quote dropped") << "\"ab\"cd,e" << QStringList{"ab", "e"};
+    QTest::newRow("unterminated quote runs to the end")
+        << "\"abc\r\ndef" << QStringList{"abc\r\ndef"};
+    QTest::newRow("last item without line end") << "x" << QStringList{"x"};
+    QTest::newRow("empty text has no items") << "" << QStringList{};
+    QTest::newRow("comma at line end leaves no empty item") << "a,\r\nb" << QStringList{"a", "b"};
+}
+
+void ItemsTest::readsItems() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, items);
+    QCOMPARE(readItems(text), items);
+}
+
+void ItemsTest::decodesText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QByteArray("plain") << QString("plain");
+    QTest::newRow("utf-8") << QByteArray("Gr\xC3\xBC\xC3\x9F") << QString::fromUtf8("Grüß");
+    QTest::newRow("windows-1252 letters")
+        << QByteArray("Caf\xE9 \x80") << QString::fromUtf8("Café €");
+    QTest::newRow("windows-1252 quotes") << QByteArray("\x93hi\x94") << QString::fromUtf8("“hi”");
+    QTest::newRow("mixed in one text")
+        << QByteArray("\xC3\xA9 and \xE9") << QString::fromUtf8("é and é");
+    QTest::newRow("truncated utf-8 at end") << QByteArray("a\xC3") << QString::fromUtf8("aÃ");
+    QTest::newRow("overlong encoding is not utf-8")
+        << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+}
+
+void ItemsTest::decodesText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeText(bytes), text);
+}
+
+void ItemsTest::writesEveryItemQuotedOnItsOwnLine() {
+    QCOMPARE(writeItems({"catgy=0", "", QString::fromUtf8("plyr1=Zoë")}),
+             QByteArray("\"catgy=0\"\r\n\"\"\r\n\"plyr1=Zo\xC3\xAB\"\r\n"));
+}
+
+void ItemsTest::writtenItemsReadBackUnchanged() {
+    const QStringList items{"a, b", "  c", "", "category=Fruit.fruit", QString::fromUtf8("ñ")};
+    QCOMPARE(readItems(decodeText(writeItems(items))), items);
+}
+
+void ItemsTest::replaceWritesNewContent() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pairlo.cfg");
+    QVERIFY(replaceFile(path, "one"));
+    QVERIFY(replaceFile(path, "two"));
+    QByteArray bytes;
+    QVERIFY(readFileBytes(path, bytes));
+    QCOMPARE(bytes, QByteArray("two"));
+}
+
+void ItemsTest::replaceKeepsOldFileWhenItCannotWrite() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pairlo.cfg");
+    QVERIFY(replaceFile(path, "old"));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    QString error;
+    QVERIFY(!replaceFile(path, "new", &error));
+    QVERIFY(!error.isEmpty());
+    QByteArray bytes;
+    QVERIFY(readFileBytes(path, bytes));
+    QCOMPARE(bytes, QByteArray("old"));
+    QVERIFY(!replaceFile(dir.filePath("missing/folder/file"), "x"));
+    QVERIFY(!readFileBytes(dir.filePath("nothing"), bytes));
+}
+
+QTEST_GUILESS_MAIN(ItemsTest)
+#include "test_items.moc"

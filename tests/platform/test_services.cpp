@@ -1,0 +1,186 @@
+// The sound device, the random generator, the recorders and the window registry.
+#include "messages.h"
+#include "random.h"
+#include "sound.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace pairlo;
+
+namespace {
+
+// A short 16-bit PCM tone.
+void writeWave(const QString& path, int milliseconds) {
+    const int rate = 22050;
+    const int samples = rate * milliseconds / 1000;
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16(8000 * std::sin(i * 2 * M_PI * 440 / rate));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+class Window : public Form {
+public:
+    Window(WindowRegistry& registry, const QString& name, bool endInLoad)
+        : Form(registry, name), endInLoad(endInLoad) {}
+    void Form_Load() override {
+        ++loads;
+        if (endInLoad)
+            windows().endProgram();
+    }
+    void Form_Unload() override { ++unloads; }
+    bool endInLoad;
+    static inline int loads = 0;
+    static inline int unloads = 0;
+};
+
+} // namespace
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void qtDeviceReportsResults();
+    void qtDevicePlaysOneSoundAtATime();
+    void recordingDeviceHonoursNoStop();
+    void pickIsUniformAndInRange();
+    void sameSeedSameDraws();
+    void recorderAnswersFromScriptThenNo();
+    void registryKeepsOneInstancePerName();
+    void endProgramClosesWithoutUnload();
+};
+
+void ServicesTest::qtDeviceReportsResults() {
+    QTemporaryDir dir;
+    QtSoundDevice device;
+    QVERIFY(!device.playSound(dir.filePath("missing.wav"), SND_ASYNC | SND_NODEFAULT));
+    QFile bad(dir.filePath("bad.wav"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a wave");
+    bad.close();
+    device.playSound(dir.filePath("bad.wav"), SND_ASYNC | SND_NODEFAULT); // silent, no crash
+    QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
+    QVERIFY(!device.isPlaying());
+}
+
+void ServicesTest::qtDevicePlaysOneSoundAtATime() {
+    QTemporaryDir dir;
+    writeWave(dir.filePath("one.wav"), 400);
+    writeWave(dir.filePath("two.wav"), 400);
+    QtSoundDevice device;
+    QVERIFY(device.playSound(dir.filePath("one.wav"), SND_ASYNC | SND_NODEFAULT));
+    QCOMPARE(device.playingPath(), dir.filePath("one.wav"));
+    QVERIFY(device.playSound(dir.filePath("two.wav"), SND_ASYNC | SND_NODEFAULT));
+    QCOMPARE(device.playingPath(), dir.filePath("two.wav"));
+    QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
+    QVERIFY(device.playingPath().isEmpty());
+    QVERIFY(!device.isPlaying());
+}
+
+void ServicesTest::recordingDeviceHonoursNoStop() {
+    RecordingSoundDevice device;
+    device.playing = true;
+    QVERIFY(!device.playSound("/g/a.wav", SND_ASYNC | SND_NODEFAULT | SND_NOSTOP));
+    QVERIFY(device.playSound("/g/b.wav", SND_ASYNC | SND_NODEFAULT));
+    QVERIFY(device.playSound("", SND_ASYNC | SND_NODEFAULT));
+    QVERIFY(!device.playing);
+    QCOMPARE(device.playedNames(), (QStringList{"a.wav", "b.wav"}));
+}
+
+void ServicesTest::pickIsUniformAndInRange() {
+    Random random(12345);
+    QList<int> counts(8, 0);
+    const int draws = 80'000;
+    for (int i = 0; i < draws; ++i) {
+        const int value = random.pick(7);
+        QVERIFY(value >= 1 && value <= 7);
+        ++counts[value];
+    }
+    QCOMPARE(counts[0], 0);
+    for (int value = 1; value <= 7; ++value)
+        QVERIFY2(std::abs(counts[value] - draws / 7) < draws / 70,
+                 qPrintable(QString::number(value)));
+    for (int i = 0; i < 1000; ++i) {
+        const double draw = random.draw();
+        QVERIFY(draw >= 0.0 && draw < 1.0);
+    }
+}
+
+void ServicesTest::sameSeedSameDraws() {
+    Random a(7), b(7), c(8);
+    QList<int> fromA, fromB, fromC;
+    for (int i = 0; i < 20; ++i) {
+        fromA.append(a.pick(42));
+        fromB.append(b.pick(42));
+        fromC.append(c.pick(42));
+    }
+    QCOMPARE(fromA, fromB);
+    QVERIFY(fromA != fromC);
+    QVERIFY(Random::freshSeed() != Random::freshSeed());
+}
+
+void ServicesTest::recorderAnswersFromScriptThenNo() {
+    RecordingMessages messages;
+    messages.scriptAnswers({true});
+    QVERIFY(messages.askYesNo("Are you sure you want to exit?", "Pairlo"));
+    QVERIFY(!messages.askYesNo("Again?", "Pairlo"));
+    messages.error("Bad");
+    QCOMPARE(messages.entries.last().title, QString("Pairlo Error!"));
+    QCOMPARE(messages.entries.last().icon, MessageIcon::Error);
+    QCOMPARE(messages.texts(), (QStringList{"Are you sure you want to exit?", "Again?", "Bad"}));
+}
+
+void ServicesTest::registryKeepsOneInstancePerName() {
+    WindowRegistry registry;
+    Window::loads = Window::unloads = 0;
+    registry.registerFactory("A", [&] { return new Window(registry, "A", false); });
+    Form* first = registry.show("A");
+    QVERIFY(first);
+    QCOMPARE(registry.show("A"), first);
+    QCOMPARE(Window::loads, 1);
+    registry.close("A");
+    QCOMPARE(Window::unloads, 1);
+    QVERIFY(!registry.isOpen("A"));
+    QTRY_VERIFY(registry.openNames().isEmpty());
+    Form* second = registry.show("A");
+    QVERIFY(second);
+    QCOMPARE(Window::loads, 2);
+    QVERIFY(!registry.show("Unknown"));
+    registry.close("A");
+}
+
+void ServicesTest::endProgramClosesWithoutUnload() {
+    WindowRegistry registry;
+    Window::loads = Window::unloads = 0;
+    int quits = 0;
+    registry.setQuitHook([&] { ++quits; });
+    registry.registerFactory("Open", [&] { return new Window(registry, "Open", false); });
+    registry.registerFactory("Fatal", [&] { return new Window(registry, "Fatal", true); });
+    QVERIFY(registry.show("Open"));
+    QVERIFY(!registry.show("Fatal"));
+    QVERIFY(registry.programEnded());
+    QCOMPARE(quits, 1);
+    QCOMPARE(Window::unloads, 0);
+    QVERIFY(registry.openNames().isEmpty());
+    QVERIFY(!registry.show("Open"));
+}
+
+QTEST_MAIN(ServicesTest)
+#include "test_services.moc"
