@@ -7,6 +7,7 @@ packages=(
   libgif-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
