@@ -1,11 +1,49 @@
-// Results of a game for several players.
+// Results of a game for several players: the ranking, best first.
 #include "stats_form.h"
+
+#include "results_rules.h"
+
+#include <QLabel>
+
+#include <algorithm>
 
 namespace pairlo {
 
-StatsForm::StatsForm(GameContext& context) : Form(context.windows, QStringLiteral("StatsForm")), context(context) {
-    setWindowTitle(QStringLiteral("Pairlo"));
-    resize(495, 415);
+namespace {
+constexpr int FirstRowTop = 1320;
+constexpr int RowStep = 480;
+} // namespace
+
+StatsForm::StatsForm(GameContext& context)
+    : ResultsForm(context, QStringLiteral("StatsForm"), 7350, 3900, 120, 3360) {
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Game Statistics:"), 120, 120, 7095,
+                   Qt::AlignHCenter, true);
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Player:"), 1800, 720, 975,
+                   Qt::AlignHCenter);
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("Matches:"), 4920, 720, 1215,
+                   Qt::AlignHCenter);
+    for (int row = 1; row <= MaxPlayers; ++row) {
+        const int top = FirstRowTop + (row - 1) * RowStep;
+        labPlayer[row] = label(QStringLiteral("labPlayer%1").arg(row), QStringLiteral("Player 1"),
+                               1080, top, 4095, Qt::AlignLeft);
+        labScore[row] = label(QStringLiteral("labScore%1").arg(row), QStringLiteral("00"), 5640,
+                              top, 495, Qt::AlignHCenter);
+        labPlayer[row]->hide();
+        labScore[row]->hide();
+    }
+}
+
+void StatsForm::Form_Load() {
+    GameState& state = context.state;
+    rankPlayers(state);
+    const int players = std::clamp(state.PlayerCount, 0, MaxPlayers);
+    for (int place = 1; place <= players; ++place) {
+        setCaption(labPlayer[place], state.PlayerNames[place]);
+        setCaption(labScore[place], QString::number(state.PlayerMatches[place]));
+        labPlayer[place]->show();
+        labScore[place]->show();
+    }
+    playWinSound();
 }
 
 } // namespace pairlo

@@ -1,11 +1,60 @@
-// Results of a timed game.
+// Results of a game against the clock: pairs found of the pairs on the board, and the ratio.
 #include "timed_game_form.h"
+
+#include "results_rules.h"
+
+#include <QLabel>
 
 namespace pairlo {
 
-TimedGameForm::TimedGameForm(GameContext& context) : Form(context.windows, QStringLiteral("TimedGameForm")), context(context) {
-    setWindowTitle(QStringLiteral("Pairlo"));
-    resize(495, 415);
+TimedGameForm::TimedGameForm(GameContext& context)
+    : ResultsForm(context, QStringLiteral("TimedGameForm"), 7350, 3915, 0, 3000) {
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Timed Game Statistics:"), 120, 120,
+                   7095, Qt::AlignHCenter, true);
+    Label3 =
+        label(QStringLiteral("Label3"), QStringLiteral("Player:"), 480, 840, 975, Qt::AlignLeft);
+    labPlayerOne = label(QStringLiteral("labPlayerOne"), QString(), 2280, 840, 4575, Qt::AlignLeft);
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Time Limit:"), 480, 1440, 1455,
+                   Qt::AlignLeft);
+    labTimeLimit =
+        label(QStringLiteral("labTimeLimit"), QStringLiteral("00"), 2280, 1440, 975, Qt::AlignLeft);
+    Label4 =
+        label(QStringLiteral("Label4"), QStringLiteral("Matches:"), 480, 2040, 1215, Qt::AlignLeft);
+    labScoreOne =
+        label(QStringLiteral("labScoreOne"), QStringLiteral("00"), 2280, 2040, 375, Qt::AlignLeft);
+    Label6 = label(QStringLiteral("Label6"), QStringLiteral("of"), 2880, 2040, 375, Qt::AlignLeft);
+    labTotal =
+        label(QStringLiteral("labTotal"), QStringLiteral("00"), 3480, 2040, 375, Qt::AlignLeft);
+    Label5 =
+        label(QStringLiteral("Label5"), QStringLiteral("Ratio:"), 480, 2640, 1455, Qt::AlignLeft);
+    labRatioOne =
+        label(QStringLiteral("labRatioOne"), QStringLiteral("00"), 2280, 2640, 4695, Qt::AlignLeft);
+    labCongrats = label(QStringLiteral("labCongrats"), QStringLiteral("Congratulations!"), 480,
+                        3240, 2295, Qt::AlignLeft);
+    labCongrats->hide();
+}
+
+void TimedGameForm::Form_Load() {
+    const GameState& state = context.state;
+    const int found = state.PlayerMatches[1];
+    const bool boardCleared = found == state.PairCount;
+    setCaption(labPlayerOne, state.PlayerNames[1]);
+    setCaption(labScoreOne, QString::number(found));
+    setCaption(labTotal, QString::number(state.PairCount));
+    setCaption(labTimeLimit, state.TimeLimitText);
+    // Only a cleared board without a reshuffle has misses that tell how well it was played.
+    const std::optional<int> ratio = boardCleared && !state.IntermittentShuffle
+                                         ? successRatio(2 * qint64(found), missTotal(state))
+                                         : std::nullopt;
+    if (ratio) {
+        setCaption(labRatioOne, ratioText(*ratio));
+    } else {
+        Label5->hide();
+        labRatioOne->hide();
+    }
+    if (boardCleared)
+        labCongrats->show();
+    playWinSound();
 }
 
 } // namespace pairlo

@@ -1,0 +1,175 @@
+// What the three results windows share: the picture behind them, Play Again, Exit and the menus.
+#include "results_form.h"
+
+#include "help_commands.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace pairlo {
+
+namespace {
+
+constexpr double TextPoints = 13.5;
+constexpr int LabelHeight = 375;
+constexpr int ButtonTop = 3240;
+constexpr int ButtonWidth = 1815;
+constexpr int ButtonHeight = 495;
+
+class ResultsBackground : public QWidget {
+public:
+    explicit ResultsBackground(QWidget* parent)
+        : QWidget(parent), picture(QStringLiteral(":/pairlo/results_background.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (picture.isNull())
+            painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
+        else
+            painter.drawPixmap(0, 0, picture);
+    }
+
+private:
+    QPixmap picture;
+};
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left) {
+    auto* widget = new QPushButton(text, parent);
+    widget->setObjectName(name);
+    widget->setFont(uiFont(TextPoints));
+    placeTwips(widget, left, ButtonTop, ButtonWidth, ButtonHeight);
+    return widget;
+}
+
+QAction* action(QMenu* menu, const QString& name, const QString& text) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    return item;
+}
+
+} // namespace
+
+ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWidth,
+                         int clientHeight, int waveLeft, int waveTop)
+    : Form(context.windows, name), context(context) {
+    setWindowTitle(QStringLiteral("Pairlo"));
+    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    // A fixed window: a close box, but no minimise or maximise buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    background = new ResultsBackground(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setFixedSize(twipsSize(clientWidth, clientHeight));
+    setCentralWidget(background);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    OmegaWave1 = new OWave(context.platform.sound, background);
+    placeTwips(OmegaWave1, waveLeft, waveTop, 480, 480);
+
+    cmdRestart =
+        button(background, QStringLiteral("cmdRestart"), QStringLiteral("Play Again"), 3360);
+    cmdExit = button(background, QStringLiteral("cmdExit"), QStringLiteral("Exit"), 5400);
+    QWidget::setTabOrder(cmdExit, cmdRestart);
+    connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::cmdRestart_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &ResultsForm::cmdExit_Click);
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuPlayAgain = action(mnuFile, QStringLiteral("mnuPlayAgain"), QStringLiteral("&Play Again"));
+    mnuExit = action(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHowTo = action(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
+    mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    connect(mnuPlayAgain, &QAction::triggered, this, &ResultsForm::mnuPlayAgain_Click);
+    connect(mnuExit, &QAction::triggered, this, &ResultsForm::mnuExit_Click);
+    connect(mnuHowTo, &QAction::triggered, this, &ResultsForm::mnuHowTo_Click);
+    connect(mnuAbout, &QAction::triggered, this, &ResultsForm::mnuAbout_Click);
+
+    // Exit comes first in the tab order, so it holds the focus when the window opens.
+    cmdExit->setFocus();
+}
+
+QLabel* ResultsForm::label(const QString& name, const QString& text, int left, int top, int width,
+                           Qt::Alignment alignment, bool bold) {
+    auto* widget = new QLabel(background);
+    widget->setObjectName(name);
+    widget->setAttribute(Qt::WA_TranslucentBackground);
+    widget->setAutoFillBackground(false);
+    widget->setFont(uiFont(TextPoints, bold));
+    widget->setAlignment(alignment | Qt::AlignVCenter);
+    placeTwips(widget, left, top, width, LabelHeight);
+    setCaption(widget, text);
+    return widget;
+}
+
+void ResultsForm::setCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    QFont font = label->font();
+    font.setPixelSize(uiFont(TextPoints).pixelSize());
+    label->setFont(font);
+    fitFont(label, text);
+}
+
+void ResultsForm::playWinSound() {
+    OmegaWave1->setWaveFile(context.platform.path(QStringLiteral("win1.wav")));
+    OmegaWave1->PlayWave();
+}
+
+void ResultsForm::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (centred)
+        return;
+    centred = true;
+    if (QScreen* display = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(display->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void ResultsForm::Form_Unload() {
+    OmegaWave1->StopWave();
+}
+
+void ResultsForm::PlayAgain() {
+    // The setup window is created anew, so it reads the preferences and categories again.
+    context.windows.show(QStringLiteral("IntroForm"));
+    context.windows.close(objectName());
+}
+
+void ResultsForm::cmdRestart_Click() {
+    PlayAgain();
+}
+
+void ResultsForm::cmdExit_Click() {
+    context.windows.close(objectName());
+}
+
+void ResultsForm::mnuPlayAgain_Click() {
+    PlayAgain();
+}
+
+void ResultsForm::mnuExit_Click() {
+    context.windows.close(objectName());
+}
+
+void ResultsForm::mnuHowTo_Click() {
+    HowToPlay(context);
+}
+
+void ResultsForm::mnuAbout_Click() {
+    ShowAbout(context);
+}
+
+} // namespace pairlo

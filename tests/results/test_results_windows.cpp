@@ -1,0 +1,280 @@
+// The three results windows: what they show from the shared state, their sound, and how they end.
+#include "game_context.h"
+#include "results/one_stat_form.h"
+#include "results/stats_form.h"
+#include "results/timed_game_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pairlo;
+
+namespace {
+
+// Stands in for the setup window; its load leaves a mark in the sound log so that tests can see
+// when it ran relative to the results window's closing.
+class SetupStandIn : public Form {
+public:
+    SetupStandIn(GameContext& context)
+        : Form(context.windows, QStringLiteral("IntroForm")), context(context) {}
+    void Form_Load() override { context.platform.sound.playSound(QStringLiteral("setup"), 0); }
+    GameContext& context;
+};
+
+struct Game {
+    QTemporaryDir folder;
+    ManualTimerHost timers;
+    RecordingSoundDevice sound;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    FixedScreenMetrics screen{1280};
+    Random random{7};
+    Platform platform{folder.path(), timers, sound, messages, launcher, screen, random};
+    GameState state;
+    WindowRegistry windows;
+    GameContext context{state, platform, windows};
+
+    Game() {
+        registerGameWindows(context);
+        windows.registerFactory(QStringLiteral("IntroForm"),
+                                [this] { return new SetupStandIn(context); });
+    }
+    ~Game() {
+        for (const QString& name : windows.openNames())
+            windows.close(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void onePlayer(const QString& name, int pairs, int found, int missesPerCard) {
+        state.PlayerCount = 1;
+        state.PlayerNames[1] = name;
+        state.PlayerMatches[1] = found;
+        state.PairCount = pairs;
+        state.CardCount = 2 * pairs;
+        for (int position = 1; position <= state.CardCount; ++position)
+            state.CardMisses[position] = missesPerCard;
+    }
+};
+
+using Outline = QStringList; // visible captions of a window, in a fixed order of its labels
+
+QString shown(const QLabel* label) {
+    return label->isHidden() ? QString() : label->text();
+}
+
+} // namespace
+
+class ResultsWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rankingRows_data();
+    void rankingRows();
+    void onePlayerResults_data();
+    void onePlayerResults();
+    void timedResults_data();
+    void timedResults();
+    void winSoundUntilClosed_data();
+    void winSoundUntilClosed();
+    void endingCommands_data();
+    void endingCommands();
+    void helpMenu_data();
+    void helpMenu();
+};
+
+void ResultsWindowsTest::rankingRows_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("matches");
+    QTest::addColumn<Outline>("rows"); // "name score" per row; empty for a hidden row
+    QTest::newRow("two players, hidden rows below")
+        << QStringList{"Ann", "Bob"} << QList<int>{4, 6} << Outline{"Bob 6", "Ann 4", "", ""};
+    QTest::newRow("a player without a pair shows 0")
+        << QStringList{"Ann", "Bob", "Cy"} << QList<int>{0, 9, 1}
+        << Outline{"Bob 9", "Cy 1", "Ann 0", ""};
+    QTest::newRow("four players, ties reversed by exchange")
+        << QStringList{"Ann", "Bob", "Cy", "Di"} << QList<int>{2, 2, 4, 13}
+        << Outline{"Di 13", "Cy 4", "Ann 2", "Bob 2"};
+}
+
+void ResultsWindowsTest::rankingRows() {
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, matches);
+    QFETCH(Outline, rows);
+    Game game;
+    game.state.PlayerCount = int(names.size());
+    for (int i = 1; i <= MaxPlayers; ++i) {
+        game.state.PlayerNames[i] = i <= names.size() ? names[i - 1] : QStringLiteral("Old");
+        game.state.PlayerMatches[i] = i <= matches.size() ? matches[i - 1] : 99;
+    }
+    auto* form = qobject_cast<StatsForm*>(game.windows.show(QStringLiteral("StatsForm")));
+    QVERIFY(form);
+    QCOMPARE(form->Label1->text(), QStringLiteral("Game Statistics:"));
+    Outline seen;
+    for (int row = 1; row <= MaxPlayers; ++row) {
+        QCOMPARE(form->labPlayer[row]->isHidden(), form->labScore[row]->isHidden());
+        seen.append(form->labPlayer[row]->isHidden()
+                        ? QString()
+                        : form->labPlayer[row]->text() + ' ' + form->labScore[row]->text());
+    }
+    QCOMPARE(seen, rows);
+    // The shared arrays hold the ranking afterwards.
+    for (int row = 1; row <= names.size(); ++row)
+        QCOMPARE(game.state.PlayerNames[row] + ' ' + QString::number(game.state.PlayerMatches[row]),
+                 rows[row - 1]);
+}
+
+void ResultsWindowsTest::onePlayerResults_data() {
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("missesPerCard");
+    QTest::addColumn<bool>("reshuffle");
+    QTest::addColumn<Outline>("expected"); // player, cards, "Ratio:", ratio
+    QTest::newRow("no failed attempt")
+        << 10 << 1 << false << Outline{"Zoe", "20", "Ratio:", "100 %"};
+    QTest::newRow("every card in two failed attempts")
+        << 15 << 2 << false << Outline{"Zoe", "30", "Ratio:", "50 %"};
+    QTest::newRow("reshuffle leaves out the ratio")
+        << 21 << 1 << true << Outline{"Zoe", "42", "", ""};
+}
+
+void ResultsWindowsTest::onePlayerResults() {
+    QFETCH(int, pairs);
+    QFETCH(int, missesPerCard);
+    QFETCH(bool, reshuffle);
+    QFETCH(Outline, expected);
+    Game game;
+    game.onePlayer(QStringLiteral("Zoe"), pairs, pairs, missesPerCard);
+    game.state.IntermittentShuffle = reshuffle;
+    auto* form = qobject_cast<OneStatForm*>(game.windows.show(QStringLiteral("OneStatForm")));
+    QVERIFY(form);
+    QCOMPARE(form->Label4->text(), QStringLiteral("# of Cards:"));
+    QCOMPARE((Outline{shown(form->labPlayerOne), shown(form->labScoreOne), shown(form->Label5),
+                      shown(form->labRatioOne)}),
+             expected);
+}
+
+void ResultsWindowsTest::timedResults_data() {
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("missesPerCard");
+    QTest::addColumn<bool>("reshuffle");
+    QTest::addColumn<Outline>("expected"); // limit, found "of" total, ratio, congratulation
+    QTest::newRow("cleared without a failed attempt")
+        << 10 << 10 << 1 << false << Outline{"1:00", "10 of 10", "100 %", "Congratulations!"};
+    QTest::newRow("cleared with repeated failures")
+        << 15 << 15 << 2 << false << Outline{"1:00", "15 of 15", "50 %", "Congratulations!"};
+    QTest::newRow("cleared with reshuffle: no ratio")
+        << 10 << 10 << 1 << true << Outline{"1:00", "10 of 10", "", "Congratulations!"};
+    QTest::newRow("time ran out") << 10 << 7 << 1 << false << Outline{"1:00", "7 of 10", "", ""};
+    QTest::newRow("time ran out without a pair")
+        << 21 << 0 << 0 << false << Outline{"1:00", "0 of 21", "", ""};
+}
+
+void ResultsWindowsTest::timedResults() {
+    QFETCH(int, pairs);
+    QFETCH(int, found);
+    QFETCH(int, missesPerCard);
+    QFETCH(bool, reshuffle);
+    QFETCH(Outline, expected);
+    Game game;
+    game.onePlayer(QStringLiteral("Zoe"), pairs, found, missesPerCard);
+    game.state.IntermittentShuffle = reshuffle;
+    game.state.TimeLimitText = QStringLiteral("1:00");
+    auto* form = qobject_cast<TimedGameForm*>(game.windows.show(QStringLiteral("TimedGameForm")));
+    QVERIFY(form);
+    QCOMPARE(form->labPlayerOne->text(), QStringLiteral("Zoe"));
+    QCOMPARE(form->Label5->isHidden(), form->labRatioOne->isHidden());
+    QCOMPARE(
+        (Outline{shown(form->labTimeLimit),
+                 shown(form->labScoreOne) + ' ' + shown(form->Label6) + ' ' + shown(form->labTotal),
+                 shown(form->labRatioOne), shown(form->labCongrats)}),
+        expected);
+}
+
+void ResultsWindowsTest::winSoundUntilClosed_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("several players") << "StatsForm";
+    QTest::newRow("one player") << "OneStatForm";
+    QTest::newRow("timed game, time ran out") << "TimedGameForm";
+}
+
+void ResultsWindowsTest::winSoundUntilClosed() {
+    QFETCH(QString, window);
+    Game game;
+    game.onePlayer(QStringLiteral("Zoe"), 10, 3, 0);
+    game.state.PlayerCount = 2;
+    Form* form = game.windows.show(window);
+    QVERIFY(form);
+    QCOMPARE(game.sound.calls.size(), 1);
+    QCOMPARE(game.sound.calls[0].path, game.folder.filePath(QStringLiteral("win1.wav")));
+    QCOMPARE(game.sound.calls[0].flags, SND_ASYNC | SND_NODEFAULT);
+    // The close box stops the sound, and with no other window open nothing is left.
+    QVERIFY(form->close());
+    QCOMPARE(game.sound.calls.size(), 2);
+    QVERIFY(game.sound.calls[1].path.isEmpty());
+    QVERIFY(game.windows.openNames().isEmpty());
+}
+
+void ResultsWindowsTest::endingCommands_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("playAgain");
+    for (const char* window : {"StatsForm", "OneStatForm", "TimedGameForm"}) {
+        QTest::addRow("%s play again button", window) << window << "cmdRestart" << true;
+        QTest::addRow("%s play again menu", window) << window << "mnuPlayAgain" << true;
+        QTest::addRow("%s exit button", window) << window << "cmdExit" << false;
+        QTest::addRow("%s exit menu", window) << window << "mnuExit" << false;
+    }
+}
+
+void ResultsWindowsTest::endingCommands() {
+    QFETCH(QString, window);
+    QFETCH(QString, command);
+    QFETCH(bool, playAgain);
+    Game game;
+    game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
+    game.state.PlayerCount = 2;
+    Form* form = game.windows.show(window);
+    QVERIFY(form);
+    if (auto* button = form->findChild<QPushButton*>(command))
+        button->click();
+    else
+        form->findChild<QAction*>(command)->trigger();
+    QCOMPARE(game.windows.openNames(),
+             playAgain ? QStringList{QStringLiteral("IntroForm")} : QStringList{});
+    // The setup window loads before this window's closing stops the sound.
+    const QStringList expectedSounds =
+        playAgain ? QStringList{"win1.wav", "setup", ""} : QStringList{"win1.wav", ""};
+    QStringList sounds;
+    for (const RecordingSoundDevice::Call& call : game.sound.calls)
+        sounds.append(QFileInfo(call.path).fileName());
+    QCOMPARE(sounds, expectedSounds);
+}
+
+void ResultsWindowsTest::helpMenu_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("several players") << "StatsForm";
+    QTest::newRow("one player") << "OneStatForm";
+    QTest::newRow("timed game") << "TimedGameForm";
+}
+
+void ResultsWindowsTest::helpMenu() {
+    QFETCH(QString, window);
+    Game game;
+    game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
+    Form* form = game.windows.show(window);
+    QVERIFY(form);
+    auto* howTo = form->findChild<QAction*>(QStringLiteral("mnuHowTo"));
+    QCOMPARE(howTo->shortcut(), QKeySequence(Qt::Key_F1));
+    howTo->trigger();
+    QCOMPARE(game.launcher.opened, QStringList{game.folder.filePath(QStringLiteral("pairlo.txt"))});
+    form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QVERIFY(game.windows.isOpen(QStringLiteral("HelpAbout")));
+    QVERIFY(game.windows.isOpen(window));
+}
+
+QTEST_MAIN(ResultsWindowsTest)
+#include "test_results_windows.moc"
