@@ -17,7 +17,8 @@ namespace pairlo {
 
 namespace {
 
-constexpr double TextPoints = 13.5;
+constexpr double TextPoints = 12;
+constexpr double TitlePoints = 13.5;
 constexpr int LabelHeight = 375;
 constexpr int ButtonTop = 3240;
 constexpr int ButtonWidth = 1815;
@@ -101,12 +102,13 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
 }
 
 QLabel* ResultsForm::label(const QString& name, const QString& text, int left, int top, int width,
-                           Qt::Alignment alignment, bool bold) {
+                           Qt::Alignment alignment, bool title) {
     auto* widget = new QLabel(background);
     widget->setObjectName(name);
     widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setAutoFillBackground(false);
-    widget->setFont(uiFont(TextPoints, bold));
+    widget->setFont(uiFont(title ? TitlePoints : TextPoints, title));
+    widget->setProperty("fullPixelSize", widget->font().pixelSize());
     widget->setAlignment(alignment | Qt::AlignVCenter);
     placeTwips(widget, left, top, width, LabelHeight);
     setCaption(widget, text);
@@ -116,7 +118,8 @@ QLabel* ResultsForm::label(const QString& name, const QString& text, int left, i
 void ResultsForm::setCaption(QLabel* label, const QString& text) {
     label->setText(text);
     QFont font = label->font();
-    font.setPixelSize(uiFont(TextPoints).pixelSize());
+    // Each new text starts again from the label's own size before it is fitted.
+    font.setPixelSize(label->property("fullPixelSize").toInt());
     label->setFont(font);
     fitFont(label, text);
 }

@@ -40,9 +40,9 @@ public:
     QAction* mnuAbout;
 
 protected:
-    // A label drawn straight onto the picture, 375 twips high.
+    // A label drawn straight onto the picture, 375 twips high; a title is larger and bold.
     QLabel* label(const QString& name, const QString& text, int left, int top, int width,
-                  Qt::Alignment alignment, bool bold = false);
+                  Qt::Alignment alignment, bool title = false);
     // Sets a label's text, shrinking its font when the text would not fit its box.
     static void setCaption(QLabel* label, const QString& text);
     void playWinSound();
