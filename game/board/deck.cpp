@@ -1,0 +1,187 @@
+// The deck of the board: layouts, deal orders, candidate pictures, deal, cover and reshuffle.
+#include "deck.h"
+
+#include "folder_search.h"
+#include "random.h"
+
+#include <QSet>
+
+namespace pairlo {
+
+namespace {
+
+// Client areas are the outer window sizes of the smaller boards less a frame, a caption and a
+// menu bar; the large board gives its client area directly.
+constexpr BoardLayout Layouts[] = {
+    {10, 4, 5, 9525, 6720, 9375, 3240, 2880, 120, 6120, 5880, 7800, 8760, ":/pairlo/board_640.jpg",
+     60},
+    {15, 5, 6, 11550, 8220, 11415, 4200, 3720, 1200, 7680, 6960, 8880, 10680,
+     ":/pairlo/board_800.jpg", 45},
+    {21, 6, 7, 13500, 9600, 13215, 5160, 4320, 1440, 9000, 7200, 9120, 12600,
+     ":/pairlo/board_1024.jpg", 30},
+};
+
+// Each order is two digits per card: the position of the k-th card laid out.
+constexpr const char* Orders20[DealOrderCount] = {
+    "0102030405060708091011121314151617181920", "0102030405101520191817161106070809141312",
+    "0106111617120702030813181914090405101520", "0106070203080904051015201914131817121116",
+    "1611170612180107131902081420030915041005", "0504030201060708091015141312111617181920",
+    "0704201117140201180508161509131910060312",
+};
+
+constexpr const char* Orders30[DealOrderCount] = {
+    "010203040506070809101112131415161718192021222324252627282930",
+    "010203040506121824302928272625191307080910111723222120141516",
+    "010713192526201408020309152127282216100405111723293024181206",
+    "010708020309100405061211171824302923222827212026251913141516",
+    "251926132027071421280108152229020916233003101724041118051206",
+    "060504030201070809101112181716151413192021222324302928272625",
+    "201027061301021530172614042229120823250924052119281807031611",
+};
+
+constexpr const char* Orders42[DealOrderCount] = {
+    "010203040506070809101112131415161718192021222324252627282930313233343536373839404142",
+    "010203040506071421283542414039383736292215080910111213202734333231302316171819262524",
+    "010815222936373023160902031017243138393225181104051219263340413427201306071421283542",
+    "010809020310110405121306071421202728354241343340393231383736293023221516172425181926",
+    "362937223038152331390816243240010917253341021018263442031119273504122028051321061407",
+    "070605040302010809101112131421201918171615222324252627283534333231302936373839404142",
+    "012413323710403421050322203033191211183606163835261707311508042742250902412928233914",
+};
+
+constexpr int CardPitchLeft = 1920;
+constexpr int CardPitchTop = 1440;
+constexpr int FirstCardLeft = 120;
+constexpr int FirstCardTop = 480;
+
+void appendMatches(QStringList& list, const QString& gameFolder, const QString& prefix) {
+    if (list.size() >= MaxCandidatePictures)
+        return;
+    const QStringList names = findNames(gameFolder, prefix + QStringLiteral("*.gif"));
+    for (const QString& name : names) {
+        if (list.size() >= MaxCandidatePictures)
+            return;
+        list.append(name);
+    }
+}
+
+} // namespace
+
+const BoardLayout* boardLayoutFor(int pairCount) {
+    for (const BoardLayout& layout : Layouts)
+        if (layout.pairCount == pairCount)
+            return &layout;
+    return nullptr;
+}
+
+int cardLeft(int position, int columns) {
+    return FirstCardLeft + CardPitchLeft * ((position - 1) % columns);
+}
+
+int cardTop(int position, int columns) {
+    return FirstCardTop + CardPitchTop * ((position - 1) / columns);
+}
+
+QList<int> dealOrder(int cardCount, int order) {
+    const char* const* orders = cardCount == 20   ? Orders20
+                                : cardCount == 30 ? Orders30
+                                : cardCount == 42 ? Orders42
+                                                  : nullptr;
+    QList<int> positions;
+    if (!orders || order < 1 || order > DealOrderCount)
+        return positions;
+    const char* digits = orders[order - 1];
+    for (int j = 0; j < cardCount; ++j)
+        positions.append((digits[2 * j] - '0') * 10 + (digits[2 * j + 1] - '0'));
+    return positions;
+}
+
+QString filePrefix(const QString& prefix) {
+    return prefix.startsWith(u'0') ? prefix.mid(1) : prefix;
+}
+
+QStringList buildCandidatePictures(const QString& gameFolder, const GameState& state) {
+    QStringList list;
+    const int selected = state.SelectedCategory;
+    const QString chosen =
+        selected >= 0 && selected <= MaxCategories ? state.CategoryPrefixes[selected] : QString();
+    if (!chosen.isEmpty()) {
+        appendMatches(list, gameFolder, filePrefix(chosen));
+        return list;
+    }
+    const int count = std::min(state.CategoryCount, MaxCategories);
+    for (int j = 1; j <= count; ++j) {
+        const QString& prefix = state.CategoryPrefixes[j];
+        // An empty prefix would take in every picture, covers included.
+        if (prefix.isEmpty() || prefix.startsWith(u'0'))
+            continue;
+        appendMatches(list, gameFolder, prefix);
+    }
+    return list;
+}
+
+int distinctNameCount(const QStringList& names) {
+    return int(QSet<QString>(names.begin(), names.end()).size());
+}
+
+int placeOnFreePosition(CardFaceTable& faces, int cardCount, const QString& name, Random& random) {
+    bool anyFree = false;
+    for (int p = 1; p <= cardCount; ++p)
+        anyFree = anyFree || faces[p].isEmpty();
+    if (!anyFree)
+        return 0;
+    for (;;) {
+        const int p = random.pick(cardCount);
+        if (faces[p].isEmpty()) {
+            faces[p] = name;
+            return p;
+        }
+    }
+}
+
+bool dealDeck(const QStringList& candidates, int pairCount, int cardCount, Random& random,
+              CardFaceTable& faces) {
+    for (QString& face : faces)
+        face.clear();
+    if (pairCount < 1 || cardCount > MaxCards || 2 * pairCount > cardCount ||
+        distinctNameCount(candidates) < pairCount)
+        return false;
+    const int n = int(candidates.size());
+    QSet<QString> dealt;
+    for (int j = 1; j <= pairCount; ++j) {
+        QString name;
+        do {
+            name = candidates[random.pick(n) - 1];
+        } while (dealt.contains(name));
+        dealt.insert(name);
+        placeOnFreePosition(faces, cardCount, name, random);
+        placeOnFreePosition(faces, cardCount, name, random);
+    }
+    return true;
+}
+
+QStringList coverCandidates(const QString& gameFolder) {
+    return findNames(gameFolder, QStringLiteral("blank*.gif")).mid(0, MaxCoverPictures);
+}
+
+QString chooseCover(const QStringList& covers, Random& random) {
+    if (covers.isEmpty())
+        return QString();
+    return covers[random.pick(int(covers.size())) - 1];
+}
+
+QList<int> layOutAgain(CardFaceTable& faces, int cardCount, const QStringList& pool,
+                       Random& random) {
+    for (int k = 1; k <= cardCount; ++k)
+        faces[k].clear();
+    QList<int> positions;
+    for (const QString& name : pool) {
+        const int p = placeOnFreePosition(faces, cardCount, name, random);
+        if (p == 0)
+            break;
+        positions.append(p);
+    }
+    return positions;
+}
+
+} // namespace pairlo
