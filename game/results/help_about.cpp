@@ -1,11 +1,137 @@
-// The about window.
+// The about window: who made the game, where more card sets are, and the shared help commands.
 #include "help_about.h"
+
+#include "help_commands.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 
 namespace pairlo {
 
-HelpAbout::HelpAbout(GameContext& context) : Form(context.windows, QStringLiteral("HelpAbout")), context(context) {
+namespace {
+
+constexpr double TextPoints = 9.75;
+
+class AboutBackground : public QWidget {
+public:
+    explicit AboutBackground(QWidget* parent)
+        : QWidget(parent), picture(QStringLiteral(":/pairlo/results_background.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (picture.isNull())
+            painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
+        else
+            painter.drawPixmap(0, 0, picture);
+    }
+
+private:
+    QPixmap picture;
+};
+
+// A label drawn straight onto the picture behind it.
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
+              int width, int height, Qt::Alignment alignment, double points, bool bold = false) {
+    auto* widget = new QLabel(text, parent);
+    widget->setObjectName(name);
+    widget->setAttribute(Qt::WA_TranslucentBackground);
+    widget->setAutoFillBackground(false);
+    widget->setFont(uiFont(points, bold));
+    widget->setAlignment(alignment | Qt::AlignTop);
+    widget->setWordWrap(true);
+    placeTwips(widget, left, top, width, height);
+    fitFont(widget, text);
+    return widget;
+}
+
+} // namespace
+
+HelpAbout::HelpAbout(GameContext& context)
+    : Form(context.windows, QStringLiteral("HelpAbout")), context(context) {
     setWindowTitle(QStringLiteral("Pairlo - Version 2.0"));
-    resize(495, 415);
+    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    // A fixed window: a close box, but no minimise or maximise buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    background = new AboutBackground(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setFixedSize(twipsSize(7365, 3885));
+    setCentralWidget(background);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* area = background;
+    Label1 = label(area, QStringLiteral("Label1"),
+                   QStringLiteral("Pairlo is made by the Pairlo project. Free to play and share."),
+                   240, 120, 6855, 330, Qt::AlignHCenter, TextPoints);
+    Label9 = label(area, QStringLiteral("Label9"), QStringLiteral("pairlo@example.org"), 2640, 480,
+                   2295, 255, Qt::AlignLeft, TextPoints, true);
+    Label2 = label(area, QStringLiteral("Label2"),
+                   QStringLiteral("Based on the classic Memory / Concentration Game"), 240, 720,
+                   6855, 330, Qt::AlignHCenter, TextPoints);
+    Label3 = label(area, QStringLiteral("Label3"),
+                   QStringLiteral("Add your own covercards, categories, and pictures!  See "
+                                  "PAIRLO.TXT (F1) for details."),
+                   480, 1320, 6615, 855, Qt::AlignLeft, 12);
+    Label5 = label(area, QStringLiteral("Label5"), QStringLiteral("- SEE -"), 3120, 2160, 975, 330,
+                   Qt::AlignHCenter, TextPoints);
+    Label4 =
+        label(area, QStringLiteral("Label4"), QStringLiteral("https://pairlo.example.org/cardsets"),
+              120, 2520, 7095, 330, Qt::AlignHCenter, TextPoints);
+    Label6 = label(area, QStringLiteral("Label6"), QStringLiteral("for more cardsets!"), 2160, 2880,
+                   2895, 330, Qt::AlignHCenter, TextPoints);
+    Command1 = new QPushButton(QStringLiteral("Back"), area);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(uiFont(TextPoints));
+    placeTwips(Command1, 5400, 3120, 1815, 495);
+    connect(Command1, &QPushButton::clicked, this, &HelpAbout::Command1_Click);
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditINI = mnuEdit->addAction(QStringLiteral("Edit Categories in &INI File"));
+    mnuEditINI->setObjectName(QStringLiteral("mnuEditINI"));
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHowTo = mnuHelp->addAction(QStringLiteral("&How to Play"));
+    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
+    mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(mnuExit, &QAction::triggered, this, &HelpAbout::mnuExit_Click);
+    connect(mnuEditINI, &QAction::triggered, this, &HelpAbout::mnuEditINI_Click);
+    connect(mnuHowTo, &QAction::triggered, this, &HelpAbout::mnuHowTo_Click);
+    Command1->setFocus();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = sizeHint();
+        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void HelpAbout::Command1_Click() {
+    context.windows.close(objectName());
+}
+
+void HelpAbout::mnuExit_Click() {
+    context.windows.close(objectName());
+}
+
+void HelpAbout::mnuEditINI_Click() {
+    EditIni(context);
+}
+
+void HelpAbout::mnuHowTo_Click() {
+    HowToPlay(context);
 }
 
 } // namespace pairlo

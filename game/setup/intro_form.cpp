@@ -1,11 +1,439 @@
-// The setup window: choices for the next game.
+// The setup window: its controls, menus and the handlers of the choices.
 #include "intro_form.h"
+
+#include "preferences.h"
+#include "results/help_commands.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 
 namespace pairlo {
 
-IntroForm::IntroForm(GameContext& context) : Form(context.windows, QStringLiteral("IntroForm")), context(context) {
+namespace {
+
+constexpr double ControlPoints = 13.5;
+constexpr int RowTops[5] = {0, 3120, 3600, 4080, 4560};
+// The widths of the medium and large boards in twips.
+constexpr int MediumScreenTwips = 12000;
+constexpr int LargeScreenTwips = 15360;
+
+// The client area with the window's picture behind the controls.
+class SetupBackground : public QWidget {
+public:
+    explicit SetupBackground(QWidget* parent)
+        : QWidget(parent), picture(QStringLiteral(":/pairlo/setup_background.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (picture.isNull()) {
+            QLinearGradient fill(0, 0, 0, height());
+            fill.setColorAt(0, QColor(0xe4, 0xee, 0xf6));
+            fill.setColorAt(1, QColor(0xb8, 0xcc, 0xdf));
+            painter.fillRect(rect(), fill);
+        } else {
+            painter.drawPixmap(0, 0, picture);
+        }
+    }
+
+private:
+    QPixmap picture;
+};
+
+template <typename W>
+W* control(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setFont(uiFont(ControlPoints));
+    placeTwips(widget, left, top, width, height);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
+              int width, int height, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* widget = control<QLabel>(parent, name, left, top, width, height);
+    widget->setText(text);
+    widget->setAlignment(alignment | Qt::AlignVCenter);
+    fitFont(widget, text);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                    int width, int height) {
+    auto* widget = control<QPushButton>(parent, name, left, top, width, height);
+    widget->setText(text);
+    fitFont(widget, text);
+    return widget;
+}
+
+} // namespace
+
+void DropDownList::showPopup() {
+    if (onDropDown)
+        onDropDown();
+    QComboBox::showPopup();
+}
+
+IntroForm::IntroForm(GameContext& context)
+    : Form(context.windows, QStringLiteral("IntroForm")), context(context),
+      startPause(context.platform.timers) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    resize(495, 415);
+    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    buildControls();
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    startPause.setOnTick([this] { finishStart(); });
+}
+
+void IntroForm::buildControls() {
+    background = new SetupBackground(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setFixedSize(twipsSize(7425, 6225));
+    setCentralWidget(background);
+    QWidget* area = background;
+
+    Label1 = label(area, QStringLiteral("Label1"), QStringLiteral("Picture Category:"), 720, 960,
+                   2295, 375);
+    Choose_Category =
+        control<DropDownList>(area, QStringLiteral("Choose_Category"), 3120, 960, 3975, 480);
+    Choose_Category->addItem(QStringLiteral(" Random (all categories)"));
+    Label3 =
+        label(area, QStringLiteral("Label3"), QStringLiteral("Game Size:"), 1440, 1680, 1575, 375);
+    Choose_Game_Type =
+        control<DropDownList>(area, QStringLiteral("Choose_Game_Type"), 3120, 1680, 3975, 480);
+    Choose_Game_Type->addItems({QStringLiteral("Small - 20 Cards"),
+                                QStringLiteral("Medium - 30 Cards"),
+                                QStringLiteral("Large - 42 Cards")});
+
+    cmdTimedGame = button(area, QStringLiteral("cmdTimedGame"), QStringLiteral("Time Game"), 240,
+                          2400, 1695, 495);
+    cmdTimeMinus =
+        button(area, QStringLiteral("cmdTimeMinus"), QStringLiteral("-"), 2160, 2400, 495, 495);
+    labTimeGame = label(area, QStringLiteral("labTimeGame"), QStringLiteral("1:00"), 2640, 2400,
+                        735, 495, Qt::AlignHCenter);
+    cmdTimePlus =
+        button(area, QStringLiteral("cmdTimePlus"), QStringLiteral("+"), 3360, 2400, 495, 495);
+    for (QWidget* widget : {static_cast<QWidget*>(cmdTimeMinus), static_cast<QWidget*>(labTimeGame),
+                            static_cast<QWidget*>(cmdTimePlus)}) {
+        widget->setEnabled(false);
+        widget->hide();
+    }
+    labPlayers =
+        label(area, QStringLiteral("labPlayers"), QStringLiteral("Players:"), 4440, 2400, 975, 375);
+    cmdMinus = button(area, QStringLiteral("cmdMinus"), QStringLiteral("-"), 5640, 2400, 495, 495);
+    labCounter = label(area, QStringLiteral("labCounter"), QStringLiteral("1"), 6120, 2400, 495,
+                       495, Qt::AlignHCenter);
+    cmdPlus = button(area, QStringLiteral("cmdPlus"), QStringLiteral("+"), 6600, 2400, 495, 495);
+
+    for (int row = 1; row <= 4; ++row) {
+        const QString index = QStringLiteral("[%1]").arg(row);
+        const int top = RowTops[row];
+        labPlayer[row] = label(area, QStringLiteral("labPlayer") + index, QStringLiteral("Player"),
+                               960, top, 975, 375);
+        labNum[row] = label(area, QStringLiteral("labNum") + index, QString::number(row), 1920, top,
+                            255, 375);
+        labName[row] = label(area, QStringLiteral("labName") + index, QStringLiteral("Name:"), 2280,
+                             top, 975, 375);
+        Player[row] =
+            control<QLineEdit>(area, QStringLiteral("Player") + index, 3480, top, 3615, 495);
+        Player[row]->setMaxLength(std::numeric_limits<int>::max());
+        Player[row]->setText(QStringLiteral("Player %1").arg(row));
+    }
+
+    cmdAutoShuffle = button(area, QStringLiteral("cmdAutoShuffle"),
+                            QStringLiteral("Intermittent Shuffle:"), 240, 5400, 2655, 495);
+    labAutoShuffle = label(area, QStringLiteral("labAutoShuffle"), QStringLiteral("off"), 2880,
+                           5400, 735, 495, Qt::AlignHCenter);
+    cmdBeginGame = button(area, QStringLiteral("cmdBeginGame"), QStringLiteral("Begin Game"), 4680,
+                          5280, 2415, 615);
+    OmegaWave1 = new OWave(context.platform.sound, area);
+
+    // Labels take no focus; the tab order runs from "Begin Game" down the window.
+    QWidget* order[] = {cmdBeginGame, Choose_Category, Choose_Game_Type, cmdTimedGame, cmdTimeMinus,
+                        cmdTimePlus,  cmdMinus,        cmdPlus,          Player[1],    Player[2],
+                        Player[3],    Player[4],       cmdAutoShuffle};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    Choose_Category->onDropDown = [this] { Choose_Category_DropDown(); };
+    Choose_Game_Type->onDropDown = [this] { Choose_Game_Type_DropDown(); };
+    connect(Choose_Category, &QComboBox::activated, this, [this] { Choose_Category_Click(); });
+    connect(Choose_Game_Type, &QComboBox::activated, this, [this] { Choose_Game_Type_Click(); });
+    connect(cmdPlus, &QPushButton::clicked, this, &IntroForm::cmdPlus_Click);
+    connect(cmdMinus, &QPushButton::clicked, this, &IntroForm::cmdMinus_Click);
+    connect(cmdTimedGame, &QPushButton::clicked, this, &IntroForm::cmdTimedGame_Click);
+    connect(cmdTimePlus, &QPushButton::clicked, this, &IntroForm::cmdTimePlus_Click);
+    connect(cmdTimeMinus, &QPushButton::clicked, this, &IntroForm::cmdTimeMinus_Click);
+    connect(cmdAutoShuffle, &QPushButton::clicked, this, &IntroForm::cmdAutoShuffle_Click);
+    connect(cmdBeginGame, &QPushButton::clicked, this, &IntroForm::cmdBeginGame_Click);
+}
+
+void IntroForm::buildMenus() {
+    auto item = [this](QMenu* menu, const QString& name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        return action;
+    };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuRun = item(mnuEdit, QStringLiteral("mnuRun"), QStringLiteral("&Run Cardset Installer"));
+    mnuEditINI =
+        item(mnuEdit, QStringLiteral("mnuEditINI"), QStringLiteral("Edit &INI File Directly"));
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHowTo = item(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
+    mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpAbout = item(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+
+    connect(mnuExit, &QAction::triggered, this, &IntroForm::mnuExit_Click);
+    connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
+    connect(mnuEditINI, &QAction::triggered, this, &IntroForm::mnuEditINI_Click);
+    connect(mnuHowTo, &QAction::triggered, this, &IntroForm::mnuHowTo_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &IntroForm::mnuHelpAbout_Click);
+}
+
+void IntroForm::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (centred)
+        return;
+    centred = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize size = sizeHint();
+        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    cmdBeginGame->setFocus();
+}
+
+void IntroForm::play(const QString& name) {
+    OmegaWave1->setWaveFile(context.platform.path(name));
+    OmegaWave1->PlayWave();
+}
+
+void IntroForm::select(DropDownList* list, int position) {
+    // A selection made here counts as the player's: its handler runs with checks and sound.
+    list->setCurrentIndex(position);
+    if (list == Choose_Category)
+        Choose_Category_Click();
+    else
+        Choose_Game_Type_Click();
+}
+
+void IntroForm::setRowVisible(int row, bool visible) {
+    labPlayer[row]->setVisible(visible);
+    labNum[row]->setVisible(visible);
+    labName[row]->setVisible(visible);
+    Player[row]->setVisible(visible);
+}
+
+bool IntroForm::isTimedStateOn() const {
+    // Only the button's own state counts, not a pause that holds the whole window.
+    return cmdTimePlus->isEnabledTo(cmdTimePlus->parentWidget());
+}
+
+void IntroForm::Form_Load() {
+    // The toggles start off, so the flags they mirror start off too, whatever the last game left.
+    context.state.TimedGame = false;
+    context.state.IntermittentShuffle = false;
+    for (int row = 2; row <= 4; ++row)
+        setRowVisible(row, false);
+    select(Choose_Category, 0);
+    select(Choose_Game_Type, 0);
+    if (!LoadPreferences())
+        return;
+    if (!LoadCategories())
+        return;
+    context.state.CategoryPrefixes[0].clear();
+    if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
+        select(Choose_Category, SavedCategoryIndex);
+}
+
+void IntroForm::Form_Unload() {
+    startPause.setEnabled(false);
+    OmegaWave1->StopWave();
+}
+
+bool IntroForm::Form_QueryUnload() {
+    // The game is on its way to the board; the window goes when the board has opened.
+    return !starting;
+}
+
+void IntroForm::Choose_Category_Click() {
+    play(QStringLiteral("click05.wav"));
+}
+
+void IntroForm::Choose_Category_DropDown() {
+    play(QStringLiteral("click04.wav"));
+}
+
+void IntroForm::Choose_Game_Type_Click() {
+    const int width = context.platform.screen.widthTwips();
+    if (width < MediumScreenTwips && Choose_Game_Type->currentIndex() == 1) {
+        context.platform.messages.information(
+            QStringLiteral("Cannot play Medium Game if screen resolution is less than 800 x 600."));
+        select(Choose_Game_Type, 0);
+    }
+    if (width < LargeScreenTwips && Choose_Game_Type->currentIndex() == 2) {
+        context.platform.messages.information(
+            QStringLiteral("Cannot play Large Game if screen resolution is less than 1024 x 867."));
+        select(Choose_Game_Type, width >= MediumScreenTwips ? 1 : 0);
+    }
+    play(QStringLiteral("click05.wav"));
+}
+
+void IntroForm::Choose_Game_Type_DropDown() {
+    play(QStringLiteral("click04.wav"));
+}
+
+void IntroForm::cmdPlus_Click() {
+    const int count = textToInteger(labCounter->text());
+    if (isTimedStateOn() || count >= 4)
+        return;
+    labCounter->setText(QString::number(count + 1));
+    setRowVisible(count + 1, true);
+    play(QStringLiteral("click01.wav"));
+}
+
+void IntroForm::cmdMinus_Click() {
+    const int count = textToInteger(labCounter->text());
+    if (count <= 1)
+        return;
+    labCounter->setText(QString::number(count - 1));
+    if (count <= 4)
+        setRowVisible(count, false);
+    play(QStringLiteral("click02.wav"));
+}
+
+void IntroForm::enterTimedState() {
+    for (QWidget* widget : {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
+                            static_cast<QWidget*>(labTimeGame)}) {
+        widget->setEnabled(true);
+        widget->setVisible(true);
+    }
+    context.state.TimedGame = true;
+    labCounter->setText(QStringLiteral("1"));
+    for (int row = 2; row <= 4; ++row)
+        setRowVisible(row, false);
+    for (QWidget* widget : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
+                            static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
+        widget->setVisible(false);
+        widget->setEnabled(false);
+    }
+}
+
+void IntroForm::cmdTimedGame_Click() {
+    if (isTimedStateOn()) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
+              static_cast<QWidget*>(labTimeGame)}) {
+            widget->setEnabled(false);
+            widget->setVisible(false);
+        }
+        context.state.TimedGame = false;
+        for (QWidget* widget :
+             {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
+              static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
+            widget->setVisible(true);
+            widget->setEnabled(true);
+        }
+        play(QStringLiteral("click05.wav"));
+    } else {
+        enterTimedState();
+        play(QStringLiteral("click04.wav"));
+    }
+}
+
+void IntroForm::cmdTimePlus_Click() {
+    if (const auto text = stepTimeLimit(labTimeGame->text(), true)) {
+        labTimeGame->setText(*text);
+        play(QStringLiteral("click02.wav"));
+    }
+}
+
+void IntroForm::cmdTimeMinus_Click() {
+    if (const auto text = stepTimeLimit(labTimeGame->text(), false)) {
+        labTimeGame->setText(*text);
+        play(QStringLiteral("click02.wav"));
+    }
+}
+
+void IntroForm::cmdAutoShuffle_Click() {
+    if (labAutoShuffle->text() != u"off") {
+        labAutoShuffle->setText(QStringLiteral("off"));
+        context.state.IntermittentShuffle = false;
+        play(QStringLiteral("click05.wav"));
+    } else {
+        labAutoShuffle->setText(QStringLiteral("on"));
+        context.state.IntermittentShuffle = true;
+        play(QStringLiteral("click04.wav"));
+    }
+}
+
+void IntroForm::mnuExit_Click() {
+    if (context.platform.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
+                                           QStringLiteral("Pairlo")))
+        context.windows.close(objectName());
+}
+
+void IntroForm::mnuRun_Click() {
+    const QString installer = context.platform.path(QStringLiteral("pairlo-card-install"));
+    if (!context.platform.launcher.startDetached(installer, {})) {
+        context.platform.messages.error(
+            QStringLiteral("The Pairlo Card Installer could not be started from %1.")
+                .arg(installer));
+        return;
+    }
+    context.windows.close(objectName());
+}
+
+void IntroForm::mnuEditINI_Click() {
+    EditIni(context);
+}
+
+void IntroForm::mnuHowTo_Click() {
+    HowToPlay(context);
+}
+
+void IntroForm::mnuHelpAbout_Click() {
+    ShowAbout(context);
+}
+
+bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!starting)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        // Input for this window waits out the pause; other windows carry on.
+        for (QObject* object = watched; object; object = object->parent())
+            if (object == this)
+                return true;
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace pairlo

@@ -1,17 +1,128 @@
-// The setup window: choices for the next game.
+// The setup window: choices for the next game, its preferences and categories, and the start.
 #pragma once
 
+#include "controls/owave.h"
 #include "game_context.h"
+#include "timer.h"
+
+#include <QComboBox>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 
 namespace pairlo {
+
+// A choose-only drop-down list that also tells when its list is opened.
+class DropDownList : public QComboBox {
+public:
+    explicit DropDownList(QWidget* parent = nullptr) : QComboBox(parent) {}
+    void showPopup() override;
+    std::function<void()> onDropDown;
+};
 
 class IntroForm : public Form {
     Q_OBJECT
 public:
     explicit IntroForm(GameContext& context);
 
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    void Choose_Category_Click();
+    void Choose_Category_DropDown();
+    void Choose_Game_Type_Click();
+    void Choose_Game_Type_DropDown();
+    void cmdPlus_Click();
+    void cmdMinus_Click();
+    void cmdTimedGame_Click();
+    void cmdTimePlus_Click();
+    void cmdTimeMinus_Click();
+    void cmdAutoShuffle_Click();
+    void cmdBeginGame_Click();
+    void mnuExit_Click();
+    void mnuRun_Click();
+    void mnuEditINI_Click();
+    void mnuHowTo_Click();
+    void mnuHelpAbout_Click();
+
+    // False when the program has been ended.
+    bool LoadPreferences();
+    bool LoadCategories();
+    // False when the file could not be written (the player has been told).
+    bool SavePreferences();
+    void CheckPictureSupply();
+
+    // The timed state is on exactly when the time buttons are enabled.
+    bool isTimedStateOn() const;
+    // True from the start sound until the board opens; the window takes no input meanwhile.
+    bool isStarting() const { return starting; }
+
+    QWidget* background;
+    QLabel* Label1;
+    DropDownList* Choose_Category;
+    QLabel* Label3;
+    DropDownList* Choose_Game_Type;
+    QPushButton* cmdTimedGame;
+    QPushButton* cmdTimeMinus;
+    QLabel* labTimeGame;
+    QPushButton* cmdTimePlus;
+    QLabel* labPlayers;
+    QPushButton* cmdMinus;
+    QLabel* labCounter;
+    QPushButton* cmdPlus;
+    // Rows 1 to 4; entry 0 is never made.
+    std::array<QLabel*, 5> labPlayer{};
+    std::array<QLabel*, 5> labNum{};
+    std::array<QLabel*, 5> labName{};
+    std::array<QLineEdit*, 5> Player{};
+    QPushButton* cmdAutoShuffle;
+    QLabel* labAutoShuffle;
+    QPushButton* cmdBeginGame;
+    OWave* OmegaWave1;
+
+    QMenu* mnuFile;
+    QAction* mnuExit;
+    QMenu* mnuEdit;
+    QAction* mnuRun;
+    QAction* mnuEditINI;
+    QMenu* mnuHelp;
+    QAction* mnuHowTo;
+    QAction* mnuHelpAbout;
+
+    QStringList PreferenceLines;
+    int PreferenceLineCount = 0;
+    int SavedCategoryIndex = 0;
+    bool GameMayBegin = false;
+
+    static constexpr int StartPauseMs = 801; // more than 800 ms after the start sound
+
+protected:
+    bool Form_QueryUnload() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildControls();
+    void buildMenus();
+    void play(const QString& name);
+    void select(DropDownList* list, int position);
+    void setRowVisible(int row, bool visible);
+    void enterTimedState();
+    // False when the item cannot be applied (the file is then taken as unreadable).
+    bool applyPreference(const QString& item);
+    void fail(const QString& message);
+    void finishStart();
+
     GameContext& context;
+    Timer startPause;
+    bool starting = false;
+    bool centred = false;
 };
 
 } // namespace pairlo
