@@ -48,13 +48,19 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setExpandsOnDoubleClick(false);
+    // The chain is always open: no expand arrows.
+    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
-        const QString folder = item->data(0, Qt::UserRole).toString();
-        if (folder == current)
-            emit Change();
-        else
-            setPath(folder);
+        openFolder(item->data(0, Qt::UserRole).toString());
     });
+}
+
+bool FolderList::openFolder(const QString& folder) {
+    if (QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) == current) {
+        emit Change();
+        return true;
+    }
+    return setPath(folder);
 }
 
 bool FolderList::setPath(const QString& folder) {

@@ -31,6 +31,8 @@ public:
     QString path() const { return current; }
     // Moves to the folder; false (and no move) when it is not a folder that can be listed.
     bool setPath(const QString& folder);
+    // What a double click does: moves into the folder, or lists the current one afresh.
+    bool openFolder(const QString& folder);
 
 signals:
     void Change();

@@ -88,8 +88,8 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
             if (!QFileInfo(source).isDir())
                 return fail(InstallOutcome::CopyFailed);
             const QString pattern = filePrefix(set.prefix) + QStringLiteral("*.gif");
-            // Every old picture of the set goes before the first new one comes, so a set
-            // that lost pictures since its last install leaves none of them behind.
+            // Every picture of the set that the game folder already holds goes before the first
+            // new one comes, so the set is never half old and half new.
             for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {
                 const QString target = joined(game, name);
                 if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())

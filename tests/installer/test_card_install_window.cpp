@@ -1,0 +1,265 @@
+// The installer window driven as a player would, with fakes only at the platform boundary.
+#include "frm_card_install.h"
+#include "install.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pairlo;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A game folder with its category file beside the distribution folder of card sets, and the
+// installer window open on it.
+struct Fixture {
+    QTemporaryDir dir;
+    QString game = dir.filePath("pairlo");
+    QString sets = dir.filePath("pairlo-cardsets");
+    ManualTimerHost timers;
+    RecordingSoundDevice sound;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    FixedScreenMetrics screen{1280};
+    Random random{7};
+    Platform platform{game, timers, sound, messages, launcher, screen, random};
+    WindowRegistry windows;
+    frmCardInstall* form = nullptr;
+
+    explicit Fixture(int cardSets = 0) {
+        QDir(dir.path()).mkdir("pairlo");
+        QDir(dir.path()).mkdir("pairlo-cardsets");
+        writeFile(game + "/pairlo.ini", "\"category=Colours.colo\"\r\n");
+        for (int i = 1; i <= cardSets; ++i) {
+            const QString number = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
+            writeFile(sets + "/set" + number + ".plc",
+                      ("name: Set " + number + "\r\nprefix: s" + number + "\r\n").toUtf8());
+            writeFile(sets + "/s" + number + "a.gif", "picture");
+        }
+        windows.registerFactory("frmCardInstall",
+                                [this] { return new frmCardInstall(windows, platform); });
+        form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+    }
+    ~Fixture() {
+        if (windows.isOpen("frmCardInstall"))
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens the folder as a double click in the folder list does.
+    void open(const QString& folder) {
+        if (!form->Dir1->openFolder(folder))
+            QFAIL("folder cannot be opened");
+    }
+    QStringList rowTitles() const {
+        QStringList titles;
+        for (int row = 1; row <= 10; ++row)
+            titles.append(form->labTitle[row]->text());
+        return titles;
+    }
+    QList<bool> rowsEnabled() const {
+        QList<bool> enabled;
+        for (int row = 1; row <= 10; ++row)
+            enabled.append(form->Check1[row]->isEnabled());
+        return enabled;
+    }
+    bool inSelectionView() const { return !form->cmdInstall->isHidden(); }
+};
+
+QStringList setNames(int first, int last) {
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names.append(QStringLiteral("Set %1").arg(i, 2, 10, QChar(u'0')));
+    return names;
+}
+
+} // namespace
+
+class TestCardInstallWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheCardSetFolderWithoutScanning();
+    void pagesThroughTheRows();
+    void folderChangeClearsTheRows();
+    void showsTheSamplePicture();
+    void installsTheTickedCardSets();
+    void refusesAnInstall_data();
+    void refusesAnInstall();
+    void returnsToTheGame_data();
+    void returnsToTheGame();
+    void menuExitAsksFirst();
+};
+
+void TestCardInstallWindow::opensOnTheCardSetFolderWithoutScanning() {
+    Fixture f(3);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Pairlo Card Install - Version 1.00"));
+    QCOMPARE(f.form->centralWidget()->size(), QSize(629, 478));
+    QCOMPARE(f.form->Dir1->path(), QDir::cleanPath(f.sets));
+    QCOMPARE(f.form->Drive1->itemText(0), QDir::rootPath());
+    QCOMPARE(f.form->CardSetCount, 0);
+    QCOMPARE(f.form->StatusBar1->text(), status::Navigate);
+    QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
+    QCOMPARE(f.form->Image1->pixmap().size(), QSize(242, 178));
+    QVERIFY(f.form->cmdExit->isHidden() && f.form->cmdReturn->isHidden());
+    QVERIFY(f.form->cmdUp->isHidden() && f.form->cmdDown->isHidden());
+}
+
+void TestCardInstallWindow::pagesThroughTheRows() {
+    Fixture f(25);
+    f.open(f.sets);
+    QCOMPARE(f.form->StatusBar1->text(), QStringLiteral("Found 25 Cardsets."));
+    QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+    QCOMPARE(f.rowTitles(), setNames(1, 10));
+    f.form->Check1[2]->click();
+
+    f.form->cmdDown->click();
+    QCOMPARE(f.rowTitles(), setNames(11, 20));
+    QVERIFY(!f.form->Check1[2]->isChecked());
+    f.form->cmdDown->click();
+    QCOMPARE(f.rowTitles(), setNames(21, 25) + QStringList(5, QString()));
+    QCOMPARE(f.rowsEnabled(),
+             QList<bool>({true, true, true, true, true, false, false, false, false, false}));
+    f.form->cmdDown->click();
+    QCOMPARE(f.form->ListPage, 2);
+
+    f.form->cmdUp->click();
+    f.form->cmdUp->click();
+    f.form->cmdUp->click();
+    QCOMPARE(f.form->ListPage, 0);
+    QCOMPARE(f.rowTitles(), setNames(1, 10));
+    QVERIFY(f.form->Check1[2]->isChecked());
+    QCOMPARE(f.form->CardSetTicks[2], 1);
+}
+
+void TestCardInstallWindow::folderChangeClearsTheRows() {
+    Fixture f(12);
+    f.open(f.sets);
+    f.form->Check1[1]->click();
+    f.open(f.game);
+    QCOMPARE(f.form->CardSetCount, 0);
+    QCOMPARE(f.form->CardSetTicks[1], 0);
+    QCOMPARE(f.rowTitles(), QStringList(10, QString()));
+    QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
+    QVERIFY(!f.form->Check1[1]->isChecked());
+    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets);
+    QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+}
+
+void TestCardInstallWindow::showsTheSamplePicture() {
+    Fixture f;
+    writeFile(f.sets + "/a.plc", "name: Hidden\r\nprefix: 0hid\r\n");
+    writeFile(f.sets + "/b.plc", "name: Plain\r\nprefix: plain\r\n");
+    writeFile(f.sets + "/c.plc", "name: Broken sample\r\nprefix: broken\r\n");
+    QImage sample(100, 60, QImage::Format_RGB32);
+    sample.fill(Qt::red);
+    QVERIFY(sample.save(f.sets + "/HID.bmp", "BMP"));
+    writeFile(f.sets + "/broken.bmp", "not a picture");
+    f.open(f.sets);
+    const QImage defaultSample = f.form->defaultSample().toImage();
+
+    f.form->labTitle_Click(1);
+    QCOMPARE(f.form->Image1->pixmap().size(), QSize(100, 60));
+    for (int row : {2, 3, 4}) {
+        f.form->labTitle_Click(row);
+        QCOMPARE(f.form->Image1->pixmap().toImage(), defaultSample);
+    }
+}
+
+void TestCardInstallWindow::installsTheTickedCardSets() {
+    Fixture f(12);
+    f.open(f.sets);
+    f.form->Check1[1]->click();
+    f.form->cmdDown->click();
+    f.form->Check1[2]->click();
+    f.form->cmdInstall->click();
+
+    QVERIFY(f.messages.entries.isEmpty());
+    QVERIFY(QFile::exists(f.game + "/s01a.gif"));
+    QVERIFY(QFile::exists(f.game + "/s12a.gif"));
+    QVERIFY(!QFile::exists(f.game + "/s02a.gif"));
+    QFile ini(f.game + "/pairlo.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n\"category=Set 01.s01\"\r\n"
+                                       "\"category=Set 12.s12\"\r\n"));
+    QCOMPARE(f.form->StatusBar1->text(), installText::CopiedAndUpdated);
+    QVERIFY(!f.form->cmdExit->isHidden() && !f.form->cmdReturn->isHidden());
+    QVERIFY(!f.form->Label1->isHidden());
+    QCOMPARE(f.form->Label1->text(), QString());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             f.form->Check1[1], f.form->labTitle[1], f.form->cmdInstall, f.form->Drive1,
+             f.form->Dir1, f.form->Image1, f.form->Label2, f.form->cmdDown})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+}
+
+void TestCardInstallWindow::refusesAnInstall_data() {
+    QTest::addColumn<QString>("tick");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing ticked") << ""
+                                    << "No cardsets have been selected.";
+    QTest::newRow("card set without a prefix")
+        << "Empty"
+        << "These cardsets give no usable picture prefix in their .PLC file, so they cannot be "
+           "installed: \"Empty\".  Please untick them.";
+}
+
+void TestCardInstallWindow::refusesAnInstall() {
+    QFETCH(QString, tick);
+    QFETCH(QString, message);
+    Fixture f(2);
+    writeFile(f.sets + "/set00.plc", "name: Empty\r\nprefix:\r\n");
+    f.open(f.sets);
+    QCOMPARE(f.form->labTitle[1]->text(),
+             QStringLiteral("Empty (no usable prefix: cannot install)"));
+    f.form->Check1[2]->click();
+    if (!tick.isEmpty())
+        f.form->Check1[1]->click();
+    else
+        f.form->Check1[2]->click();
+    f.form->cmdInstall->click();
+    QCOMPARE(f.messages.texts(), QStringList{message});
+}
+
+void TestCardInstallWindow::returnsToTheGame_data() {
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("game starts, installer closes") << true;
+    QTest::newRow("game fails to start, installer stays") << false;
+}
+
+void TestCardInstallWindow::returnsToTheGame() {
+    QFETCH(bool, starts);
+    Fixture f;
+    f.launcher.succeed = starts;
+    f.form->cmdReturn_Click();
+    QCOMPARE(f.launcher.starts.size(), 1);
+    QCOMPARE(f.launcher.starts[0].program, f.game + "/pairlo-game");
+    QCOMPARE(f.launcher.starts[0].arguments, QStringList());
+    QCOMPARE(f.windows.isOpen("frmCardInstall"), !starts);
+    QCOMPARE(f.messages.texts().size(), starts ? 0 : 1);
+}
+
+void TestCardInstallWindow::menuExitAsksFirst() {
+    Fixture f(3);
+    f.open(f.sets);
+    f.form->Check1[3]->click();
+    f.messages.scriptAnswers({false, true});
+    f.form->mnuExit->trigger();
+    QVERIFY(f.windows.isOpen("frmCardInstall"));
+    QVERIFY(f.inSelectionView());
+    QCOMPARE(f.form->CardSetTicks[3], 1);
+    QCOMPARE(f.messages.entries[0].text, QStringLiteral("Are you sure you want to exit?"));
+    QCOMPARE(f.messages.entries[0].title, QStringLiteral("Pairlo Card Install"));
+    QVERIFY(f.messages.entries[0].question);
+    f.form->mnuExit->trigger();
+    QVERIFY(!f.windows.isOpen("frmCardInstall"));
+}
+
+QTEST_MAIN(TestCardInstallWindow)
+#include "test_card_install_window.moc"

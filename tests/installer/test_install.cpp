@@ -1,0 +1,207 @@
+// Installing card sets: the category file merge and the copying into the game folder.
+#include "install.h"
+#include "messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pairlo;
+
+Q_DECLARE_METATYPE(QList<pairlo::CardSet>)
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QByteArray OldIni = "\"category=Colours.colo\"\r\n\"category=Old Farm.FARM\"\r\n";
+
+// A source folder of card set pictures beside a game folder with an old install.
+struct Fixture {
+    QTemporaryDir dir;
+    QString source = dir.filePath("cardsets");
+    QString game = dir.filePath("game");
+    RecordingMessages messages;
+    QStringList statuses;
+    int filesCopied = 0;
+    bool stop = false;
+
+    Fixture() {
+        QDir(dir.path()).mkdir("cardsets");
+        QDir(dir.path()).mkdir("game");
+        writeFile(source + "/farma.gif", "new farm a");
+        writeFile(source + "/farmb.gif", "new farm b");
+        writeFile(source + "/hidx.gif", "hidden x");
+        writeFile(source + "/sea1.gif", "sea");
+        writeFile(game + "/farma.gif", "old farm a");
+        writeFile(game + "/farmz.gif", "old farm z");
+        writeFile(game + "/pairlo.ini", OldIni);
+    }
+
+    InstallOutcome install(const QList<CardSet>& sets, const QString& from = {}) {
+        InstallHooks hooks;
+        hooks.setStatus = [this](const QString& text) { statuses.append(text); };
+        hooks.afterFile = [this] { ++filesCopied; };
+        hooks.stopRequested = [this] { return stop; };
+        return installCardSets(from.isEmpty() ? source : from, game, sets, messages, hooks);
+    }
+};
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+private slots:
+    void mergesStatements_data();
+    void mergesStatements();
+    void copiesPicturesAndRewritesCategoryFile();
+    void failuresEndTheRun_data();
+    void failuresEndTheRun();
+    void sameFolderOnlyUpdatesCategoryFile_data();
+    void sameFolderOnlyUpdatesCategoryFile();
+    void stopsAfterTheCurrentPicture();
+};
+
+void TestInstall::mergesStatements_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<CardSet>>("sets");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList colours{"category=Colours.colo", "category=Farm.farm", "; note"};
+    QTest::newRow("replace in place")
+        << colours << QList<CardSet>{{"New Farm", "farm"}}
+        << QStringList{"category=Colours.colo", "category=New Farm.farm", "; note"};
+    QTest::newRow("add at end in table order")
+        << colours << QList<CardSet>{{"Sea", "sea"}, {"Birds", "bird"}}
+        << (colours + QStringList{"category=Sea.sea", "category=Birds.bird"});
+    QTest::newRow("prefix compared without case")
+        << QStringList{"CATEGORY=Old.FARM"} << QList<CardSet>{{"Farm", "farm"}}
+        << QStringList{"category=Farm.farm"};
+    QTest::newRow("marker is part of the prefix")
+        << QStringList{"category=Hid.0hid"} << QList<CardSet>{{"Hid", "hid"}, {"Hidden", "0hid"}}
+        << QStringList{"category=Hidden.0hid", "category=Hid.hid"};
+    QTest::newRow("prefix that only ends with it is another category")
+        << QStringList{"category=Big Farm.bigfarm"} << QList<CardSet>{{"Farm", "farm"}}
+        << QStringList{"category=Big Farm.bigfarm", "category=Farm.farm"};
+    QTest::newRow("last of two equal statements replaced")
+        << QStringList{"category=A.farm", "category=B.farm"} << QList<CardSet>{{"C", "farm"}}
+        << QStringList{"category=A.farm", "category=C.farm"};
+    QTest::newRow("same prefix twice: one statement, later name")
+        << QStringList{} << QList<CardSet>{{"A", "p"}, {"B", "P"}} << QStringList{"category=B.P"};
+    QTest::newRow("other items kept")
+        << QStringList{"", "setting=farm", "category=farm", "categoryfarm.farm"}
+        << QList<CardSet>{{"Farm", "farm"}}
+        << QStringList{"", "setting=farm", "category=farm", "categoryfarm.farm",
+                       "category=Farm.farm"};
+}
+
+void TestInstall::mergesStatements() {
+    QFETCH(QStringList, entries);
+    QFETCH(QList<CardSet>, sets);
+    QTEST(mergeStatements(entries, sets), "expected");
+}
+
+void TestInstall::copiesPicturesAndRewritesCategoryFile() {
+    Fixture f;
+    const auto outcome = f.install({{"Farm", "farm"}, {"Hidden", "0hid"}, {"Nothing", "zzz"}});
+    QCOMPARE(outcome, InstallOutcome::Completed);
+    QVERIFY(f.messages.entries.isEmpty());
+    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("new farm a"));
+    QCOMPARE(fileBytes(f.game + "/farmb.gif"), QByteArray("new farm b"));
+    QCOMPARE(fileBytes(f.game + "/hidx.gif"), QByteArray("hidden x"));
+    QCOMPARE(fileBytes(f.game + "/farmz.gif"), QByteArray("old farm z"));
+    QVERIFY(!QFile::exists(f.game + "/sea1.gif"));
+    QCOMPARE(f.filesCopied, 3);
+    QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
+             QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"
+                        "\"category=Hidden.0hid\"\r\n\"category=Nothing.zzz\"\r\n"));
+    const QStringList expected{"Deleting Existing " + f.game + "/farma.gif",
+                               "Copying " + f.source + "/farma.gif   to   " + f.game + "/farma.gif",
+                               "Copying " + f.source + "/farmb.gif   to   " + f.game + "/farmb.gif",
+                               "Copying " + f.source + "/hidx.gif   to   " + f.game + "/hidx.gif",
+                               installText::DoneCopying,
+                               installText::CopiedAndUpdated};
+    QCOMPARE(f.statuses, expected);
+}
+
+void TestInstall::failuresEndTheRun_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("iniAfter");
+    QTest::newRow("picture in the way cannot be deleted")
+        << "undeletable" << installText::ReplaceError << OldIni;
+    QTest::newRow("read-only category file keeps the old file")
+        << "readonly" << installText::CopyError << OldIni;
+    QTest::newRow("missing category file")
+        << "noini" << installText::CopyError << QByteArray("<missing>");
+    QTest::newRow("source folder gone") << "nosource" << installText::CopyError << OldIni;
+}
+
+void TestInstall::failuresEndTheRun() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    Fixture f;
+    if (fault == "undeletable") {
+        QVERIFY(QFile::remove(f.game + "/farma.gif"));
+        QVERIFY(QDir(f.game).mkdir("farma.gif"));
+    }
+    if (fault == "readonly")
+        QVERIFY(QFile::setPermissions(f.game + "/pairlo.ini", QFile::ReadOwner));
+    if (fault == "noini")
+        QVERIFY(QFile::remove(f.game + "/pairlo.ini"));
+    if (fault == "nosource")
+        QVERIFY(QDir(f.source).removeRecursively());
+
+    QVERIFY(f.install({{"Farm", "farm"}}) != InstallOutcome::Completed);
+    QCOMPARE(f.messages.texts(), QStringList{message});
+    QCOMPARE(f.messages.entries[0].title, installText::ErrorTitle);
+    QCOMPARE(f.messages.entries[0].icon, MessageIcon::Error);
+    QTEST(fileBytes(f.game + "/pairlo.ini"), "iniAfter");
+    QVERIFY(!f.statuses.contains(installText::CopiedAndUpdated));
+}
+
+void TestInstall::sameFolderOnlyUpdatesCategoryFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("same path in other letter case") << "case";
+    QTest::newRow("folder reached through a link") << "link";
+}
+
+void TestInstall::sameFolderOnlyUpdatesCategoryFile() {
+    QFETCH(QString, how);
+    Fixture f;
+    QString from = f.game.left(f.game.size() - 4) + "GAME";
+    if (how == "link") {
+        from = f.dir.filePath("link");
+        QVERIFY(QFile::link(f.game, from));
+    }
+    QCOMPARE(f.install({{"Farm", "farm"}}, from), InstallOutcome::Completed);
+    QCOMPARE(f.messages.texts(), QStringList{installText::SameFolder});
+    QCOMPARE(f.messages.entries[0].title, installText::InformationTitle);
+    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("old farm a"));
+    QCOMPARE(f.filesCopied, 0);
+    QCOMPARE(f.statuses, (QStringList{installText::DoneCopying, installText::UpdatedOnly}));
+    QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
+             QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"));
+}
+
+void TestInstall::stopsAfterTheCurrentPicture() {
+    Fixture f;
+    f.stop = true;
+    QCOMPARE(f.install({{"Farm", "farm"}}), InstallOutcome::Stopped);
+    QCOMPARE(f.filesCopied, 1);
+    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("new farm a"));
+    QVERIFY(!QFile::exists(f.game + "/farmb.gif"));
+    QCOMPARE(fileBytes(f.game + "/pairlo.ini"), OldIni);
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "test_install.moc"
