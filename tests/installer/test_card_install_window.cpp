@@ -89,6 +89,8 @@ private slots:
     void opensOnTheCardSetFolderWithoutScanning();
     void pagesThroughTheRows();
     void folderChangeClearsTheRows();
+    void driveChangeFollowsTheInstallFolder_data();
+    void driveChangeFollowsTheInstallFolder();
     void showsTheSamplePicture();
     void installsTheTickedCardSets();
     void refusesAnInstall_data();
@@ -151,6 +153,37 @@ void TestCardInstallWindow::folderChangeClearsTheRows() {
     QVERIFY(!f.form->Check1[1]->isChecked());
     QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets);
     QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+}
+
+void TestCardInstallWindow::driveChangeFollowsTheInstallFolder_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("install folder with card sets") << "Pairlo Install/CardSets"
+                                                   << "Pairlo Install/CardSets"
+                                                   << "Found 1 Cardsets.";
+    QTest::newRow("install folder without card sets folder") << "pairlo install"
+                                                             << "pairlo install"
+                                                             << "Found 1 Cardsets.";
+    QTest::newRow("plain drive") << "other"
+                                 << "" << status::NoCardSets;
+    QTest::newRow("drive not ready keeps the folder") << "missing"
+                                                      << "../pairlo-cardsets" << status::NoCardSets;
+}
+
+void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
+    QFETCH(QString, layout);
+    QFETCH(QString, folder);
+    Fixture f;
+    const QString drive = f.dir.filePath("drive");
+    if (layout != "missing") {
+        QVERIFY(QDir().mkpath(drive + "/" + layout));
+        writeFile(drive + "/" + layout + "/x.plc", "name: X\r\nprefix: x\r\n");
+    }
+    f.form->Drive1->addItem(drive);
+    f.form->Drive1->setCurrentIndex(f.form->Drive1->count() - 1);
+    QCOMPARE(f.form->Dir1->path(), QDir::cleanPath(drive + "/" + folder));
+    QTEST(f.form->StatusBar1->text(), "status");
 }
 
 void TestCardInstallWindow::showsTheSamplePicture() {
