@@ -1,0 +1,17 @@
+// The text files of the game folder and of the card sets.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include "drawing.h"
+
+namespace pairlo::content {
+
+// One item per key, holding the settings of a fresh setup window.
+QStringList initialPreferences();
+QStringList categoryStatements(const std::vector<CardSet>& categories);
+QStringList cardSetDescription(const CardSet& set);
+QByteArray instructions();
+
+} // namespace pairlo::content

@@ -1,0 +1,304 @@
+// The default game folder and the card sets: complete, readable by the programs, and stable.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include "folder_search.h"
+#include "items.h"
+
+using namespace pairlo;
+
+namespace {
+
+const QStringList WaveNames = {"click01", "click02", "click04",  "click05",  "start1",
+                               "card4",   "card5",   "card6",    "match2",   "snd1",
+                               "chng1",   "warn1",   "timeout1", "reshuff1", "win1"};
+
+bool runGenerator(const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(PAIRLO_CONTENT_TOOL, arguments);
+    const bool finished = process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QStringList readItemsOf(const QString& path) {
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes))
+        return {};
+    return readItems(decodeText(bytes));
+}
+
+// Name and file prefix of every category statement, read as the game reads them.
+QList<QPair<QString, QString>> categoriesOf(const QString& iniPath) {
+    QList<QPair<QString, QString>> categories;
+    for (const QString& item : readItemsOf(iniPath)) {
+        if (item.size() < 10 || item.left(9).toUpper() != "CATEGORY=")
+            continue;
+        const int dot = item.indexOf('.');
+        if (dot <= 9 || dot == item.size() - 1)
+            continue;
+        QString prefix = item.mid(dot + 1);
+        prefix = prefix.left(prefix.startsWith('0') ? 6 : 5);
+        if (prefix.startsWith('0'))
+            prefix.remove(0, 1);
+        categories.append({item.mid(9, dot - 9), prefix});
+    }
+    return categories;
+}
+
+struct CardSetFile {
+    QString name;
+    QString prefix;
+};
+
+CardSetFile readCardSet(const QString& path) {
+    CardSetFile set;
+    bool named = false;
+    for (const QString& item : readItemsOf(path)) {
+        if (!named && item.left(5).compare("name:", Qt::CaseInsensitive) == 0) {
+            set.name = item.mid(5).trimmed();
+            named = true;
+        } else if (named && item.left(7).compare("prefix:", Qt::CaseInsensitive) == 0) {
+            set.prefix = item.mid(7).trimmed();
+            break;
+        }
+    }
+    return set;
+}
+
+// Checks every picture of a prefix: decodes at card size, and no two are the same picture.
+void checkPictures(const QString& folder, const QString& prefix, int atLeast) {
+    const QStringList names = findNames(folder, prefix + "*.gif", EntryKinds::FilesOnly);
+    QVERIFY2(names.size() >= atLeast, qPrintable(QString("%1 pictures").arg(names.size())));
+    QSet<QByteArray> seen;
+    for (const QString& name : names) {
+        QImage image(QDir(folder).filePath(name));
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), QSize(113, 81));
+        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()),
+            QCryptographicHash::Sha1);
+        QVERIFY2(!seen.contains(digest), qPrintable(name + " repeats another picture"));
+        seen.insert(digest);
+    }
+}
+
+QMap<QString, QByteArray> filesOf(const QString& root) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray bytes;
+        readFileBytes(path, bytes);
+        files.insert(QDir(root).relativeFilePath(path), bytes);
+    }
+    return files;
+}
+
+} // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir fresh;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(fresh.isValid());
+        QString output;
+        QVERIFY2(runGenerator(
+                     {"--game", fresh.filePath("game"), "--cardsets", fresh.filePath("cardsets")},
+                     &output),
+                 qPrintable(output));
+    }
+
+    void namedFilesExist_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& wave : WaveNames)
+            QTest::newRow(qPrintable(wave)) << wave + ".wav";
+        for (const char* name :
+             {"blank1.gif", "blank2.gif", "blank3.gif", "pairlo.cfg", "pairlo.ini", "pairlo.txt"})
+            QTest::newRow(name) << QString(name);
+    }
+    void namedFilesExist() {
+        QFETCH(QString, name);
+        QVERIFY2(QFileInfo(QDir(PAIRLO_GAME_DIR).filePath(name)).isFile(), qPrintable(name));
+    }
+
+    void categoryPictures_data() {
+        QTest::addColumn<QString>("prefix");
+        const auto categories = categoriesOf(fresh.filePath("game/pairlo.ini"));
+        QVERIFY(categories.size() >= 5);
+        for (const auto& [name, prefix] : categories)
+            QTest::newRow(qPrintable(name)) << prefix;
+    }
+    void categoryPictures() {
+        QFETCH(QString, prefix);
+        checkPictures(PAIRLO_GAME_DIR, prefix, 24);
+    }
+
+    // Overlapping prefixes would make one category's pictures count for another, and a prefix
+    // that begins "blank" would deal card covers as faces.
+    void prefixesAreSeparate() {
+        QStringList prefixes;
+        const auto categories = categoriesOf(fresh.filePath("game/pairlo.ini"));
+        // One category is kept out of the random mix by the leading "0" of its prefix.
+        const QStringList statements = readItemsOf(fresh.filePath("game/pairlo.ini"));
+        QCOMPARE(statements.filter(QRegularExpression("^category=[^.]+\\.0")).size(), 1);
+        for (const auto& category : categories)
+            prefixes << category.second;
+        for (const QString& plc : findNames(fresh.filePath("cardsets"), "*.plc"))
+            prefixes << readCardSet(fresh.filePath("cardsets/" + plc)).prefix;
+        for (const QString& prefix : prefixes) {
+            QVERIFY2(!prefix.isEmpty() && prefix.size() <= 5, qPrintable(prefix));
+            QVERIFY2(!QString("blank").startsWith(prefix, Qt::CaseInsensitive) &&
+                         !prefix.startsWith("blank", Qt::CaseInsensitive),
+                     qPrintable(prefix));
+            for (const QString& other : prefixes)
+                QVERIFY2(&prefix == &other || !other.startsWith(prefix, Qt::CaseInsensitive),
+                         qPrintable(prefix + " begins " + other));
+        }
+    }
+
+    void coversDecode() {
+        const QStringList covers = findNames(PAIRLO_GAME_DIR, "blank*.gif");
+        QCOMPARE(covers.size(), 3);
+        for (const QString& cover : covers)
+            QCOMPARE(QImage(QDir(PAIRLO_GAME_DIR).filePath(cover)).size(), QSize(113, 81));
+    }
+
+    void waveFiles_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& wave : WaveNames)
+            QTest::newRow(qPrintable(wave)) << wave + ".wav";
+    }
+    void waveFiles() {
+        QFETCH(QString, name);
+        QByteArray bytes;
+        QVERIFY(readFileBytes(QDir(PAIRLO_GAME_DIR).filePath(name), bytes));
+        QVERIFY(bytes.size() > 44);
+        QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+        QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        QCOMPARE(u16(20), quint16(1)); // PCM
+        QCOMPARE(u16(22), quint16(1)); // mono
+        QCOMPARE(u16(34), quint16(16));
+        QCOMPARE(bytes.mid(36, 4), QByteArray("data"));
+        const quint32 rate = u32(24);
+        const quint32 dataSize = u32(40);
+        QCOMPARE(qsizetype(dataSize), bytes.size() - 44);
+        const double milliseconds = 1000.0 * (dataSize / 2) / rate;
+        QVERIFY2(milliseconds >= 40 && milliseconds <= 800,
+                 qPrintable(QString::number(milliseconds)));
+        int peak = 0;
+        for (quint32 i = 0; i < dataSize / 2; ++i)
+            peak = std::max(
+                peak, std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + 44 + 2 * i))));
+        QVERIFY2(peak > 3276, "quieter than -20 dBFS"); // audible
+        QVERIFY2(peak <= 23198, "louder than -3 dBFS"); // never clipped
+    }
+
+    void initialSettings() {
+        const QString game = fresh.filePath("game/");
+        QByteArray cfg;
+        QVERIFY(readFileBytes(game + "pairlo.cfg", cfg));
+        QCOMPARE(cfg, QByteArray("\"catgy=0\"\r\n\"gsize=0\"\r\n\"inter=off\"\r\n\"timed=off\"\r\n"
+                                 "\"gtime=1:00\"\r\n\"plyrs=1\"\r\n\"plyr1=\"\r\n\"plyr2=\"\r\n"
+                                 "\"plyr3=\"\r\n\"plyr4=\"\r\n"));
+        QByteArray ini;
+        QVERIFY(readFileBytes(game + "pairlo.ini", ini));
+        const QStringList statements = readItems(decodeText(ini));
+        QCOMPARE(categoriesOf(game + "pairlo.ini").size(), statements.size());
+        QVERIFY(ini.endsWith("\"\r\n"));
+    }
+
+    void cardSets_data() {
+        QTest::addColumn<QString>("plc");
+        const QStringList files = findNames(PAIRLO_CARDSETS_DIR, "*.plc");
+        QVERIFY(files.size() >= 3);
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void cardSets() {
+        QFETCH(QString, plc);
+        const QDir folder(PAIRLO_CARDSETS_DIR);
+        const CardSetFile set = readCardSet(folder.filePath(plc));
+        QVERIFY(!set.name.isEmpty());
+        QVERIFY(!set.prefix.isEmpty());
+        checkPictures(folder.path(), set.prefix, 21);
+        const QImage sample(folder.filePath(set.prefix + ".bmp"));
+        QCOMPARE(sample.size(), QSize(242, 178));
+        // Installing it must bring new pictures, not replace the default ones.
+        QCOMPARE(countNames(PAIRLO_GAME_DIR, set.prefix + "*.gif", 1), 0);
+    }
+
+    void sameBytesEveryRun() {
+        QTemporaryDir again;
+        QVERIFY(
+            runGenerator({"--game", again.filePath("game"), "--cardsets",
+                          again.filePath("cardsets"), "--resources", again.filePath("resources")}));
+        QVERIFY(runGenerator({"--resources", fresh.filePath("resources")}));
+        const auto first = filesOf(fresh.path());
+        const auto second = filesOf(again.path());
+        QCOMPARE(first.keys(), second.keys());
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            QVERIFY2(it.value() == second.value(it.key()), qPrintable(it.key()));
+    }
+
+    // A rebuild rewrites pictures and sounds but keeps the player's settings and categories.
+    void existingSettingsKept() {
+        QTemporaryDir folder;
+        const QByteArray cfg = "\"plyr1=Ann\"\r\n\"gsize=2\"\r\n";
+        const QByteArray ini = "\"category=Mine.mine\"\r\n";
+        QVERIFY(replaceFile(folder.filePath("pairlo.cfg"), cfg));
+        QVERIFY(replaceFile(folder.filePath("pairlo.ini"), ini));
+        QVERIFY(replaceFile(folder.filePath("win1.wav"), "stale"));
+        QVERIFY(runGenerator({"--game", folder.path()}));
+        QByteArray bytes;
+        QVERIFY(readFileBytes(folder.filePath("pairlo.cfg"), bytes));
+        QCOMPARE(bytes, cfg);
+        QVERIFY(readFileBytes(folder.filePath("pairlo.ini"), bytes));
+        QCOMPARE(bytes, ini);
+        QVERIFY(readFileBytes(folder.filePath("win1.wav"), bytes));
+        QVERIFY(bytes.startsWith("RIFF"));
+    }
+
+    void builtInPictures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("setup") << "setup_background.png" << QSize(496, 417);
+        QTest::newRow("board small") << "board_640.jpg" << QSize(640, 480);
+        QTest::newRow("board medium") << "board_800.jpg" << QSize(800, 600);
+        QTest::newRow("board large") << "board_1024.jpg" << QSize(1024, 768);
+        QTest::newRow("results") << "results_background.png" << QSize(494, 264);
+        QTest::newRow("installer") << "installer_background.png" << QSize(640, 480);
+        QTest::newRow("sample") << "default_sample.png" << QSize(242, 178);
+        QTest::newRow("sound face") << "owave_face.png" << QSize(32, 32);
+        QTest::newRow("game icon") << "game_icon.png" << QSize(256, 256);
+        QTest::newRow("installer icon") << "installer_icon.png" << QSize(256, 256);
+        QTest::newRow("small icon") << "game_icon_16.png" << QSize(16, 16);
+    }
+    void builtInPictures() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QCOMPARE(QImage(":/pairlo/" + name).size(), size);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContent)
+#include "test_content.moc"
