@@ -1,0 +1,678 @@
+// The board window played through card clicks on virtual time.
+#include "board/game_form_large.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pairlo;
+
+namespace {
+
+// A column of the current data row, for use inside an expression.
+template <typename T> T column(const char* name) {
+    return *static_cast<T*>(QTest::qData(name, qMetaTypeId<T>()));
+}
+
+// A results window that only has to exist.
+class StandInForm : public Form {
+public:
+    using Form::Form;
+};
+
+struct Game {
+    int pairs = 10;
+    int players = 1;
+    bool timed = false;
+    bool shuffle = false;
+    QString clock = QStringLiteral("1:00");
+    int currentPlayer = 0;
+};
+
+// A game folder with decodable pictures and covers, the platform fakes and a window registry.
+struct Board {
+    QTemporaryDir dir;
+    ManualTimerHost timers;
+    RecordingSoundDevice sound;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    FixedScreenMetrics screen{1280};
+    Random random{1234};
+    Platform platform{dir.path(), timers, sound, messages, launcher, screen, random};
+    GameState state;
+    WindowRegistry windows;
+    GameContext context{state, platform, windows};
+    QPointer<GameFormLarge> form;
+
+    explicit Board(const Game& game, int pictures = 24, bool undecodable = false) {
+        for (int i = 1; i <= pictures; ++i)
+            writePicture(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')), i);
+        writePicture(QStringLiteral("blank1.gif"), 0);
+        if (undecodable) {
+            QFile broken(dir.path() + QStringLiteral("/pic01.gif"));
+            if (broken.open(QIODevice::WriteOnly))
+                broken.write("not a picture");
+        }
+        state.CategoryCount = 1;
+        state.CategoryNames[0] = QStringLiteral(" Random (all categories)");
+        state.CategoryNames[1] = QStringLiteral("Pictures");
+        state.CategoryPrefixes[1] = QStringLiteral("pic");
+        state.SelectedCategory = 1;
+        state.PairCount = game.pairs;
+        state.CardCount = 2 * game.pairs;
+        state.PlayerCount = game.players;
+        for (int i = 1; i <= MaxPlayers; ++i)
+            state.PlayerNames[i] = QStringLiteral("Player%1").arg(i);
+        state.CurrentPlayer = game.currentPlayer;
+        state.TimedGame = game.timed;
+        state.StartClockText = game.clock;
+        state.TimeLimitText = game.clock;
+        state.IntermittentShuffle = game.shuffle;
+        for (int& misses : state.CardMisses)
+            misses = 7; // the board must reset what an earlier game left
+
+        windows.registerFactory("GameFormLarge", [this] { return new GameFormLarge(context); });
+        for (const char* name : {"StatsForm", "OneStatForm", "TimedGameForm", "HelpAbout"})
+            windows.registerFactory(
+                name, [this, name] { return new StandInForm(windows, QString::fromLatin1(name)); });
+    }
+
+    ~Board() {
+        for (const QString& name : windows.openNames())
+            delete windows.find(name);
+        delete form.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void writePicture(const QString& name, int hue) {
+        QImage image(60, 44, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((hue * 37) % 360, 200, 220));
+        // PNG data under a .gif name: the board decides the format by the content.
+        image.save(dir.path() + u'/' + name, "PNG");
+    }
+
+    GameFormLarge* open() {
+        form = qobject_cast<GameFormLarge*>(windows.show("GameFormLarge"));
+        return form;
+    }
+
+    int dealMs() const {
+        const BoardLayout* layout = boardLayoutFor(state.PairCount);
+        return pause::DealStart + state.CardCount * layout->dealStepDelay + pause::StartPlay;
+    }
+
+    // Opens the board and runs the deal through to the start of play.
+    GameFormLarge* start() {
+        open();
+        if (form)
+            timers.advance(dealMs());
+        return form;
+    }
+
+    void click(int position) { QTest::mouseClick(form->card[position], Qt::LeftButton); }
+
+    // Positions of a matching pair still on the board, and of two cards that do not match.
+    QPair<int, int> pair() const {
+        for (int a = 1; a <= state.CardCount; ++a)
+            for (int b = a + 1; b <= state.CardCount; ++b)
+                if (!form->card[a]->isHidden() && form->cardFace(a) == form->cardFace(b))
+                    return {a, b};
+        return {0, 0};
+    }
+    QPair<int, int> miss() const {
+        for (int a = 1; a <= state.CardCount; ++a)
+            for (int b = a + 1; b <= state.CardCount; ++b)
+                if (!form->card[a]->isHidden() && !form->card[b]->isHidden() &&
+                    form->cardFace(a) != form->cardFace(b))
+                    return {a, b};
+        return {0, 0};
+    }
+
+    // Clicks a pair, or two different cards, and waits until the cards are free again.
+    void findPair() {
+        const auto [a, b] = pair();
+        click(a);
+        click(b);
+        settle();
+    }
+    // Runs the steps after an attempt until the cards are free again or the board has closed.
+    void settle() {
+        for (int t = 0;
+             t < 5000 && form && windows.isOpen("GameFormLarge") && form->GameTimer.isEnabled();
+             ++t)
+            timers.advance(1);
+    }
+    void missPair() {
+        const auto [a, b] = miss();
+        click(a);
+        click(b);
+        timers.advance(3000);
+    }
+
+    QStringList soundsSince(qsizetype from) const { return sound.playedNames().mid(from); }
+    int faceUpCount() const {
+        int count = 0;
+        for (int p = 1; p <= state.CardCount; ++p)
+            count += form->card[p]->pictureName() == form->coverFileName() ? 0 : 1;
+        return count;
+    }
+    bool cardsEnabled() const {
+        for (int p = 1; p <= state.CardCount; ++p)
+            if (!form->card[p]->isHidden() && !form->card[p]->isEnabled())
+                return false;
+        return true;
+    }
+    int visibleCards() const {
+        int count = 0;
+        for (int p = 1; p <= state.CardCount; ++p)
+            count += form->card[p]->isHidden() ? 0 : 1;
+        return count;
+    }
+};
+
+} // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutBySize_data() {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("lastCard");
+        QTest::addColumn<QPoint>("label2");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("20 cards in 4 rows of 5")
+            << 10 << QSize(635, 448) << QPoint(520, 320) << QPoint(8, 408) << 60;
+        QTest::newRow("30 cards in 5 rows of 6")
+            << 15 << QSize(770, 548) << QPoint(648, 416) << QPoint(80, 512) << 45;
+        QTest::newRow("42 cards in 6 rows of 7")
+            << 21 << QSize(900, 640) << QPoint(776, 512) << QPoint(96, 600) << 30;
+    }
+    // The deal lays every card face down one by one, a card sound each, at the size's pace,
+    // and play opens 100 ms after the last card's pause.
+    void layoutBySize() {
+        QFETCH(int, pairs);
+        QFETCH(int, delay);
+        Board board(Game{.pairs = pairs});
+        GameFormLarge* form = board.open();
+        QVERIFY(form);
+        QCOMPARE(form->surface->size(), column<QSize>("client"));
+        const int cards = 2 * pairs;
+        QCOMPARE(form->card[cards]->pos(), column<QPoint>("lastCard"));
+        QCOMPARE(form->card[cards]->size(), QSize(113, 81));
+        QCOMPARE(form->Label2->pos(), column<QPoint>("label2"));
+        QCOMPARE(form->Label4->y(), form->Label2->y());
+        for (int p = 1; p <= MaxCards; ++p)
+            QVERIFY(!form->card[p]->hasPicture());
+
+        board.timers.advance(pause::DealStart);
+        QList<int> order;
+        for (int step = 0; step < cards; ++step) {
+            for (int p = 1; p <= cards; ++p)
+                if (form->card[p]->hasPicture() && !order.contains(p))
+                    order.append(p);
+            QCOMPARE(order.size(), step + 1);
+            board.timers.advance(delay);
+        }
+        bool known = false;
+        for (int k = 1; k <= DealOrderCount; ++k)
+            known = known || order == dealOrder(cards, k);
+        QVERIFY(known);
+        QCOMPARE(board.sound.playedNames(), QStringList(cards, "card4.wav"));
+        for (int p = cards + 1; p <= MaxCards; ++p)
+            QVERIFY(!form->card[p]->hasPicture() && !form->card[p]->isEnabled());
+
+        // Nothing opens before the start of play; clicks meanwhile do nothing.
+        QVERIFY(form->Label1->text().isEmpty());
+        board.click(1);
+        QCOMPARE(form->FirstCard, 0);
+        board.timers.advance(pause::StartPlay);
+        QCOMPARE(form->Label1->text(), QStringLiteral("Category:  Pictures"));
+        QCOMPARE(form->Label3->text(), QStringLiteral("Matches:"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+        QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+        QVERIFY(form->labTimeDisplay->isHidden());
+        QVERIFY(!form->TimeDisplay.isEnabled());
+        QVERIFY(board.cardsEnabled());
+        QCOMPARE(board.sound.playedNames().last(), QStringLiteral("chng1.wav"));
+        for (int p = 1; p <= cards; ++p)
+            QVERIFY(!form->cardFace(p).isEmpty());
+    }
+
+    void loadResetsMissesAndDealsPairs() {
+        Board board(Game{.pairs = 15});
+        GameFormLarge* form = board.open();
+        QHash<QString, int> count;
+        for (int p = 1; p <= 30; ++p) {
+            QCOMPARE(board.state.CardMisses[p], 0);
+            ++count[form->cardFace(p)];
+        }
+        QCOMPARE(count.size(), 15);
+        for (int n : count)
+            QCOMPARE(n, 2);
+        QCOMPARE(form->coverFileName(), QStringLiteral("blank1.gif"));
+    }
+
+    // Sounds, pauses and counts of one attempt, from the second click on.
+    void attempt_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("match");
+        QTest::addColumn<int>("faceDownAt"); // 0: never turned back
+        QTest::addColumn<int>("goneAt");     // 0: stays on the board
+        QTest::addColumn<int>("freeAt");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::newRow("miss, one player") << 1 << false << 800 << 0 << 851 << "Go, Player1"
+                                          << QStringList{"card5.wav", "card6.wav", "card4.wav"};
+        QTest::newRow("miss, two players: turn passes at 1000 ms")
+            << 2 << false << 800 << 0 << 1600 << "Go, Player2"
+            << QStringList{"card5.wav", "card6.wav", "card4.wav", "chng1.wav"};
+        QTest::newRow("match keeps the turn")
+            << 2 << true << 0 << 400 << 701 << "Go, Player1"
+            << QStringList{"card5.wav", "card6.wav", "match2.wav", "snd1.wav"};
+    }
+    void attempt() {
+        QFETCH(int, players);
+        QFETCH(bool, match);
+        QFETCH(int, faceDownAt);
+        QFETCH(int, goneAt);
+        QFETCH(int, freeAt);
+        Board board(Game{.players = players});
+        GameFormLarge* form = board.start();
+        const auto [a, b] = match ? board.pair() : board.miss();
+        const qsizetype before = board.sound.playedNames().size();
+
+        board.click(a);
+        QCOMPARE(form->card[a]->pictureName(), form->cardFace(a));
+        board.click(a); // the first card again: nothing
+        QCOMPARE(form->attemptsSinceShuffle(), 0);
+        QCOMPARE(board.soundsSince(before).size(), 1);
+        board.click(b);
+        QCOMPARE(form->attemptsSinceShuffle(), 1);
+        QCOMPARE(board.faceUpCount(), 2);
+        QVERIFY(!form->card[a]->isEnabled());
+        QCOMPARE(form->Label4->text(), QStringLiteral("0")); // the count shows when the pair goes
+
+        const int step = 1;
+        for (int t = step; t <= freeAt; t += step) {
+            board.timers.advance(step);
+            if (t == faceDownAt - 1 || t == goneAt - 1)
+                QCOMPARE(board.faceUpCount(), 2);
+            if (faceDownAt && t == faceDownAt)
+                QCOMPARE(board.faceUpCount(), 0);
+            if (goneAt && t == goneAt) {
+                QVERIFY(form->card[a]->isHidden() && form->card[b]->isHidden());
+                QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+            }
+            if (players == 2 && !match && t == 999)
+                QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+            QCOMPARE(board.cardsEnabled(), t == freeAt);
+        }
+        QCOMPARE(form->Label2->text(), column<QString>("prompt"));
+        QCOMPARE(board.soundsSince(before), column<QStringList>("sounds"));
+        QVERIFY(!form->GameTimer.isEnabled());
+        QCOMPARE(form->FirstCard, 0);
+        QCOMPARE(form->SecondCard, 0);
+        QCOMPARE(board.state.CardMisses[a], 1);
+        QCOMPARE(board.state.CardMisses[b], 1);
+        QCOMPARE(board.state.PlayerMatches[1], match ? 1 : 0);
+    }
+
+    // A card missed twice and then matched keeps 2; its partner found at once gets 1.
+    void cardMissesBelongToPositions() {
+        Board board(Game{});
+        GameFormLarge* form = board.start();
+        const auto [a, partner] = board.pair();
+        int other = 1;
+        while (other == a || other == partner)
+            ++other;
+        int third = other + 1;
+        while (third == a || third == partner || form->cardFace(third) == form->cardFace(other))
+            ++third;
+        for (int c : {other, third}) {
+            board.click(a);
+            board.click(c);
+            board.timers.advance(2000);
+        }
+        board.click(a);
+        board.click(partner);
+        board.timers.advance(2000);
+        QCOMPARE(board.state.CardMisses[a], 2);
+        QCOMPARE(board.state.CardMisses[partner], 1);
+        QCOMPARE(board.state.CardMisses[other] + board.state.CardMisses[third], 2);
+    }
+
+    // The last pair shows the results window of the game and closes the board, leaving the
+    // results window's sound alone.
+    void endOfGame_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("results");
+        QTest::newRow("one player") << 1 << false << "OneStatForm";
+        QTest::newRow("two players") << 2 << false << "StatsForm";
+        QTest::newRow("four players") << 4 << false << "StatsForm";
+        QTest::newRow("timed") << 1 << true << "TimedGameForm";
+    }
+    void endOfGame() {
+        QFETCH(int, players);
+        QFETCH(bool, timed);
+        QFETCH(QString, results);
+        Board board(Game{.players = players, .timed = timed});
+        GameFormLarge* form = board.start();
+        for (int i = 1; i < 10; ++i)
+            board.findPair();
+        const auto [a, b] = board.pair();
+        board.click(a);
+        board.click(b);
+        // A timed game's clock stops on this click and keeps the time left.
+        const QString left = form->labTimeDisplay->text();
+        QCOMPARE(form->TimeDisplay.isEnabled(), false);
+        board.timers.advance(999);
+        QCOMPARE(form->labTimeDisplay->text(), left);
+        QVERIFY(board.windows.isOpen("GameFormLarge"));
+        QVERIFY(!board.windows.isOpen(results));
+        board.timers.advance(1);
+        QVERIFY(board.windows.isOpen(results));
+        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QCOMPARE(board.windows.openNames().size(), 1);
+        for (const auto& call : board.sound.calls)
+            QVERIFY2(!call.path.isEmpty(), "the board stopped the sound");
+        int found = 0;
+        for (int i = 1; i <= MaxPlayers; ++i)
+            found += board.state.PlayerMatches[i];
+        QCOMPARE(found, 10);
+        if (players == 1) {
+            for (int p = 1; p <= 20; ++p)
+                QCOMPARE(board.state.CardMisses[p], 1);
+        }
+    }
+
+    void firstTurn_data() {
+        QTest::addColumn<int>("lastPlayer");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("first game after start") << 0 << 3 << false << "Go, Player1";
+        QTest::newRow("after player 2, two players") << 2 << 2 << false << "Go, Player1";
+        QTest::newRow("after player 2, three players") << 2 << 3 << false << "Go, Player3";
+        QTest::newRow("after one-player game") << 1 << 4 << false << "Go, Player2";
+        QTest::newRow("after player 4") << 4 << 4 << false << "Go, Player1";
+        QTest::newRow("beyond fewer players") << 4 << 2 << false << "Go, Player1";
+        QTest::newRow("timed game") << 1 << 1 << true << "HURRY, Player1";
+    }
+    void firstTurn() {
+        QFETCH(int, players);
+        QFETCH(bool, timed);
+        Board board(
+            Game{.players = players, .timed = timed, .currentPlayer = column<int>("lastPlayer")});
+        GameFormLarge* form = board.start();
+        QCOMPARE(form->Label2->text(), column<QString>("prompt"));
+        QCOMPARE(form->Label1->text(), timed ? QStringLiteral("TIMED Category:  Pictures")
+                                             : QStringLiteral("Category:  Pictures"));
+    }
+
+    // Turns wrap round, and every change shows the new player's own count.
+    void turnsWrap() {
+        Board board(Game{.players = 3});
+        GameFormLarge* form = board.start();
+        board.findPair(); // player 1 finds one and goes on
+        QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+        const QStringList expected{"Go, Player2", "Go, Player3", "Go, Player1", "Go, Player2"};
+        for (const QString& prompt : expected) {
+            board.missPair();
+            QCOMPARE(form->Label2->text(), prompt);
+            QCOMPARE(form->Label4->text(),
+                     prompt.endsWith(u'1') ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        QCOMPARE(board.state.CurrentPlayer, 2);
+    }
+
+    // The clock shows the same texts as a second-by-second countdown and warns once at 0:10.
+    void clock_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("first tick") << "1:00" << 1 << "0:59" << 0;
+        QTest::newRow("leading zero") << "1:00" << 51 << "0:09" << 1;
+        QTest::newRow("warning at 0:10") << "1:00" << 50 << "0:10" << 1;
+        QTest::newRow("no warning at 1:10") << "1:15" << 5 << "1:10" << 0;
+        QTest::newRow("minute boundary") << "2:00" << 1 << "1:59" << 0;
+        QTest::newRow("seconds below ten") << "1:10" << 5 << "1:05" << 0;
+        QTest::newRow("before its first tick") << "1:00" << 0 << "1:00" << 0;
+    }
+    void clock() {
+        QFETCH(int, ticks);
+        Board board(Game{.timed = true, .clock = column<QString>("start")});
+        GameFormLarge* form = board.start();
+        QVERIFY(form->labTimeDisplay->isVisible());
+        board.timers.advance(qint64(ticks) * 1000);
+        QCOMPARE(form->labTimeDisplay->text(), column<QString>("shown"));
+        QCOMPARE(board.sound.playedNames().count("warn1.wav"), column<int>("warnings"));
+        QVERIFY(board.cardsEnabled());
+    }
+
+    // A time-out replaces the pending step: the missed pair stays face up and the timed results
+    // follow 1600 ms later.
+    void timeOut() {
+        Board board(Game{.timed = true, .clock = QStringLiteral("0:15")});
+        GameFormLarge* form = board.start();
+        board.timers.advance(14'500);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:01"));
+        const auto [a, b] = board.miss();
+        board.click(a);
+        board.click(b);
+        board.timers.advance(500);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:00"));
+        QCOMPARE(board.sound.playedNames().last(), QStringLiteral("timeout1.wav"));
+        QCOMPARE(board.sound.playedNames().count("warn1.wav"), 1);
+        QCOMPARE(form->TimerFunction, TimerFunction::TimeUp);
+        board.timers.advance(1599);
+        QCOMPARE(board.faceUpCount(), 2);
+        for (int p = 1; p <= 20; ++p)
+            QVERIFY(!form->card[p]->isEnabled());
+        QVERIFY(!board.windows.isOpen("TimedGameForm"));
+        board.timers.advance(1);
+        QVERIFY(board.windows.isOpen("TimedGameForm"));
+        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+    }
+
+    // Ticks that come late do not slow the clock: it reads the time it has kept.
+    void lateTicksDoNotDrift() {
+        Board board(Game{.timed = true});
+        GameFormLarge* form = board.start();
+        // A tick held up by 2.5 s shows the seconds really gone, and the next tick falls on the
+        // next whole second.
+        form->TimeDisplay.setInterval(3500);
+        board.timers.advance(3500);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
+        board.timers.advance(499);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
+        board.timers.advance(1);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:56"));
+    }
+
+    // Every tenth attempt is followed by a reshuffle, a miss or a match, except the last pair.
+    void reshuffle_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("tenthMatches");
+        QTest::addColumn<int>("liftAt");
+        QTest::addColumn<int>("layAt");
+        QTest::addColumn<int>("freeAt");
+        QTest::addColumn<bool>("turnPasses");
+        QTest::newRow("miss, one player") << 1 << false << 850 << 1650 << 1651 << false;
+        QTest::newRow("miss, two players: turn passes")
+            << 2 << false << 1000 << 2300 << 2900 << true;
+        QTest::newRow("match keeps the turn") << 2 << true << 1300 << 2100 << 2101 << false;
+    }
+    void reshuffle() {
+        QFETCH(int, players);
+        QFETCH(bool, tenthMatches);
+        QFETCH(int, liftAt);
+        QFETCH(int, layAt);
+        QFETCH(int, freeAt);
+        Board board(Game{.players = players, .shuffle = true});
+        GameFormLarge* form = board.start();
+        board.findPair();
+        board.findPair();
+        for (int i = 3; i <= 9; ++i)
+            board.missPair();
+        QVERIFY(form->labReShuffle->isHidden());
+        const auto misses = board.state.CardMisses;
+        QHash<QString, int> onBoard;
+        for (int p = 1; p <= 20; ++p)
+            if (!form->card[p]->isHidden())
+                ++onBoard[form->cardFace(p)];
+
+        const auto [a, b] = tenthMatches ? board.pair() : board.miss();
+        if (tenthMatches)
+            onBoard.remove(form->cardFace(a));
+        const int visible = board.visibleCards() - (tenthMatches ? 2 : 0);
+        const int player = board.state.CurrentPlayer;
+        const QString prompt = QStringLiteral("Go, Player%1")
+                                   .arg(column<bool>("turnPasses") ? player % players + 1 : player);
+        board.click(a);
+        board.click(b);
+        board.timers.advance(liftAt - 1);
+        QVERIFY(form->labReShuffle->isHidden());
+        board.timers.advance(1);
+        QVERIFY(form->labReShuffle->isVisible());
+        QCOMPARE(board.visibleCards(), 0);
+        QCOMPARE(board.sound.playedNames().last(), QStringLiteral("reshuff1.wav"));
+        board.timers.advance(layAt - liftAt - 1);
+        QVERIFY(form->labReShuffle->isVisible());
+        board.timers.advance(1);
+        QVERIFY(form->labReShuffle->isHidden());
+        QCOMPARE(form->Label2->text(), prompt);
+        board.timers.advance(freeAt - layAt - 1);
+        QVERIFY(form->GameTimer.isEnabled());
+        board.timers.advance(1);
+        QVERIFY(!form->GameTimer.isEnabled());
+        QVERIFY(board.cardsEnabled());
+
+        QCOMPARE(board.visibleCards(), visible);
+        QHash<QString, int> after;
+        for (int p = 1; p <= 20; ++p) {
+            QCOMPARE(form->cardFace(p).isEmpty(), form->card[p]->isHidden());
+            if (!form->card[p]->isHidden()) {
+                ++after[form->cardFace(p)];
+                QCOMPARE(form->card[p]->pictureName(), form->coverFileName());
+            }
+        }
+        QCOMPARE(after, onBoard);
+        QCOMPARE(form->attemptsSinceShuffle(), 0);
+        if (!tenthMatches)
+            QCOMPARE(board.state.CardMisses[a], misses[a] + 1);
+        for (int p = 1; p <= 20; ++p)
+            if (p != a && p != b)
+                QCOMPARE(board.state.CardMisses[p], misses[p]);
+    }
+
+    void noReshuffleWhenOff() {
+        Board board(Game{});
+        GameFormLarge* form = board.start();
+        for (int i = 1; i <= 25; ++i) {
+            board.missPair();
+            QVERIFY(form->labReShuffle->isHidden());
+        }
+        QCOMPARE(form->attemptsSinceShuffle(), 25);
+        QVERIFY(!board.sound.playedNames().contains("reshuff1.wav"));
+    }
+
+    void lastPairOnTenthAttemptEndsWithoutReshuffle() {
+        Board board(Game{.shuffle = true});
+        board.start();
+        for (int i = 1; i <= 10; ++i)
+            board.findPair();
+        QVERIFY(!board.sound.playedNames().contains("reshuff1.wav"));
+        QVERIFY(board.windows.isOpen("OneStatForm"));
+    }
+
+    void exitAsks_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps playing") << false;
+        QTest::newRow("Yes stops the sound and closes") << true;
+    }
+    void exitAsks() {
+        QFETCH(bool, yes);
+        Board board(Game{});
+        GameFormLarge* form = board.start();
+        board.messages.scriptAnswers({yes});
+        form->mnuExit->trigger();
+        QCOMPARE(board.messages.entries.size(), 1);
+        const auto& question = board.messages.entries.first();
+        QCOMPARE(question.text, QStringLiteral("Are you sure you want to exit?"));
+        QCOMPARE(question.title, QStringLiteral("Pairlo"));
+        QVERIFY(question.question);
+        QCOMPARE(question.icon, MessageIcon::None);
+        QCOMPARE(board.windows.isOpen("GameFormLarge"), !yes);
+        QCOMPARE(!board.sound.calls.isEmpty() && board.sound.calls.last().path.isEmpty(), yes);
+    }
+
+    void helpMenu() {
+        Board board(Game{});
+        GameFormLarge* form = board.start();
+        QCOMPARE(form->mnuHowTo->shortcut(), QKeySequence(Qt::Key_F1));
+        form->mnuHowTo->trigger();
+        QCOMPARE(board.launcher.opened, QStringList{board.platform.path("pairlo.txt")});
+        form->mnuAbout->trigger();
+        QVERIFY(board.windows.isOpen("HelpAbout"));
+        QVERIFY(board.windows.isOpen("GameFormLarge"));
+    }
+
+    // Closing in the middle of the deal stops it: nothing more plays or changes.
+    void closeDuringDeal() {
+        Board board(Game{.pairs = 21});
+        GameFormLarge* form = board.open();
+        board.timers.advance(pause::DealStart + 10 * 30);
+        form->close();
+        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        const qsizetype played = board.sound.playedNames().size();
+        QCOMPARE(board.sound.calls.last().path, QString()); // the close stopped the sound
+        board.timers.advance(10'000);
+        QCOMPARE(board.sound.playedNames().size(), played);
+        QVERIFY(!board.timers.hasArmedTimers());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(board.form.isNull());
+        board.timers.advance(10'000);
+    }
+
+    // A picture that cannot be decoded is drawn as a plain named card and play goes on.
+    void undecodablePictureStillPlays() {
+        Board board(Game{.pairs = 10}, 10, true);
+        GameFormLarge* form = board.start();
+        int broken = 1;
+        while (form->cardFace(broken) != QStringLiteral("pic01.gif"))
+            ++broken;
+        int partner = broken + 1;
+        while (form->cardFace(partner) != QStringLiteral("pic01.gif"))
+            ++partner;
+        board.click(broken);
+        QCOMPARE(form->card[broken]->pictureName(), QStringLiteral("pic01.gif"));
+        QVERIFY(!form->card[broken]->grab().isNull());
+        board.click(partner);
+        board.settle();
+        QCOMPARE(board.state.PlayerMatches[1], 1);
+        for (int i = 2; i <= 10; ++i)
+            board.findPair();
+        QVERIFY(board.windows.isOpen("OneStatForm"));
+    }
+
+    // With fewer different pictures than pairs the board cannot deal: it says so and closes.
+    void tooFewPicturesCloses() {
+        Board board(Game{.pairs = 15}, 12);
+        QVERIFY(!board.open());
+        QCOMPARE(board.messages.entries.size(), 1);
+        QCOMPARE(board.messages.entries.first().title, QStringLiteral("Pairlo Error!"));
+        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        board.timers.advance(10'000);
+        QVERIFY(board.sound.playedNames().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestBoard)
+#include "test_board.moc"
