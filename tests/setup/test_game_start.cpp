@@ -1,0 +1,226 @@
+// "Begin Game": names and counts handed on, picture checks, preferences saved, then the board.
+#include "setup_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+class TestGameStart : public QObject {
+    Q_OBJECT
+private slots:
+    void namesAndCountsHandedOn();
+    void pictureSupply_data();
+    void pictureSupply();
+    void missingCoverEndsTheProgram();
+    void pauseThenBoard();
+    void preferencesWritten_data();
+    void preferencesWritten();
+    void unwritablePreferencesStillStart();
+    void timeTextsOnlyForTimedGames();
+};
+
+void TestGameStart::namesAndCountsHandedOn() {
+    const QString thirty = "Abcdefghijklmnopqrstuvwxyz1234";
+    Game game;
+    game.writeDefaults();
+    game.writeCategories(categoryItems({"fish", "anim"}));
+    game.writePreferences({"catgy=2", "plyrs=3", "plyr1=", "plyr2=   ", "plyr4=" + thirty});
+    game.state.PlayerMatches = {5, 5, 5, 5, 5};
+    IntroForm* form = game.open();
+    // A box left empty in the file shows its design text; the player clears boxes 1 and 3.
+    QCOMPARE(form->Player[1]->text(), QString("Player 1"));
+    form->Player[1]->clear();
+    form->Player[3]->clear();
+    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    game.timers.runUntilIdle();
+
+    const GameState& state = game.state;
+    QCOMPARE(state.PlayerNames[1], QString("Player 1"));
+    QCOMPARE(state.PlayerNames[2], QString("   "));
+    QCOMPARE(state.PlayerNames[3], QString("Player 3"));
+    QCOMPARE(state.PlayerNames[4], thirty.left(25));
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(state.PlayerMatches[row], 0);
+    QCOMPARE(state.PlayerCount, 3);
+    QCOMPARE(state.SelectedCategory, 2);
+    QCOMPARE(state.PairCount, 10);
+    QCOMPARE(state.CardCount, 20);
+    // The file keeps what was typed, whole.
+    QVERIFY(game.read("pairlo.cfg").contains(("\"plyr4=" + thirty + "\"\r\n").toUtf8()));
+    QVERIFY(game.read("pairlo.cfg").contains("\"plyr1=\"\r\n"));
+}
+
+void TestGameStart::pictureSupply_data() {
+    QTest::addColumn<QStringList>("prefixes");
+    QTest::addColumn<QStringList>("pictures"); // file prefix and count, as "anim:21"
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("message"); // empty: the game starts
+    const QString single = "to use this category with this size game.";
+    QTest::newRow("exactly enough for a large game")
+        << QStringList{"anim"} << QStringList{"anim:21"} << 1 << 2 << QString();
+    QTest::newRow("one short for a large game")
+        << QStringList{"anim"} << QStringList{"anim:20"} << 1 << 2
+        << "Need at least 21 pics starting with 'ANIM*' " + single;
+    QTest::newRow("marked prefix counts without its marker")
+        << QStringList{"0abc"} << QStringList{"abc:10"} << 1 << 0 << QString();
+    QTest::newRow("marked prefix shortage names the file prefix")
+        << QStringList{"0abc"} << QStringList{"abc:9"} << 1 << 0
+        << "Need at least 10 pics starting with 'ABC*' " + single;
+    QTest::newRow("combined adds up the categories")
+        << QStringList{"anim", "fish"} << QStringList{"anim:8", "fish:7"} << 0 << 1 << QString();
+    QTest::newRow("combined leaves marked categories out")
+        << QStringList{"anim", "0abc"} << QStringList{"anim:5", "abc:30"} << 0 << 0
+        << "Need at least 10 pics in [all categories combined] to play this size game.";
+    QTest::newRow("combined counts a picture of two prefixes once")
+        << QStringList{"an", "anim"} << QStringList{"anim:6", "anx:3"} << 0 << 0
+        << "Need at least 10 pics in [all categories combined] to play this size game.";
+}
+
+void TestGameStart::pictureSupply() {
+    QFETCH(QStringList, prefixes);
+    QFETCH(QStringList, pictures);
+    QFETCH(int, category);
+    QFETCH(int, size);
+    QFETCH(QString, message);
+    Game game;
+    game.writeRaw("blank1.gif", {});
+    game.writeCategories(categoryItems(prefixes));
+    for (const QString& picture : pictures)
+        game.addPictures(picture.section(u':', 0, 0), picture.section(u':', 1).toInt());
+    game.writePreferences(
+        {QStringLiteral("catgy=%1").arg(category), QStringLiteral("gsize=%1").arg(size)});
+    const QByteArray before = game.read("pairlo.cfg");
+    IntroForm* form = game.open();
+    game.sound.calls.clear();
+    form->cmdBeginGame_Click();
+    game.timers.runUntilIdle();
+    game.settle();
+
+    QCOMPARE(game.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(game.windows.isOpen("GameFormLarge"), message.isEmpty());
+    QCOMPARE(game.windows.isOpen("IntroForm"), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(game.messages.entries[0].title, QString("Pairlo Error!"));
+        QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
+        QCOMPARE(game.read("pairlo.cfg"), before);
+        QCOMPARE(game.sound.playedNames(), QStringList{});
+    }
+}
+
+void TestGameStart::missingCoverEndsTheProgram() {
+    Game game;
+    game.writeDefaults();
+    QVERIFY(QFile::remove(game.path("blank1.gif")));
+    game.writePreferences({"gsize=0", "catgy=1"});
+    QVERIFY(QFile::remove(game.path("anim21.gif")));
+    game.writeRaw("blanket", {}); // not a picture: no cover
+    const QByteArray before = game.read("pairlo.cfg");
+    IntroForm* form = game.open();
+    form->Choose_Game_Type->setCurrentIndex(2);
+    form->cmdBeginGame_Click();
+
+    // A shortage and the missing cover are both reported, in that order.
+    QCOMPARE(game.messages.texts(),
+             (QStringList{"Need at least 21 pics starting with 'ANIM*' to use this category "
+                          "with this size game.",
+                          "No card cover pics (BLANK*.gif) found."}));
+    QVERIFY(game.windows.programEnded());
+    QCOMPARE(game.read("pairlo.cfg"), before);
+    QVERIFY(!game.windows.isOpen("GameFormLarge"));
+}
+
+void TestGameStart::pauseThenBoard() {
+    Game game;
+    game.writeDefaults();
+    IntroForm* form = game.open();
+    form->cmdBeginGame_Click();
+    QCOMPARE(game.sound.playedNames().last(), QString("start1.wav"));
+    QVERIFY(form->isStarting());
+
+    // The window takes no input and cannot be closed while the start sound has its moment.
+    QTest::mouseClick(form->cmdPlus, Qt::LeftButton);
+    QCOMPARE(form->labCounter->text(), QString("1"));
+    QVERIFY(!form->close());
+    form->cmdBeginGame_Click();
+    QCOMPARE(game.sound.playedNames().count("start1.wav"), 1);
+
+    game.timers.advance(800);
+    QVERIFY(!game.windows.isOpen("GameFormLarge"));
+    QVERIFY(game.windows.isOpen("IntroForm"));
+    game.timers.advance(1);
+    QVERIFY(game.windows.isOpen("GameFormLarge"));
+    game.settle();
+    QCOMPARE(game.windows.openNames(), QStringList{"GameFormLarge"});
+    QCOMPARE(game.sound.calls.last().path, QString()); // the setup window stopped its sound
+}
+
+void TestGameStart::preferencesWritten_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("known keys rewritten in lower case, others kept in place")
+        << writeItems({"CATGY=1", "my, note", "Gsize=0", "inter=off", "TIMED=off", "gtime=2:50",
+                       "plyrs=2", "plyr1=Ann", "plyr2="})
+        << QStringList{"catgy=1",    "my, note", "gsize=0",   "inter=off",     "timed=off",
+                       "gtime=2:00", "plyrs=2",  "plyr1=Ann", "plyr2=Player 2"};
+    QTest::newRow("no item added for a key the file lacks")
+        << writeItems({"plyr1=Ann"}) << QStringList{"plyr1=Ann"};
+    QTest::newRow("empty file stays empty") << QByteArray() << QStringList{};
+    QTest::newRow("unquoted pair written on two lines")
+        << QByteArray("gsize=0,plyrs=1\r\n") << QStringList{"gsize=0", "plyrs=1"};
+    QStringList many;
+    for (int i = 1; i <= 35; ++i)
+        many.append(QStringLiteral("n=%1").arg(i));
+    QTest::newRow("items past the thirtieth dropped") << writeItems(many) << many.mid(0, 30);
+}
+
+void TestGameStart::preferencesWritten() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    Game game;
+    game.writeDefaults();
+    game.writeRaw("pairlo.cfg", file);
+    IntroForm* form = game.open();
+    form->cmdBeginGame_Click();
+    QCOMPARE(game.read("pairlo.cfg"), writeItems(expected));
+}
+
+void TestGameStart::unwritablePreferencesStillStart() {
+    Game game;
+    game.writeDefaults();
+    game.writePreferences({"plyrs=1", "plyr1=Old"});
+    const QByteArray before = game.read("pairlo.cfg");
+    QVERIFY(QFile::setPermissions(game.path("pairlo.cfg"),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    IntroForm* form = game.open();
+    form->Player[1]->setText("New");
+    form->cmdBeginGame_Click();
+    QCOMPARE(game.messages.entries.size(), 1);
+    QVERIFY(game.messages.texts()[0].contains("could not be saved"));
+    QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
+    QCOMPARE(game.read("pairlo.cfg"), before);
+    game.timers.runUntilIdle();
+    QVERIFY(game.windows.isOpen("GameFormLarge"));
+    QCOMPARE(game.state.PlayerNames[1], QString("New"));
+}
+
+void TestGameStart::timeTextsOnlyForTimedGames() {
+    for (bool timed : {false, true}) {
+        Game game;
+        game.writeDefaults();
+        game.writePreferences({timed ? "timed=on" : "timed=off", "gtime=2:30"});
+        game.state.TimeLimitText = "0:45";
+        game.state.StartClockText = "0:45";
+        game.open()->cmdBeginGame_Click();
+        const QString expected = timed ? "2:30" : "0:45";
+        QCOMPARE(game.state.TimedGame, timed);
+        QCOMPARE(game.state.TimeLimitText, expected);
+        QCOMPARE(game.state.StartClockText, expected);
+    }
+}
+
+QTEST_MAIN(TestGameStart)
+#include "test_game_start.moc"
