@@ -109,6 +109,8 @@ QLabel* ResultsForm::label(const QString& name, const QString& text, int left, i
     widget->setAutoFillBackground(false);
     widget->setFont(uiFont(title ? TitlePoints : TextPoints, title));
     widget->setProperty("fullPixelSize", widget->font().pixelSize());
+    // Player names are shown as typed, never read as markup.
+    widget->setTextFormat(Qt::PlainText);
     widget->setAlignment(alignment | Qt::AlignVCenter);
     placeTwips(widget, left, top, width, LabelHeight);
     setCaption(widget, text);
