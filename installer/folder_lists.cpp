@@ -14,7 +14,8 @@ namespace pairlo {
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady())
+        // Single files mounted into place (as containers do) are no drives.
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
             roots.append(volume.rootPath());
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end(), [](const QString& a, const QString& b) {
