@@ -99,10 +99,9 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     const QRect box = contentsRect();
     const int flags = int(alignment());
-    painter.setPen(QColor(0, 0, 0, 200));
+    painter.setPen(QColor(255, 255, 255, 170));
     painter.drawText(box.translated(1, 1), flags, text());
-    painter.drawText(box.translated(2, 2), flags, text());
-    painter.setPen(QColor(255, 250, 225));
+    painter.setPen(QColor(14, 48, 30));
     painter.drawText(box, flags, text());
 }
 

@@ -45,7 +45,7 @@ private:
     bool pressed = false;
 };
 
-// A label whose text stays readable on any background picture: light text with a dark shadow.
+// A label drawn straight onto the board's light background: dark text with a soft light halo.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
