@@ -253,7 +253,7 @@ void satellite(P& p) {
 
 void telescope(P& p) {
     twinkles(p);
-    p.setPen(QPen(Ink, 2.5));
+    p.setPen(QPen(rgb(0xb0bec5), 2.5));
     p.drawLine(QPointF(50, 48), QPointF(36, 78));
     p.drawLine(QPointF(54, 48), QPointF(68, 78));
     p.save();
@@ -341,7 +341,7 @@ void rover(P& p) {
 
 void dish(P& p) {
     twinkles(p);
-    p.setPen(QPen(Ink, 3));
+    p.setPen(QPen(rgb(0xb0bec5), 3));
     p.drawLine(QPointF(56, 50), QPointF(48, 78));
     p.drawLine(QPointF(56, 50), QPointF(66, 78));
     p.save();
