@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 GAME_DIR = $(BUILD)/pairlo
 
-.PHONY: all deps configure build run test test-sanitize fuzz fuzz-ci clean
+.PHONY: all deps configure build run test test-sanitize fuzz fuzz-ci bench bench-clock clean
 
 all: build
 
@@ -39,6 +39,14 @@ fuzz: deps
 
 fuzz-ci: deps
 	scripts/run-fuzzers.sh 20
+
+# Start-up, memory, timing, board load and install speed against their baselines (~10 min).
+bench: build
+	bench/run.sh $(BUILD)
+
+# The game clock over a whole five-minute limit, in real time (~6 min).
+bench-clock: build
+	bench/run.sh $(BUILD) clock
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs the benchmarks under an Xvfb of their own and prints a table for each.
+#   bench/run.sh BUILD_DIR          start-up, memory, timing, board load, install (~10 min)
+#   bench/run.sh BUILD_DIR clock    the game clock over a five-minute limit (~6 min)
+# BENCH_RUNS (default 5) sets the number of measured runs; BENCH_DISPLAY (default :17) the display.
+set -uo pipefail
+
+build=$(realpath "${1:-build}")
+mode=${2:-all}
+runs=${BENCH_RUNS:-5}
+display=${BENCH_DISPLAY:-:17}
+bin=$build/bench
+for program in pairlo-bench-startup pairlo-bench-minimal pairlo-bench-play pairlo-bench-summary \
+               pairlo-bench-load pairlo-bench-install; do
+  [ -x "$bin/$program" ] || { echo "missing $bin/$program: build with PAIRLO_BENCH=ON" >&2; exit 2; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pairlo-bench.XXXXXX")
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false;qt.qpa.*=false'
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 2; }
+
+# Every program runs in a copy of the game folder, as a player's would.
+cp -a "$build/pairlo" "$work/game"
+failed=0
+log=$work/play.txt
+
+# One scripted game on the real windows; its lines go to the log.
+play() {
+  "$bin/pairlo-bench-play" --folder "$work/game" "$@" >>"$log" 2>>"$work/play.err" || {
+    echo "game failed: $*" >&2
+    tail -3 "$work/play.err" >&2
+    failed=1
+  }
+}
+
+if [ "$mode" = clock ]; then
+  echo "Playing a 5:00 timed game in real time (about 5.5 minutes)..."
+  play --size 2 --timed 5:00 --pattern x --seed 1
+  "$bin/pairlo-bench-summary" 1 "$log"
+  exit $failed
+fi
+
+started=$(date +%s)
+# Other work on the machine shows in every figure: say how busy it was.
+echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
+"$bin/pairlo-bench-startup" "$runs" 1.15 \
+  "Minimal Qt window" "Pairlo Minimal" "$bin/pairlo-bench-minimal" \
+  "Pairlo setup window" "Pairlo" "$work/game/pairlo-game" \
+  "Installer window" "Pairlo Card Install - Version 1.00" "$work/game/pairlo-card-install" \
+  || failed=1
+
+echo
+echo "Playing $runs rounds of four scripted games (about a minute each)..."
+for round in $(seq "$runs"); do
+  "$bin/pairlo-bench-minimal" --report-memory 1500 | sed 's/^peak_kb/baseline_peak_kb/' >>"$log"
+  # Two players, reshuffle on: misses pass the turn, reshuffles pass it too.
+  play --size 0 --players 2 --shuffle --pattern xmm --seed "$round"
+  # One player, reshuffle on.
+  play --size 1 --players 1 --shuffle --pattern mmx --seed "$round"
+  # The 42-card game of the memory figure: timed, cleared before the limit.
+  play --size 2 --timed 1:00 --pattern mmmx --seed "$round"
+  # A time-out.
+  play --size 0 --timed 0:10 --pattern x --seed "$round"
+done
+"$bin/pairlo-bench-summary" "$runs" "$log" || failed=1
+
+"$bin/pairlo-bench-load" "$runs" "$work/game" "$work/load" || failed=1
+"$bin/pairlo-bench-install" "$runs" "$work/game" "$work/install" || failed=1
+
+echo
+echo "Benchmarks took $(( $(date +%s) - started )) s."
+exit $failed
