@@ -50,3 +50,20 @@ bench-clock: build
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
+
+# The player's own copy under ${XDG_DATA_HOME:-~/.local/share}/pairlo, with menu entries and
+# icons; settings, categories and pictures already there are kept.
+USER_TREE = $(BUILD)/user-install
+.PHONY: install-user uninstall-user package
+
+install-user: build
+	rm -rf $(USER_TREE)
+	cmake --install $(BUILD) --prefix $(abspath $(USER_TREE))
+	$(USER_TREE)/install-user.sh install
+
+uninstall-user:
+	packaging/install-user.sh uninstall
+
+# The .deb and the .tar.gz in $(BUILD).
+package: build
+	cd $(BUILD) && cpack

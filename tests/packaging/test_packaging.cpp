@@ -1,0 +1,270 @@
+// The installed tree and the per-user install: layout, menu entries, and the player's files.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString output;
+};
+
+Result run(const QString& program, const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        result.output = program + " did not finish";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAll());
+    return result;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeContents(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QStringList names(const QString& folder, const QString& pattern) {
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+const QStringList programs{"pairlo-game", "pairlo-card-install"};
+const QList<int> iconSizes{16, 24, 32, 48, 64, 128, 256};
+
+} // namespace
+
+class TestPackaging : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temp;
+    QString tree;
+
+    QString installUser() const { return tree + "/install-user.sh"; }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(temp.isValid());
+        tree = temp.filePath("tree");
+        const Result installed =
+            run(PAIRLO_CMAKE_COMMAND, {"--install", PAIRLO_BINARY_DIR, "--prefix", tree});
+        QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+    }
+
+    void installedTree_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("game program in the game folder") << "pairlo"
+                                                         << "pairlo-game" << 1;
+        QTest::newRow("installer in the game folder") << "pairlo"
+                                                      << "pairlo-card-install" << 1;
+        QTest::newRow("preferences file") << "pairlo"
+                                          << "pairlo.cfg" << 1;
+        QTest::newRow("category file") << "pairlo"
+                                       << "pairlo.ini" << 1;
+        QTest::newRow("instructions") << "pairlo"
+                                      << "pairlo.txt" << 1;
+        QTest::newRow("all fifteen sounds") << "pairlo"
+                                            << "*.wav" << 15;
+        QTest::newRow("card covers") << "pairlo"
+                                     << "blank*.gif" << 1;
+        QTest::newRow("pictures for a large board") << "pairlo"
+                                                    << "*.gif" << 21;
+        QTest::newRow("distribution card sets") << "pairlo-cardsets"
+                                                << "*.plc" << 3;
+        QTest::newRow("card set pictures") << "pairlo-cardsets"
+                                           << "*.gif" << 21;
+        QTest::newRow("per-user install script") << "."
+                                                 << "install-user.sh" << 1;
+        QTest::newRow("metainfo") << "share/metainfo"
+                                  << "*.metainfo.xml" << 1;
+        QTest::newRow("menu entry templates") << "share/pairlo"
+                                              << "*.desktop.in" << 2;
+        for (int size : iconSizes)
+            QTest::addRow("icons %dx%d", size, size)
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps").arg(size) << "pairlo-*.png"
+                << 2;
+    }
+
+    void installedTree() {
+        QFETCH(QString, folder);
+        QFETCH(QString, pattern);
+        QFETCH(int, atLeast);
+        const QStringList found = names(tree + "/" + folder, pattern);
+        QVERIFY2(
+            found.size() >= atLeast,
+            qPrintable(QStringLiteral("%1/%2: %3 found").arg(folder, pattern).arg(found.size())));
+    }
+
+    void iconsHaveTheirSize() {
+        for (int size : iconSizes) {
+            for (const QString& program : programs) {
+                const QString path = QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/%3.png")
+                                         .arg(tree)
+                                         .arg(size)
+                                         .arg(program);
+                const QImage icon(path);
+                QCOMPARE(icon.size(), QSize(size, size));
+            }
+        }
+    }
+
+    // Qt comes from the system; a search path into the build tree would break a copied folder.
+    void programsCarryNoSearchPath() {
+        for (const QString& program : programs) {
+            const QString path = tree + "/pairlo/" + program;
+            QVERIFY(QFileInfo(path).isExecutable());
+            const Result dynamic = run("readelf", {"-d", path});
+            QCOMPARE(dynamic.exitCode, 0);
+            QVERIFY2(!dynamic.output.contains("RPATH") && !dynamic.output.contains("RUNPATH"),
+                     qPrintable(dynamic.output));
+        }
+    }
+
+    void execLineQuoting_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("execLine");
+        QTest::newRow("plain path stays bare") << "/opt/pairlo/pairlo/pairlo-game"
+                                               << "Exec=/opt/pairlo/pairlo/pairlo-game";
+        QTest::newRow("blanks are quoted") << "/home/ann lee/pairlo/pairlo-game"
+                                           << "Exec=\"/home/ann lee/pairlo/pairlo-game\"";
+        QTest::newRow("percent is doubled") << "/srv/100%/pairlo-game"
+                                            << "Exec=/srv/100%%/pairlo-game";
+        QTest::newRow("dollar, quote and backtick are escaped")
+            << "/tmp/a$b\"c`d/pairlo-game"
+            << "Exec=\"/tmp/a\\\\$b\\\\\"c\\\\`d/pairlo-game\"";
+        QTest::newRow("backslash is escaped twice") << "/tmp/a\\b/pairlo-game"
+                                                    << "Exec=\"/tmp/a\\\\\\\\b/pairlo-game\"";
+    }
+
+    void execLineQuoting() {
+        QFETCH(QString, program);
+        QFETCH(QString, execLine);
+        const QString entry = temp.filePath("quoting/pairlo-game.desktop");
+        const Result written =
+            run("bash", {PAIRLO_INSTALL_USER_SCRIPT, "entry",
+                         PAIRLO_PACKAGING_DIR "/pairlo-game.desktop.in", entry, program});
+        QVERIFY2(written.exitCode == 0, qPrintable(written.output));
+        const QStringList lines = QString::fromUtf8(contents(entry)).split('\n');
+        QVERIFY(lines.contains(execLine));
+        const Result valid = run("desktop-file-validate", {entry});
+        QVERIFY2(valid.exitCode == 0 && valid.output.trimmed().isEmpty(), qPrintable(valid.output));
+    }
+
+    void userInstallKeepsThePlayersFiles_data() {
+        QTest::addColumn<bool>("useXdgDataHome");
+        QTest::addColumn<QString>("home");
+        QTest::newRow("XDG data folder") << true << "home";
+        QTest::newRow("default data folder in the home folder") << false << "home";
+        QTest::newRow("home folder with blanks in its path") << false << "my home";
+    }
+
+    void userInstallKeepsThePlayersFiles() {
+        QFETCH(bool, useXdgDataHome);
+        QFETCH(QString, home);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString homePath = root.filePath(home);
+        QVERIFY(QDir().mkpath(homePath));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", homePath);
+        QString data = homePath + "/.local/share";
+        if (useXdgDataHome) {
+            data = root.filePath("data");
+            environment.insert("XDG_DATA_HOME", data);
+        } else {
+            environment.remove("XDG_DATA_HOME");
+        }
+        const QString game = data + "/pairlo";
+
+        Result step = run("bash", {installUser(), "install"}, environment);
+        QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+        for (const QString& program : programs) {
+            QVERIFY(QFileInfo(game + "/" + program).isExecutable());
+            const QString entry = data + "/applications/" + program + ".desktop";
+            const QString text = QString::fromUtf8(contents(entry));
+            const QRegularExpression exec(
+                "^Exec=\"?" + QRegularExpression::escape(game + "/" + program) + "\"?$",
+                QRegularExpression::MultilineOption);
+            QVERIFY2(exec.match(text).hasMatch(), qPrintable(text));
+            QVERIFY(text.contains("Categories=Game;CardGame;"));
+            const Result valid = run("desktop-file-validate", {entry});
+            QVERIFY2(valid.exitCode == 0 && valid.output.trimmed().isEmpty(),
+                     qPrintable(valid.output));
+            for (int size : iconSizes)
+                QVERIFY(QFile::exists(QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
+                                          .arg(data)
+                                          .arg(size)
+                                          .arg(program)));
+        }
+        const QByteArray metainfo =
+            contents(data + "/metainfo/io.github.pairlo.pairlo.metainfo.xml");
+        QVERIFY(
+            metainfo.contains("<launchable type=\"desktop-id\">pairlo-game.desktop</launchable>"));
+        const QStringList cardSets = names(tree + "/pairlo-cardsets", "*.plc");
+        QVERIFY(!cardSets.isEmpty() &&
+                QFile::exists(data + "/pairlo-cardsets/" + cardSets.first()));
+
+        // The player changes settings and categories, adds a picture and replaces a shipped one.
+        const QStringList shippedPictures = names(game, "*.gif");
+        QVERIFY(shippedPictures.size() >= 2);
+        const QString replaced = shippedPictures.first();
+        const QString untouched = shippedPictures.last();
+        const QMap<QString, QByteArray> players{{"pairlo.cfg", "\"PLYRS=3\"\r\n"},
+                                                {"pairlo.ini", "\"CATEGORY=Mine.mine\"\r\n"},
+                                                {"mine01.gif", "GIF89a mine"},
+                                                {"MINE02.GIF", "GIF89a mine too"},
+                                                {replaced, "GIF89a replaced"}};
+        for (auto file = players.cbegin(); file != players.cend(); ++file)
+            QVERIFY(writeContents(game + "/" + file.key(), file.value()));
+
+        step = run("bash", {installUser(), "uninstall"}, environment);
+        QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+        for (auto file = players.cbegin(); file != players.cend(); ++file)
+            QCOMPARE(contents(game + "/" + file.key()), file.value());
+        QVERIFY(!QFile::exists(game + "/" + untouched));
+        QVERIFY(names(game, "*.wav").isEmpty());
+        for (const QString& program : programs) {
+            QVERIFY(!QFile::exists(game + "/" + program));
+            QVERIFY(!QFile::exists(data + "/applications/" + program + ".desktop"));
+            QVERIFY(!QFile::exists(data + "/icons/hicolor/48x48/apps/" + program + ".png"));
+        }
+        QVERIFY(!QFile::exists(data + "/pairlo-cardsets"));
+        QCOMPARE(QDir(game).entryList(QDir::Files | QDir::Hidden).size(), players.size());
+
+        // A new install brings the game back around the player's files.
+        step = run("bash", {installUser(), "install"}, environment);
+        QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+        for (auto file = players.cbegin(); file != players.cend(); ++file)
+            QCOMPARE(contents(game + "/" + file.key()), file.value());
+        QCOMPARE(contents(game + "/" + untouched), contents(tree + "/pairlo/" + untouched));
+        QVERIFY(QFileInfo(game + "/pairlo-game").isExecutable());
+
+        // Installing over an installed game keeps them as well.
+        step = run("bash", {installUser(), "install"}, environment);
+        QVERIFY2(step.exitCode == 0, qPrintable(step.output));
+        QCOMPARE(contents(game + "/" + replaced), players.value(replaced));
+        QCOMPARE(contents(game + "/pairlo.cfg"), players.value("pairlo.cfg"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackaging)
+#include "test_packaging.moc"
