@@ -3,6 +3,7 @@
 
 #include "folder_search.h"
 #include "random.h"
+#include "setup/categories.h"
 
 #include <QSet>
 
@@ -96,17 +97,13 @@ QList<int> dealOrder(int cardCount, int order) {
     return positions;
 }
 
-QString filePrefix(const QString& prefix) {
-    return prefix.startsWith(u'0') ? prefix.mid(1) : prefix;
-}
-
 QStringList buildCandidatePictures(const QString& gameFolder, const GameState& state) {
     QStringList list;
     const int selected = state.SelectedCategory;
     const QString chosen =
         selected >= 0 && selected <= MaxCategories ? state.CategoryPrefixes[selected] : QString();
     if (!chosen.isEmpty()) {
-        appendMatches(list, gameFolder, filePrefix(chosen));
+        appendMatches(list, gameFolder, categoryFilePrefix(chosen));
         return list;
     }
     const int count = std::min(state.CategoryCount, MaxCategories);

@@ -52,9 +52,6 @@ int cardTop(int position, int columns);
 // positions, first card first. Empty for an unknown size or order.
 QList<int> dealOrder(int cardCount, int order);
 
-// The prefix as it stands in file names: without the leading exclusion marker "0".
-QString filePrefix(const QString& prefix);
-
 // Picture names the deal may draw from, in search order, at most 1000: the chosen category's
 // pictures, or those of every category not marked with "0" when the combined entry is chosen.
 // A name listed under two overlapping prefixes appears twice.
