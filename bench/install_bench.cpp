@@ -170,7 +170,8 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> installMs, copyMs, paints, scanMs, listMs, matchMs;
     bool allCompleted = true;
-    for (int run = -1; run < runs; ++run) {
+    // Making the card sets has just read and written every file, so no run is left out to warm up.
+    for (int run = 0; run < runs; ++run) {
         const QString target = work + QStringLiteral("/game");
         if (!freshGameFolder(gameFolder, target))
             return 1;
@@ -202,8 +203,6 @@ int main(int argc, char* argv[]) {
         if (scan.sets.size() != SetCount || all.size() != SetCount + OtherFiles ||
             matched.size() != SetCount)
             allCompleted = false;
-        if (run < 0)
-            continue;
         installMs.push_back(sample.ms);
         copyMs.push_back(plain);
         paints.push_back(sample.statusPaints);

@@ -73,8 +73,11 @@ for round in $(seq "$runs"); do
 done
 "$bin/pairlo-bench-summary" "$runs" "$log" || failed=1
 
-"$bin/pairlo-bench-load" "$runs" "$work/game" "$work/load" || failed=1
-"$bin/pairlo-bench-install" "$runs" "$work/game" "$work/install" || failed=1
+# The sound device's complaints about a machine without audio go to a log, shown on failure.
+"$bin/pairlo-bench-load" "$runs" "$work/game" "$work/load" 2>"$work/load.err" ||
+  { failed=1; tail -5 "$work/load.err" >&2; }
+"$bin/pairlo-bench-install" "$runs" "$work/game" "$work/install" 2>"$work/install.err" ||
+  { failed=1; tail -5 "$work/install.err" >&2; }
 
 echo
 echo "Benchmarks took $(( $(date +%s) - started )) s."
