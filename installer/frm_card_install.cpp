@@ -113,6 +113,7 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         placeTwips(check, 240, top, 255, 255);
         check->setEnabled(false);
+        check->setAccessibleName(QStringLiteral("Select row %1").arg(i));
         connect(check, &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
         Check1[i] = check;
 
@@ -145,6 +146,7 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(Image1, 5520, 3600, 3630, 2670);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(QStringLiteral("Sample picture"));
 
     cmdInstall =
         makeButton(client, QStringLiteral("cmdInstall"), QStringLiteral("Install These CardSets"));
@@ -155,11 +157,13 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     Drive1 = new DriveList(client);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     placeTwips(Drive1, 6960, 240, 2175, 315);
+    Drive1->setAccessibleName(QStringLiteral("Drive"));
     Drive1->showDriveOf(start);
     connect(Drive1, &DriveList::Change, this, &frmCardInstall::Drive1_Change);
     Dir1 = new FolderList(client);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     placeTwips(Dir1, 6960, 600, 2175, 1890);
+    Dir1->setAccessibleName(QStringLiteral("Folder"));
     // Nothing is scanned until the user moves one of the lists.
     Dir1->setPath(start);
     connect(Dir1, &FolderList::Change, this, &frmCardInstall::Dir1_Change);
@@ -240,6 +244,7 @@ void frmCardInstall::clearTable() {
         labTitle[row]->clear();
         Check1[row]->setChecked(false);
         Check1[row]->setEnabled(false);
+        Check1[row]->setAccessibleName(QStringLiteral("Select row %1").arg(row));
     }
     ListPage = 0;
 }
@@ -282,6 +287,9 @@ void frmCardInstall::showRow(int row, int entry) {
     if (!isInstallable({CardSetNames[entry], CardSetPrefixes[entry]}))
         title += QStringLiteral(" (no usable prefix: cannot install)");
     labTitle[row]->setText(title);
+    Check1[row]->setAccessibleName(CardSetNames[entry].isEmpty()
+                                       ? QStringLiteral("Select row %1").arg(row)
+                                       : QStringLiteral("Select ") + CardSetNames[entry]);
 }
 
 void frmCardInstall::RefreshRows() {
@@ -294,6 +302,7 @@ void frmCardInstall::RefreshRows() {
         } else {
             labTitle[row]->clear();
             Check1[row]->setEnabled(false);
+            Check1[row]->setAccessibleName(QStringLiteral("Select row %1").arg(row));
         }
     }
 }

@@ -3,7 +3,10 @@
 
 #include "folder_search.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,19 +25,95 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
     return picture;
 }
 
+namespace {
+
+constexpr int FocusFrameWidth = 3;
+const QColor FocusFrameColour(255, 176, 0);
+
+// A card as assistive technology sees it: a button that can be pressed. Its name, which the
+// board keeps up to date, tells the card's number and what it shows.
+class CardAccessible : public QAccessibleWidget {
+public:
+    explicit CardAccessible(QWidget* card) : QAccessibleWidget(card, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            static_cast<CardImage*>(widget())->activate();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+};
+
+QAccessibleInterface* cardAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(CardImage::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new CardAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CardImage::CardImage(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(cardAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CardImage::setPicture(const CardPicture& value) {
     picture = value;
+    scaled = QPixmap();
     shown = true;
     update();
 }
 
 void CardImage::clearPicture() {
     picture = CardPicture{};
+    scaled = QPixmap();
     shown = false;
+    update();
+}
+
+void CardImage::activate() {
+    if (isEnabled() && isVisible())
+        emit Click();
+}
+
+void CardImage::setFocusMarked(bool marked) {
+    if (focusMarked == marked)
+        return;
+    focusMarked = marked;
+    update();
+}
+
+void CardImage::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Holding the key down turns the card once, as holding the mouse button does.
+        if (!event->isAutoRepeat())
+            activate();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CardImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CardImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -42,12 +121,34 @@ void CardImage::paintEvent(QPaintEvent*) {
     if (!shown)
         return;
     QPainter painter(this);
+    paintPicture(painter);
+    if (showsFocusFrame()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(FocusFrameColour, FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = FocusFrameWidth / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 6, 6);
+    }
+}
+
+void CardImage::paintPicture(QPainter& painter) {
     const QRect box = rect();
     if (!picture.pixmap.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(box, picture.pixmap);
+        // Scaled once to the device pixels the card covers, so a high-density screen shows a
+        // smooth picture rather than a blocky one.
+        const qreal ratio = devicePixelRatioF();
+        const QSize target = (QSizeF(box.size()) * ratio).toSize();
+        if (scaled.isNull() || scaled.size() != target) {
+            scaled = picture.pixmap.size() == target
+                         ? picture.pixmap
+                         : picture.pixmap.scaled(target, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(box.topLeft(), scaled);
         return;
     }
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
     if (picture.name.isEmpty()) {
@@ -58,18 +159,19 @@ void CardImage::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(card.adjusted(6, 6, -6, -6), 4, 4);
-        return;
+    } else {
+        // A file that could not be decoded: a white card that names it.
+        painter.setPen(QPen(QColor(60, 60, 60), 2));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(card, 6, 6);
+        QFont font = painter.font();
+        font.setPixelSize(11);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(card.adjusted(5, 5, -5, -5), Qt::AlignCenter | Qt::TextWrapAnywhere,
+                         picture.name);
     }
-    // A file that could not be decoded: a white card that names it.
-    painter.setPen(QPen(QColor(60, 60, 60), 2));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(card, 6, 6);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(card.adjusted(5, 5, -5, -5), Qt::AlignCenter | Qt::TextWrapAnywhere,
-                     picture.name);
+    painter.restore();
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event) {
@@ -117,6 +219,8 @@ void BoardSurface::setBackground(const QPixmap& picture) {
 void BoardSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(18, 84, 52));
+    // Smooth when a high-density screen scales the picture up.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!background.isNull())
         painter.drawPixmap(0, 0, background);
 }

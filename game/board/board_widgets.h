@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -19,7 +20,8 @@ struct CardPicture {
 CardPicture loadCardPicture(const QString& folder, const QString& name);
 
 // An image box that scales its picture to its own size and raises Click only while enabled and
-// visible. Without a picture it shows nothing.
+// visible. Without a picture it shows nothing. Tab gives it the keyboard focus (a click does not);
+// Space or Enter then raises Click as a mouse click would. Arrow keys are left to the board.
 class CardImage : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,14 @@ public:
     // The file name of the picture shown, empty when none.
     QString pictureName() const { return picture.name; }
 
+    // Raises Click when the card can take one: enabled and visible.
+    void activate();
+    // Draws the focus frame although the card does not hold the focus: the board keeps the
+    // player's place on it while every card waits out a pause.
+    void setFocusMarked(bool marked);
+    bool isFocusMarked() const { return focusMarked; }
+    bool showsFocusFrame() const { return hasFocus() || focusMarked; }
+
 signals:
     void Click();
 
@@ -38,11 +48,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void paintPicture(QPainter& painter);
+
     CardPicture picture;
+    // The picture scaled to the card's size in device pixels, made again when either changes.
+    QPixmap scaled;
     bool shown = false;
     bool pressed = false;
+    bool focusMarked = false;
 };
 
 // A label drawn straight onto the board's light background: dark text with a soft light halo.

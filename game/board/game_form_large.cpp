@@ -4,8 +4,10 @@
 #include "results/help_commands.h"
 #include "twips.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,6 +61,7 @@ GameFormLarge::GameFormLarge(GameContext& context)
 
     surface = new BoardSurface;
     surface->setObjectName(QStringLiteral("surface"));
+    surface->setAccessibleName(QStringLiteral("Board"));
     surface->setFixedSize(twipsSize(13500, 9600));
     setCentralWidget(surface);
 
@@ -89,6 +92,8 @@ GameFormLarge::GameFormLarge(GameContext& context)
             connect(member, &CardImage::Click, this, [this, n] { card_Click(n); });
         }
         card[n] = member;
+        if (n > 0)
+            describeCard(n, QString());
     }
 
     Label1 = makeLabel("Label1", 120, 0, 13215, 375, LabelPoints);
@@ -115,8 +120,12 @@ GameFormLarge::GameFormLarge(GameContext& context)
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
 
     OmegaWave1 = new OWave(context.platform.sound, this);
+    OmegaWave1->setAccessibleName(QStringLiteral("Sound player"));
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The board itself holds the focus until the player chooses a card with the keyboard, so
+    // activating the window never puts a frame on a card for a player who uses the mouse.
+    surface->setFocus(Qt::OtherFocusReason);
 }
 
 QString GameFormLarge::cardFace(int position) const {
@@ -213,6 +222,7 @@ void GameFormLarge::Timer1_Timer() {
 void GameFormLarge::layCardOfDeal() {
     const int p = dealPositions[dealtCards++];
     card[p]->setPicture(CardCover);
+    describeCard(p, QStringLiteral("face down"));
     play("card4.wav");
 }
 
@@ -238,6 +248,7 @@ void GameFormLarge::startPlay() {
     ChangePlayer();
     if (state.TimedGame) {
         labTimeDisplay->setText(state.StartClockText);
+        labTimeDisplay->setAccessibleName(QStringLiteral("Time left: ") + state.StartClockText);
         labTimeDisplay->show();
         clockStartSeconds = std::max(clockSeconds(state.StartClockText), 0);
         clockSecondsLeft = clockStartSeconds;
@@ -334,9 +345,10 @@ void GameFormLarge::removePair() {
     for (int p : {SecondCard, FirstCard}) {
         card[p]->hide();
         card[p]->setEnabled(false);
+        describeCard(p, QStringLiteral("found"));
     }
     const int player = std::clamp(state.CurrentPlayer, 0, MaxPlayers);
-    Label4->setText(QString::number(state.PlayerMatches[player]));
+    showMatches(state.PlayerMatches[player]);
     play("snd1.wav");
     FirstCard = 0;
     SecondCard = 0;
@@ -404,8 +416,7 @@ void GameFormLarge::ChangePlayer() {
         state.CurrentPlayer = 1;
     const QString& name = state.PlayerNames[std::clamp(state.CurrentPlayer, 0, MaxPlayers)];
     Label2->setText((state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) + name);
-    Label4->setText(
-        QString::number(state.PlayerMatches[std::clamp(state.CurrentPlayer, 0, MaxPlayers)]));
+    showMatches(state.PlayerMatches[std::clamp(state.CurrentPlayer, 0, MaxPlayers)]);
     play("chng1.wav");
 }
 
@@ -423,6 +434,7 @@ void GameFormLarge::ReShuffleCards() {
         ShufflePool[++ShufflePoolCount] = CardFaces[i];
         CardFaces[i].clear();
         card[i]->hide();
+        describeCard(i, QStringLiteral("being reshuffled"));
     }
     labReShuffle->show();
     TimerFunction = pairlo::TimerFunction::FinishReshuffle;
@@ -446,7 +458,12 @@ void GameFormLarge::finishReshuffle() {
         card[p]->show();
         card[p]->setEnabled(true);
         card[p]->setPicture(CardCover);
+        describeCard(p, QStringLiteral("face down"));
     }
+    // Places the reshuffle left empty hold no card any more.
+    for (int k = 1; k <= state.CardCount; ++k)
+        if (card[k]->isHidden())
+            describeCard(k, QStringLiteral("found"));
     AttemptsSinceShuffle = 0;
     if (PassTurnAfterShuffle) {
         PassTurnAfterShuffle = false;
@@ -487,7 +504,21 @@ void GameFormLarge::TimeDisplay_Timer() {
 }
 
 void GameFormLarge::showClock(int secondsLeft) {
-    labTimeDisplay->setText(clockText(secondsLeft));
+    const QString text = clockText(secondsLeft);
+    labTimeDisplay->setText(text);
+    labTimeDisplay->setAccessibleName(QStringLiteral("Time left: ") + text);
+}
+
+void GameFormLarge::showMatches(int matches) {
+    Label4->setText(QString::number(matches));
+    Label4->setAccessibleName(QStringLiteral("Matches: %1").arg(matches));
+}
+
+void GameFormLarge::describeCard(int position, const QString& condition) {
+    // Assistive technology announces the change when the name changes.
+    const QString name = QStringLiteral("Card %1").arg(position);
+    card[position]->setAccessibleName(
+        condition.isEmpty() ? name : name + QStringLiteral(", ") + condition);
 }
 
 // --- helpers ---
@@ -503,16 +534,103 @@ void GameFormLarge::setPause(int pauseMs) {
 }
 
 void GameFormLarge::setCardsEnabled(bool enabled) {
+    if (!enabled) {
+        // A disabled card cannot hold the focus: the board holds it meanwhile and keeps the
+        // player's place marked, so the keyboard player carries on from there.
+        for (int p = 1; p <= state.CardCount; ++p) {
+            if (card[p]->hasFocus() || focusWidget() == card[p]) {
+                heldFocusCard = p;
+                surface->setFocus(Qt::OtherFocusReason);
+                card[p]->setFocusMarked(true);
+                break;
+            }
+        }
+    }
     for (int p = 1; p <= state.CardCount; ++p)
         card[p]->setEnabled(enabled);
+    if (enabled && heldFocusCard > 0) {
+        const int from = heldFocusCard;
+        heldFocusCard = 0;
+        card[from]->setFocusMarked(false);
+        // A card that has left the board hands the place on to the next one still on it.
+        const int target =
+            cardInPlayFrom(from, state.CardCount, [this](int p) { return isCardInPlay(p); });
+        if (target > 0 && focusWidget() == surface)
+            card[target]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool GameFormLarge::isCardInPlay(int position) const {
+    return position >= 1 && position <= state.CardCount && !card[position]->isHidden() &&
+           card[position]->hasPicture();
+}
+
+int GameFormLarge::keyboardCard() const {
+    if (heldFocusCard > 0)
+        return heldFocusCard;
+    for (int p = 1; p <= state.CardCount; ++p)
+        if (focusWidget() == card[p])
+            return p;
+    return 0;
+}
+
+void GameFormLarge::moveCardFocus(CardStep step) {
+    const CardInPlay inPlay = [this](int p) { return isCardInPlay(p); };
+    const int from = keyboardCard();
+    if (from == 0) {
+        // The first arrow key brings the keyboard player onto the board.
+        const int first = cardInPlayFrom(1, state.CardCount, inPlay);
+        if (first > 0 && card[first]->isEnabled())
+            card[first]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const int columns = boardLayout ? boardLayout->columns : 7;
+    const int to = nextCardInPlay(from, step, state.CardCount, columns, inPlay);
+    if (to == from)
+        return;
+    if (heldFocusCard > 0) {
+        // The cards wait out a pause: only the marked place moves.
+        card[from]->setFocusMarked(false);
+        card[to]->setFocusMarked(true);
+        heldFocusCard = to;
+        return;
+    }
+    card[to]->setFocus(Qt::TabFocusReason);
+}
+
+void GameFormLarge::keyPressEvent(QKeyEvent* event) {
+    if (closed) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCardFocus(CardStep::Left);
+        break;
+    case Qt::Key_Right:
+        moveCardFocus(CardStep::Right);
+        break;
+    case Qt::Key_Up:
+        moveCardFocus(CardStep::Up);
+        break;
+    case Qt::Key_Down:
+        moveCardFocus(CardStep::Down);
+        break;
+    default:
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void GameFormLarge::showFace(int position) {
     card[position]->setPicture(loadCardPicture(context.platform.gameFolder, CardFaces[position]));
+    describeCard(position, QFileInfo(CardFaces[position]).completeBaseName());
 }
 
 void GameFormLarge::showBack(int position) {
     card[position]->setPicture(CardCover);
+    describeCard(position, QStringLiteral("face down"));
 }
 
 void GameFormLarge::reloadCover() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board_widgets.h"
+#include "card_focus.h"
 #include "controls/owave.h"
 #include "deck.h"
 #include "game_context.h"
@@ -59,11 +60,18 @@ public:
     OWave* OmegaWave1 = nullptr;
     BoardSurface* surface = nullptr;
 
+    // The card the keyboard player is on: the focused card, or while every card waits out a
+    // pause, the card whose place the board keeps for them. 0 when the keyboard is not in use.
+    int keyboardCard() const;
+
     CardPicture CardCover;
     int FirstCard = 0;
     int SecondCard = 0;
     pairlo::TimerFunction TimerFunction = pairlo::TimerFunction::Idle;
     pairlo::IntroTimerFunction IntroTimerFunction = pairlo::IntroTimerFunction::Deal;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Timer1_Timer();
@@ -92,6 +100,10 @@ private:
     void reloadCover();
     void play(const char* waveName);
     void showClock(int secondsLeft);
+    void showMatches(int matches);
+    void describeCard(int position, const QString& condition);
+    void moveCardFocus(CardStep step);
+    bool isCardInPlay(int position) const;
     void failToDeal();
 
     GameContext& context;
@@ -109,6 +121,8 @@ private:
     bool PassTurnAfterShuffle = false;
     bool GameInProgress = false;
     bool closed = false;
+    // The card that held the focus when the cards were disabled; it gets it back on release.
+    int heldFocusCard = 0;
 
     // The clock counts from the monotonic time it started, so late ticks never make it drift.
     qint64 clockStartMs = 0;

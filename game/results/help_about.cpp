@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -28,10 +29,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (picture.isNull())
+        if (picture.isNull()) {
             painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
-        else
+        } else {
+            // Smooth when a high-density screen scales the picture up.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(0, 0, picture);
+        }
     }
 
 private:
@@ -94,6 +98,9 @@ HelpAbout::HelpAbout(GameContext& context)
     Command1->setFont(uiFont(TextPoints));
     placeTwips(Command1, 5400, 3120, 1815, 495);
     connect(Command1, &QPushButton::clicked, this, &HelpAbout::Command1_Click);
+    // Enter presses "Back" while it has the focus; Alt+B is its access key.
+    Command1->setAutoDefault(true);
+    Command1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
 
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -120,6 +127,15 @@ HelpAbout::HelpAbout(GameContext& context)
 
 void HelpAbout::Command1_Click() {
     context.windows.close(objectName());
+}
+
+void HelpAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Command1_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void HelpAbout::mnuExit_Click() {

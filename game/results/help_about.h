@@ -37,6 +37,10 @@ public:
     QMenu* mnuHelp;
     QAction* mnuHowTo;
 
+protected:
+    // Escape goes back as "Back" does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     GameContext& context;
 };

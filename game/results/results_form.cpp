@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -32,10 +33,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (picture.isNull())
+        if (picture.isNull()) {
             painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
-        else
+        } else {
+            // Smooth when a high-density screen scales the picture up.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(0, 0, picture);
+        }
     }
 
 private:
@@ -47,6 +51,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
     widget->setObjectName(name);
     widget->setFont(uiFont(TextPoints));
     placeTwips(widget, left, ButtonTop, ButtonWidth, ButtonHeight);
+    // Enter presses the button that has the focus.
+    widget->setAutoDefault(true);
     return widget;
 }
 
@@ -80,6 +86,10 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
         button(background, QStringLiteral("cmdRestart"), QStringLiteral("Play Again"), 3360);
     cmdExit = button(background, QStringLiteral("cmdExit"), QStringLiteral("Exit"), 5400);
     QWidget::setTabOrder(cmdExit, cmdRestart);
+    // Access keys as on the File menu; the captions stay as they are.
+    cmdRestart->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    cmdExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    OmegaWave1->setAccessibleName(QStringLiteral("Sound player"));
     connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::cmdRestart_Click);
     connect(cmdExit, &QPushButton::clicked, this, &ResultsForm::cmdExit_Click);
 
@@ -141,6 +151,15 @@ void ResultsForm::showEvent(QShowEvent* event) {
         frame.moveCenter(display->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void ResultsForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        cmdExit_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void ResultsForm::Form_Unload() {

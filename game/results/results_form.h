@@ -47,6 +47,8 @@ protected:
     static void setCaption(QLabel* label, const QString& text);
     void playWinSound();
     void showEvent(QShowEvent* event) override;
+    // Escape leaves the window as Exit does.
+    void keyPressEvent(QKeyEvent* event) override;
 
     GameContext& context;
 

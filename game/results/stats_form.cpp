@@ -40,6 +40,8 @@ void StatsForm::Form_Load() {
     for (int place = 1; place <= players; ++place) {
         setCaption(labPlayer[place], state.PlayerNames[place]);
         setCaption(labScore[place], QString::number(state.PlayerMatches[place]));
+        labScore[place]->setAccessibleName(
+            QStringLiteral("Matches: %1").arg(state.PlayerMatches[place]));
         labPlayer[place]->show();
         labScore[place]->show();
     }

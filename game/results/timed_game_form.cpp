@@ -42,12 +42,18 @@ void TimedGameForm::Form_Load() {
     setCaption(labScoreOne, QString::number(found));
     setCaption(labTotal, QString::number(state.PairCount));
     setCaption(labTimeLimit, state.TimeLimitText);
+    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + state.PlayerNames[1]);
+    labTimeLimit->setAccessibleName(QStringLiteral("Time limit: ") + state.TimeLimitText);
+    labScoreOne->setAccessibleName(
+        QStringLiteral("Matches: %1 of %2").arg(found).arg(state.PairCount));
+    labTotal->setAccessibleName(QStringLiteral("Pairs on the board: %1").arg(state.PairCount));
     // Only a cleared board without a reshuffle has misses that tell how well it was played.
     const std::optional<int> ratio = boardCleared && !state.IntermittentShuffle
                                          ? successRatio(2 * qint64(found), missTotal(state))
                                          : std::nullopt;
     if (ratio) {
         setCaption(labRatioOne, ratioText(*ratio));
+        labRatioOne->setAccessibleName(QStringLiteral("Ratio: ") + labRatioOne->text());
     } else {
         Label5->hide();
         labRatioOne->hide();

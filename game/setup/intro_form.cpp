@@ -43,6 +43,8 @@ protected:
             fill.setColorAt(1, QColor(0xb8, 0xcc, 0xdf));
             painter.fillRect(rect(), fill);
         } else {
+            // Smooth when a high-density screen scales the picture up.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(0, 0, picture);
         }
     }
@@ -160,6 +162,21 @@ void IntroForm::buildControls() {
                           5280, 2415, 615);
     OmegaWave1 = new OWave(context.platform.sound, area);
 
+    // Names for assistive technology where a control's own text does not say what it is.
+    // A list is named by the label beside it (on Linux a list's name is its chosen entry).
+    Label1->setBuddy(Choose_Category);
+    Label3->setBuddy(Choose_Game_Type);
+    Choose_Category->setAccessibleName(QStringLiteral("Picture category"));
+    Choose_Game_Type->setAccessibleName(QStringLiteral("Game size"));
+    cmdTimeMinus->setAccessibleName(QStringLiteral("Less time"));
+    cmdTimePlus->setAccessibleName(QStringLiteral("More time"));
+    cmdMinus->setAccessibleName(QStringLiteral("Fewer players"));
+    cmdPlus->setAccessibleName(QStringLiteral("More players"));
+    for (int row = 1; row <= 4; ++row)
+        Player[row]->setAccessibleName(QStringLiteral("Player %1 name").arg(row));
+    OmegaWave1->setAccessibleName(QStringLiteral("Sound player"));
+    describeSettings();
+
     // Labels take no focus; the tab order runs from "Begin Game" down the window.
     QWidget* order[] = {cmdBeginGame, Choose_Category, Choose_Game_Type, cmdTimedGame, cmdTimeMinus,
                         cmdTimePlus,  cmdMinus,        cmdPlus,          Player[1],    Player[2],
@@ -220,6 +237,13 @@ void IntroForm::showEvent(QShowEvent* event) {
     cmdBeginGame->setFocus();
 }
 
+void IntroForm::describeSettings() {
+    labTimeGame->setAccessibleName(QStringLiteral("Time limit: ") + labTimeGame->text());
+    labCounter->setAccessibleName(QStringLiteral("Players: ") + labCounter->text());
+    labAutoShuffle->setAccessibleName(QStringLiteral("Intermittent shuffle: ") +
+                                      labAutoShuffle->text());
+}
+
 void IntroForm::play(const QString& name) {
     OmegaWave1->setWaveFile(context.platform.path(name));
     OmegaWave1->PlayWave();
@@ -261,6 +285,7 @@ void IntroForm::Form_Load() {
     context.state.CategoryPrefixes[0].clear();
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
+    describeSettings();
 }
 
 void IntroForm::Form_Unload() {
@@ -305,6 +330,7 @@ void IntroForm::cmdPlus_Click() {
     if (isTimedStateOn() || count >= 4)
         return;
     labCounter->setText(QString::number(count + 1));
+    describeSettings();
     setRowVisible(count + 1, true);
     play(QStringLiteral("click01.wav"));
 }
@@ -314,6 +340,7 @@ void IntroForm::cmdMinus_Click() {
     if (count <= 1)
         return;
     labCounter->setText(QString::number(count - 1));
+    describeSettings();
     if (count <= 4)
         setRowVisible(count, false);
     play(QStringLiteral("click02.wav"));
@@ -327,6 +354,7 @@ void IntroForm::enterTimedState() {
     }
     context.state.TimedGame = true;
     labCounter->setText(QStringLiteral("1"));
+    describeSettings();
     for (int row = 2; row <= 4; ++row)
         setRowVisible(row, false);
     for (QWidget* widget : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
@@ -361,6 +389,7 @@ void IntroForm::cmdTimedGame_Click() {
 void IntroForm::cmdTimePlus_Click() {
     if (const auto text = stepTimeLimit(labTimeGame->text(), true)) {
         labTimeGame->setText(*text);
+        describeSettings();
         play(QStringLiteral("click02.wav"));
     }
 }
@@ -368,6 +397,7 @@ void IntroForm::cmdTimePlus_Click() {
 void IntroForm::cmdTimeMinus_Click() {
     if (const auto text = stepTimeLimit(labTimeGame->text(), false)) {
         labTimeGame->setText(*text);
+        describeSettings();
         play(QStringLiteral("click02.wav"));
     }
 }
@@ -375,10 +405,12 @@ void IntroForm::cmdTimeMinus_Click() {
 void IntroForm::cmdAutoShuffle_Click() {
     if (labAutoShuffle->text() != u"off") {
         labAutoShuffle->setText(QStringLiteral("off"));
+        describeSettings();
         context.state.IntermittentShuffle = false;
         play(QStringLiteral("click05.wav"));
     } else {
         labAutoShuffle->setText(QStringLiteral("on"));
+        describeSettings();
         context.state.IntermittentShuffle = true;
         play(QStringLiteral("click04.wav"));
     }

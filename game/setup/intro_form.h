@@ -111,6 +111,8 @@ private:
     void buildControls();
     void buildMenus();
     void play(const QString& name);
+    // Keeps the names of the labels that show a setting in step with their texts.
+    void describeSettings();
     void select(DropDownList* list, int position);
     void setRowVisible(int row, bool visible);
     void enterTimedState();

@@ -1,0 +1,117 @@
+// A game folder of small pictures, the platform fakes and all the game's windows, for playing
+// the game from the keyboard and reading it through the accessibility interfaces.
+#pragma once
+
+#include "board/game_form_large.h"
+#include "game_context.h"
+#include "items.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace pairlo::testing {
+
+struct Desk {
+    QTemporaryDir dir;
+    ManualTimerHost timers;
+    RecordingSoundDevice sound;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    FixedScreenMetrics screen{1280};
+    Random random{1234};
+    Platform platform{dir.path(), timers, sound, messages, launcher, screen, random};
+    GameState state;
+    WindowRegistry windows;
+    GameContext context{state, platform, windows};
+
+    Desk() {
+        registerGameWindows(context);
+        for (int i = 1; i <= 24; ++i)
+            writePicture(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')), i);
+        writePicture(QStringLiteral("blank1.gif"), 0);
+        writeFile(QStringLiteral("pairlo.cfg"),
+                  writeItems({"CATGY=1", "GSIZE=0", "INTER=off", "TIMED=off", "GTIME=1:00",
+                              "PLYRS=1", "PLYR1=Ann", "PLYR2=Bob", "PLYR3=", "PLYR4="}));
+        writeFile(QStringLiteral("pairlo.ini"), writeItems({"CATEGORY=Pictures.pic"}));
+    }
+    ~Desk() {
+        for (const QString& name : windows.openNames())
+            delete windows.find(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    void writePicture(const QString& name, int hue) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((hue * 37) % 360, 200, 220));
+        // PNG data under a .gif name: the board decides the format by the content.
+        image.save(dir.filePath(name), "PNG");
+    }
+
+    void setGame(int pairs, int players, bool timed = false) {
+        state.CategoryCount = 1;
+        state.CategoryNames[1] = QStringLiteral("Pictures");
+        state.CategoryPrefixes[1] = QStringLiteral("pic");
+        state.SelectedCategory = 1;
+        state.PairCount = pairs;
+        state.CardCount = 2 * pairs;
+        state.PlayerCount = players;
+        for (int i = 1; i <= MaxPlayers; ++i) {
+            state.PlayerNames[i] = QStringLiteral("Player%1").arg(i);
+            state.PlayerMatches[i] = 0;
+        }
+        state.CurrentPlayer = 0;
+        state.TimedGame = timed;
+        state.StartClockText = QStringLiteral("1:00");
+        state.TimeLimitText = QStringLiteral("1:00");
+        state.IntermittentShuffle = false;
+    }
+
+    GameFormLarge* board() const {
+        return qobject_cast<GameFormLarge*>(windows.find(QStringLiteral("GameFormLarge")));
+    }
+    Form* form(const char* name) const { return windows.find(QString::fromLatin1(name)); }
+
+    // Opens the board and runs the deal through to the start of play.
+    GameFormLarge* startBoard() {
+        windows.show(QStringLiteral("GameFormLarge"));
+        if (const BoardLayout* layout = boardLayoutFor(state.PairCount))
+            timers.advance(pause::DealStart + state.CardCount * layout->dealStepDelay +
+                           pause::StartPlay);
+        return board();
+    }
+    // Runs the steps after an attempt until the cards are free again or the board has closed.
+    void settle() {
+        for (int t = 0; t < 5000 && board() && board()->GameTimer.isEnabled(); ++t)
+            timers.advance(1);
+    }
+    // The partner of the card at a position.
+    int partnerOf(int position) const {
+        for (int p = 1; p <= state.CardCount; ++p)
+            if (p != position && board()->cardFace(p) == board()->cardFace(position))
+                return p;
+        return 0;
+    }
+};
+
+// Makes the window the active one, so that its shortcuts and access keys work.
+inline bool activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Sends a key to whatever holds the window's focus, or to the window itself.
+inline void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+} // namespace pairlo::testing
