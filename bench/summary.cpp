@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    if (!gameKb.empty() || !baselineKb.empty()) {
+    if (!gameKb.empty() && !baselineKb.empty()) {
         bench::Table memory(
             "Memory: peak resident memory (VmHWM)", runs,
             {"program", "runs", "median MB", "max MB", "ratio", "target", "verdict"});
