@@ -1,0 +1,299 @@
+// Whole games played through the real windows, from the setup window to the results and back.
+#include "whole_game.h"
+
+#include "items.h"
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+namespace {
+
+const QStringList MissSounds = {"card5.wav", "card6.wav", "card4.wav"};
+const QStringList MatchSounds = {"card5.wav", "card6.wav", "match2.wav", "snd1.wav"};
+
+QStringList repeated(const QString& name, int times) {
+    QStringList names;
+    for (int i = 0; i < times; ++i)
+        names.append(name);
+    return names;
+}
+
+// Positions that hold a card, and every picture on them exactly twice.
+bool boardHoldsWholePairs(const WholeGame& game, int* cards) {
+    QMap<QString, int> seen;
+    *cards = 0;
+    for (int p = 1; p <= game.state.CardCount; ++p) {
+        if (!game.onBoard(p))
+            continue;
+        ++*cards;
+        const QString face = game.board()->cardFace(p);
+        if (face.isEmpty())
+            return false;
+        ++seen[face];
+    }
+    for (int count : std::as_const(seen))
+        if (count != 2)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class WholeGamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onePlayerGameEndsWithItsRatio();
+    void threePlayersAreRankedAndTheTurnCarriesOver();
+    void timedGameRunsOut();
+    void largeBoardReshufflesEveryTenthAttempt();
+};
+
+void WholeGamesTest::onePlayerGameEndsWithItsRatio() {
+    WholeGame game;
+    QVERIFY(game.copied);
+    IntroForm* intro = game.start();
+    QVERIFY(intro);
+    QCOMPARE(game.windows.openNames(), QStringList{"IntroForm"});
+    WholeGame::typeInto(intro->Player[1], QStringLiteral("Ada"));
+
+    qsizetype mark = game.soundMark();
+    GameFormLarge* board = game.beginGame();
+    QVERIFY(board);
+    QCOMPARE(game.windows.openNames(), QStringList{"GameFormLarge"});
+    QCOMPARE(game.soundsSince(mark), QStringList{"start1.wav"});
+    QVERIFY(readItems(decodeText(game.read("pairlo.cfg"))).contains("plyr1=Ada"));
+
+    mark = game.soundMark();
+    game.deal();
+    QCOMPARE(game.soundsSince(mark), repeated("card4.wav", 20) << "chng1.wav");
+    QCOMPARE(board->Label1->text(), QStringLiteral("Category:   Random (all categories)"));
+    QCOMPARE(board->Label2->text(), QStringLiteral("Go, Ada"));
+    QVERIFY(board->labTimeDisplay->isHidden());
+
+    // One card missed twice with two different partners: 20 cards over 21 misses counted.
+    const auto [first, second] = game.findMiss();
+    mark = game.soundMark();
+    game.attempt(first, second);
+    QCOMPARE(game.soundsSince(mark), MissSounds);
+    const auto [again, third] = game.findMiss(first, second);
+    game.attempt(again, third);
+    QCOMPARE(game.state.CardMisses[first], 2);
+
+    for (int pair = 1; pair <= 9; ++pair) {
+        mark = game.soundMark();
+        game.matchPair();
+        QCOMPARE(game.soundsSince(mark), MatchSounds);
+        QCOMPARE(board->Label4->text(), QString::number(pair));
+    }
+    mark = game.soundMark();
+    game.matchPair();
+    QCOMPARE(game.soundsSince(mark), QStringList(MatchSounds) << "win1.wav");
+    WholeGame::flush();
+    QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+    auto* results = game.window<OneStatForm>("OneStatForm");
+    QCOMPARE(results->labPlayerOne->text(), QStringLiteral("Ada"));
+    QCOMPARE(results->labScoreOne->text(), QStringLiteral("20"));
+    QCOMPARE(results->labRatioOne->text(), QStringLiteral("95 %"));
+    QVERIFY(game.messages.entries.isEmpty());
+
+    WholeGame::click(results->cmdExit);
+    WholeGame::flush();
+    QVERIFY(game.windows.openNames().isEmpty());
+}
+
+void WholeGamesTest::threePlayersAreRankedAndTheTurnCarriesOver() {
+    WholeGame game;
+    QVERIFY(game.copied);
+    IntroForm* intro = game.start();
+    QVERIFY(intro);
+    WholeGame::click(intro->cmdPlus);
+    WholeGame::click(intro->cmdPlus);
+    QCOMPARE(intro->labCounter->text(), QStringLiteral("3"));
+    const QStringList names = {"Ann", "Bob", "Cy"};
+    for (int row = 1; row <= 3; ++row)
+        WholeGame::typeInto(intro->Player[row], names[row - 1]);
+    WholeGame::chooseEntry(intro->Choose_Game_Type, 1);
+    QCOMPARE(intro->Choose_Game_Type->currentIndex(), 1);
+
+    GameFormLarge* board = game.beginGame();
+    QVERIFY(board);
+    game.deal();
+    QCOMPARE(board->Label2->text(), QStringLiteral("Go, Ann"));
+
+    // Each turn: pairs found, then a miss that passes the turn. Bob finds the last pair.
+    struct Turn {
+        const char* player;
+        int pairs;
+        bool miss;
+    };
+    const Turn turns[] = {
+        {"Ann", 4, true}, {"Bob", 2, true}, {"Cy", 6, true}, {"Ann", 0, true}, {"Bob", 3, false}};
+    for (const Turn& turn : turns) {
+        QCOMPARE(board->Label2->text(), QStringLiteral("Go, ") + turn.player);
+        for (int pair = 0; pair < turn.pairs; ++pair)
+            game.matchPair();
+        if (turn.miss) {
+            const qsizetype mark = game.soundMark();
+            game.missPair();
+            QCOMPARE(game.soundsSince(mark), QStringList(MissSounds) << "chng1.wav");
+        }
+    }
+    WholeGame::flush();
+    QCOMPARE(game.windows.openNames(), QStringList{"StatsForm"});
+    QCOMPARE(game.sound.playedNames().last(), QStringLiteral("win1.wav"));
+    auto* stats = game.window<StatsForm>("StatsForm");
+    const QStringList ranking = {"Cy", "Bob", "Ann"};
+    const QStringList scores = {"6", "5", "4"};
+    for (int row = 1; row <= 3; ++row) {
+        QCOMPARE(stats->labPlayer[row]->text(), ranking[row - 1]);
+        QCOMPARE(stats->labScore[row]->text(), scores[row - 1]);
+        QVERIFY(!stats->labPlayer[row]->isHidden());
+    }
+    QVERIFY(stats->labPlayer[4]->isHidden());
+    QCOMPARE(game.state.CurrentPlayer, 2);
+
+    // Play Again: a fresh setup window reads back what the first game saved.
+    WholeGame::click(stats->cmdRestart);
+    WholeGame::flush();
+    QCOMPARE(game.windows.openNames(), QStringList{"IntroForm"});
+    intro = game.intro();
+    QCOMPARE(intro->labCounter->text(), QStringLiteral("3"));
+    for (int row = 1; row <= 3; ++row) {
+        QCOMPARE(intro->Player[row]->text(), names[row - 1]);
+        QVERIFY(!intro->Player[row]->isHidden());
+    }
+    QVERIFY(intro->Player[4]->isHidden());
+    QCOMPARE(intro->Choose_Game_Type->currentIndex(), 1);
+
+    // The game ended in Bob's turn, so the next game of three begins with Cy.
+    board = game.beginGame();
+    QVERIFY(board);
+    game.deal();
+    QCOMPARE(game.state.CurrentPlayer, 3);
+    QCOMPARE(board->Label2->text(), QStringLiteral("Go, Cy"));
+
+    game.messages.scriptAnswers({true});
+    board->mnuExit->trigger();
+    WholeGame::flush();
+    QCOMPARE(game.messages.texts(), QStringList{"Are you sure you want to exit?"});
+    QVERIFY(game.windows.openNames().isEmpty());
+    QVERIFY(!game.timers.hasArmedTimers());
+}
+
+void WholeGamesTest::timedGameRunsOut() {
+    WholeGame game;
+    QVERIFY(game.copied);
+    IntroForm* intro = game.start();
+    QVERIFY(intro);
+    WholeGame::click(intro->cmdTimedGame);
+    for (int step = 0; step < 3; ++step)
+        WholeGame::click(intro->cmdTimeMinus);
+    QCOMPARE(intro->labTimeGame->text(), QStringLiteral("0:15"));
+
+    GameFormLarge* board = game.beginGame();
+    QVERIFY(board);
+    game.deal();
+    QCOMPARE(board->Label1->text(), QStringLiteral("TIMED Category:   Random (all categories)"));
+    QCOMPARE(board->Label2->text(), QStringLiteral("HURRY, Player 1"));
+    QCOMPARE(board->labTimeDisplay->text(), QStringLiteral("0:15"));
+    const qint64 clockStart = game.timers.nowMs();
+
+    game.matchPair();
+    game.matchPair();
+    qsizetype mark = game.soundMark();
+    game.timers.advance(clockStart + 5000 - game.timers.nowMs());
+    QCOMPARE(board->labTimeDisplay->text(), QStringLiteral("0:10"));
+    QCOMPARE(game.soundsSince(mark), QStringList{"warn1.wav"});
+
+    // A missed pair still face up when the time runs out stays face up.
+    game.timers.advance(clockStart + 14'500 - game.timers.nowMs());
+    const auto [a, b] = game.findMiss();
+    WholeGame::click(board->card[a]);
+    WholeGame::click(board->card[b]);
+    mark = game.soundMark();
+    game.timers.advance(500);
+    QCOMPARE(board->labTimeDisplay->text(), QStringLiteral("0:00"));
+    QCOMPARE(game.soundsSince(mark), QStringList{"timeout1.wav"});
+    for (int p = 1; p <= game.state.CardCount; ++p)
+        QVERIFY(!board->card[p]->isEnabled());
+    game.timers.advance(pause::TimeUp - 1);
+    QVERIFY(game.board());
+    QCOMPARE(board->card[a]->pictureName(), board->cardFace(a));
+    game.timers.advance(1);
+    WholeGame::flush();
+    QCOMPARE(game.windows.openNames(), QStringList{"TimedGameForm"});
+    QCOMPARE(game.sound.playedNames().last(), QStringLiteral("win1.wav"));
+
+    auto* results = game.window<TimedGameForm>("TimedGameForm");
+    QCOMPARE(results->labPlayerOne->text(), QStringLiteral("Player 1"));
+    QCOMPARE(results->labTimeLimit->text(), QStringLiteral("0:15"));
+    QCOMPARE(results->labScoreOne->text(), QStringLiteral("2"));
+    QCOMPARE(results->labTotal->text(), QStringLiteral("10"));
+    QVERIFY(results->labRatioOne->isHidden());
+    QVERIFY(results->labCongrats->isHidden());
+
+    // The next setup opens timed, with the limit of this game.
+    WholeGame::click(results->cmdRestart);
+    WholeGame::flush();
+    intro = game.intro();
+    QVERIFY(intro);
+    QVERIFY(intro->isTimedStateOn());
+    QCOMPARE(intro->labTimeGame->text(), QStringLiteral("0:15"));
+    QVERIFY(game.messages.entries.isEmpty());
+    QVERIFY(!game.timers.hasArmedTimers());
+}
+
+void WholeGamesTest::largeBoardReshufflesEveryTenthAttempt() {
+    WholeGame game;
+    QVERIFY(game.copied);
+    IntroForm* intro = game.start();
+    QVERIFY(intro);
+    WholeGame::click(intro->cmdAutoShuffle);
+    QCOMPARE(intro->labAutoShuffle->text(), QStringLiteral("on"));
+    WholeGame::chooseEntry(intro->Choose_Game_Type, 2);
+    QCOMPARE(intro->Choose_Game_Type->currentIndex(), 2);
+    QVERIFY(game.messages.entries.isEmpty()); // 1280 pixels are wide enough
+
+    GameFormLarge* board = game.beginGame();
+    QVERIFY(board);
+    game.deal();
+    QCOMPARE(game.state.CardCount, 42);
+
+    for (int miss = 0; miss < 9; ++miss)
+        game.missPair();
+    QVERIFY(board->labReShuffle->isHidden());
+    const auto misses = game.state.CardMisses;
+
+    // The tenth attempt finds a pair; 900 ms after the pair leaves, the rest is lifted.
+    const auto [a, b] = game.findPair();
+    WholeGame::click(board->card[a]);
+    WholeGame::click(board->card[b]);
+    const qsizetype mark = game.soundMark();
+    game.timers.advance(pause::RemovePair + pause::AfterMatchReshuffle);
+    QCOMPARE(game.soundsSince(mark), (QStringList{"snd1.wav", "reshuff1.wav"}));
+    QVERIFY(!board->labReShuffle->isHidden());
+    for (int p = 1; p <= 42; ++p)
+        QVERIFY(!game.onBoard(p));
+
+    game.settle();
+    QVERIFY(board->labReShuffle->isHidden());
+    int cards = 0;
+    QVERIFY(boardHoldsWholePairs(game, &cards));
+    QCOMPARE(cards, 40);
+    for (int p = 1; p <= 42; ++p)
+        QCOMPARE(game.state.CardMisses[p], p == a || p == b ? std::max(misses[p], 1) : misses[p]);
+
+    // Twenty more pairs: the tenth reshuffles again, the twentieth is the last and does not.
+    for (int pair = 0; pair < 20; ++pair)
+        game.matchPair();
+    WholeGame::flush();
+    QCOMPARE(game.sound.playedNames().count("reshuff1.wav"), 2);
+    QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+    auto* results = game.window<OneStatForm>("OneStatForm");
+    QCOMPARE(results->labScoreOne->text(), QStringLiteral("42"));
+    QVERIFY(results->Label5->isHidden());
+    QVERIFY(results->labRatioOne->isHidden());
+}
+
+QTEST_MAIN(WholeGamesTest)
+#include "test_whole_games.moc"

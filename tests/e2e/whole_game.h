@@ -1,0 +1,177 @@
+// The whole game program on virtual time: its real windows in a copy of the generated game
+// folder, with recorded timers, sounds, messages, launcher and screen.
+#pragma once
+
+#include "board/game_form_large.h"
+#include "game_context.h"
+#include "results/one_stat_form.h"
+#include "results/stats_form.h"
+#include "results/timed_game_form.h"
+#include "setup/intro_form.h"
+#include "setup/sub_main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace pairlo::testing {
+
+// Copies the pictures, sounds and files of the generated default game folder into `target`.
+inline bool copyDefaultGameFolder(const QString& target) {
+    const QDir source(QStringLiteral(PAIRLO_GAME_DIR));
+    const QStringList names = source.entryList(
+        {QStringLiteral("*.gif"), QStringLiteral("*.wav"), QStringLiteral("pairlo.cfg"),
+         QStringLiteral("pairlo.ini"), QStringLiteral("pairlo.txt")},
+        QDir::Files);
+    if (!names.contains(QStringLiteral("pairlo.cfg")) ||
+        !names.contains(QStringLiteral("pairlo.ini")))
+        return false;
+    for (const QString& name : names)
+        if (!QFile::copy(source.filePath(name), target + u'/' + name))
+            return false;
+    return true;
+}
+
+class WholeGame {
+public:
+    explicit WholeGame(quint64 seed = 20261213) : random(seed) {
+        copied = folder.isValid() && copyDefaultGameFolder(folder.path());
+        registerGameWindows(context);
+    }
+    ~WholeGame() {
+        for (const QString& name : windows.openNames())
+            delete windows.find(name);
+        flush();
+    }
+    WholeGame(const WholeGame&) = delete;
+    WholeGame& operator=(const WholeGame&) = delete;
+
+    QTemporaryDir folder;
+    bool copied = false;
+    ManualTimerHost timers;
+    RecordingSoundDevice sound;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    FixedScreenMetrics screen{1280};
+    Random random;
+    Platform platform{folder.path(), timers, sound, messages, launcher, screen, random};
+    GameState state;
+    WindowRegistry windows;
+    GameContext context{state, platform, windows};
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QByteArray read(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    template <typename W> W* window(const char* name) const {
+        return qobject_cast<W*>(windows.find(QString::fromLatin1(name)));
+    }
+    IntroForm* intro() const { return window<IntroForm>("IntroForm"); }
+    GameFormLarge* board() const { return window<GameFormLarge>("GameFormLarge"); }
+
+    // Deletes the windows that have closed, as the event loop would.
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The program's start: the setup window opens and loads.
+    IntroForm* start() {
+        Main(context);
+        return intro();
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Replaces the text of a name box the way a player does: select all, then type.
+    static void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    // Moves a drop-down list down to `position` with the arrow key, as a player can.
+    static void chooseEntry(QComboBox* list, int position) {
+        while (list->currentIndex() < position)
+            QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > position)
+            QTest::keyClick(list, Qt::Key_Up);
+    }
+
+    // "Begin Game", then the pause after the start sound: the board is open afterwards.
+    GameFormLarge* beginGame() {
+        click(intro()->cmdBeginGame);
+        timers.advance(IntroForm::StartPauseMs);
+        flush();
+        return board();
+    }
+
+    // Lets the deal run until the cards can be clicked.
+    void deal() {
+        const BoardLayout* layout = boardLayoutFor(state.PairCount);
+        QVERIFY(layout);
+        timers.advance(pause::DealStart + state.CardCount * layout->dealStepDelay +
+                       pause::StartPlay);
+    }
+
+    // Lets the steps after an attempt run until the cards are free again or the board has gone.
+    void settle() {
+        for (int step = 0; step < 10'000; ++step) {
+            GameFormLarge* form = board();
+            if (!form || !form->GameTimer.isEnabled())
+                return;
+            const qint64 next = timers.msUntilNextTick();
+            timers.advance(next < 1 ? 1 : next);
+        }
+        QFAIL("the board never let go of its cards");
+    }
+
+    bool onBoard(int position) const { return board() && !board()->card[position]->isHidden(); }
+    // Two cards on the board with the same picture, read from the board as a player remembers.
+    QPair<int, int> findPair() const {
+        for (int a = 1; a <= state.CardCount; ++a)
+            for (int b = a + 1; b <= state.CardCount; ++b)
+                if (onBoard(a) && onBoard(b) && board()->cardFace(a) == board()->cardFace(b))
+                    return {a, b};
+        return {0, 0};
+    }
+    // Two cards on the board that do not match, the first one being `first` when given.
+    QPair<int, int> findMiss(int first = 0, int notSecond = 0) const {
+        for (int a = 1; a <= state.CardCount; ++a) {
+            if ((first && a != first) || !onBoard(a))
+                continue;
+            for (int b = 1; b <= state.CardCount; ++b)
+                if (b != a && b != notSecond && onBoard(b) &&
+                    board()->cardFace(a) != board()->cardFace(b))
+                    return {a, b};
+        }
+        return {0, 0};
+    }
+
+    // Turns two cards and waits for the board to be ready for the next attempt.
+    void attempt(int a, int b) {
+        QVERIFY(a > 0 && b > 0);
+        click(board()->card[a]);
+        click(board()->card[b]);
+        settle();
+    }
+    void matchPair() {
+        const auto [a, b] = findPair();
+        attempt(a, b);
+    }
+    void missPair() {
+        const auto [a, b] = findMiss();
+        attempt(a, b);
+    }
+
+    // Sounds played since `mark` (a count of played names).
+    qsizetype soundMark() const { return sound.playedNames().size(); }
+    QStringList soundsSince(qsizetype mark) const { return sound.playedNames().mid(mark); }
+};
+
+} // namespace pairlo::testing

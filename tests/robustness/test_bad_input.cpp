@@ -1,0 +1,478 @@
+// Spoilt, odd and oversized files of every kind the two programs read: each gives its message or
+// plays on, within bounded time, without a crash, and the settings and categories stay whole.
+#include "e2e/whole_game.h"
+
+#include "card_set.h"
+#include "frm_card_install.h"
+#include "install.h"
+#include "items.h"
+#include "sound.h"
+
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+namespace {
+
+// What is done to the files that match a row's pattern.
+enum class Spoil {
+    Bytes,      // replaced by the row's bytes
+    Truncate,   // cut to half its length
+    Folder,     // replaced by a folder of the same name
+    Missing,    // deleted
+    Unreadable, // no permissions at all (only meaningful when not running as root)
+    ReadOnly,   // left as it is, made read-only
+    FullDisk,   // replaced by the row's bytes; writing a file beyond 16 kB fails meanwhile
+};
+
+constexpr qint64 HangGuardMs = 10'000;
+constexpr rlim_t FullDiskBytes = 16 * 1024;
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Bytes that hold no letter, so no key or statement can appear in them by chance.
+QByteArray binaryGarbage(int size) {
+    QByteArray bytes(size, '\0');
+    quint32 state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        const int value = int(state >> 24);
+        byte = char(value < 0x40 ? value % 0x20 : 0x80 + value % 0x80);
+    }
+    return bytes;
+}
+
+QByteArray hugeLines(qsizetype bytes) {
+    const QByteArray line = QByteArray(98, 'z') + "\r\n";
+    return line.repeated(bytes / line.size());
+}
+
+const QByteArray DefaultPreferences =
+    writeItems({"catgy=0", "gsize=0", "inter=off", "timed=off", "gtime=1:00", "plyrs=1",
+                "plyr1=", "plyr2=", "plyr3=", "plyr4="});
+const QByteArray MegabyteName = "plyr1=" + QByteArray(1 << 20, 'n');
+const QByteArray LongName = "plyr1=" + QByteArray(64 * 1024, 'n');
+
+// Applies a spoil to every file of the folder that matches the pattern.
+bool spoil(const QString& folder, const QString& pattern, Spoil how, const QByteArray& bytes) {
+    QStringList names = QDir(folder).entryList({pattern}, QDir::Files);
+    if (names.isEmpty())
+        names = {pattern};
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        switch (how) {
+        case Spoil::Bytes:
+        case Spoil::FullDisk:
+            if (!writeAll(path, bytes))
+                return false;
+            break;
+        case Spoil::Truncate: {
+            const QByteArray whole = readAll(path);
+            if (!writeAll(path, whole.left(whole.size() / 2)))
+                return false;
+            break;
+        }
+        case Spoil::Folder:
+            if (!QFile::remove(path) || !QDir(folder).mkdir(name))
+                return false;
+            break;
+        case Spoil::Missing:
+            if (!QFile::remove(path))
+                return false;
+            break;
+        case Spoil::Unreadable:
+            if (!QFile::setPermissions(path, {}))
+                return false;
+            break;
+        case Spoil::ReadOnly:
+            if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// Files beyond a small size cannot be written while it lives, as on a disk that is full.
+class FullDisk {
+public:
+    FullDisk() {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = FullDiskBytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+void addSpoilColumns() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<Spoil>("how");
+    QTest::addColumn<QByteArray>("bytes");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spoil)
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void gameFiles_data();
+    void gameFiles();
+    void soundFiles_data();
+    void soundFiles();
+    void cardSetFiles_data();
+    void cardSetFiles();
+    void samplePictures_data();
+    void samplePictures();
+    void installFailures_data();
+    void installFailures();
+};
+
+// The game from its start to the results of a one-player game on the Animals category.
+void BadInputTest::gameFiles_data() {
+    addSpoilColumns();
+    // The message shown first; empty for none. A message ending in "..." is matched by its start.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("plays");
+    // Bytes the preferences file must hold after the game; empty for no check.
+    QTest::addColumn<QByteArray>("keptSettings");
+
+    const QString cfgGone = "PAIRLO.CFG not found in current directory.";
+    const QString iniGone = "PAIRLO.INI not found in current directory.";
+    const QString noCategory = "No valid CATEGORY statements found in PAIRLO.INI.";
+    const QString notSaved = "Your settings could not be saved in PAIRLO.CFG...";
+    const QString invalid =
+        "Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.";
+    const QByteArray animals = "\"category=Animals.anim\"\r\n";
+    const QByteArray none;
+
+    QTest::newRow("settings missing")
+        << "pairlo.cfg" << Spoil::Missing << none << cfgGone << false << none;
+    QTest::newRow("settings a folder")
+        << "pairlo.cfg" << Spoil::Folder << none << cfgGone << false << none;
+    QTest::newRow("settings unreadable")
+        << "pairlo.cfg" << Spoil::Unreadable << none << cfgGone << false << none;
+    QTest::newRow("settings empty") << "pairlo.cfg" << Spoil::Bytes << none << "" << true << none;
+    QTest::newRow("settings binary garbage")
+        << "pairlo.cfg" << Spoil::Bytes << binaryGarbage(4096) << "" << true << none;
+    QTest::newRow("settings with NUL bytes")
+        << "pairlo.cfg" << Spoil::Bytes << QByteArray("\"plyr1=A\0da\"\r\n\"gsize=0\0\"\r\n", 26)
+        << "" << true << QByteArray("\"plyr1=A\0da\"\r\n\"gsize=0\"\r\n", 25);
+    QTest::newRow("settings of 20 MB")
+        << "pairlo.cfg" << Spoil::Bytes << DefaultPreferences + hugeLines(20 << 20) << "" << true
+        << none;
+    QTest::newRow("settings with a 1 MB name")
+        << "pairlo.cfg" << Spoil::Bytes << "\"" + MegabyteName + "\"\r\n"
+        << "" << true << "\"" + MegabyteName + "\"\r\n";
+    QTest::newRow("names with quotes, commas and line ends")
+        << "pairlo.cfg" << Spoil::Bytes
+        << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n") << "" << true
+        << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n");
+    QTest::newRow("settings read-only")
+        << "pairlo.cfg" << Spoil::ReadOnly << none << notSaved << true << DefaultPreferences;
+    QTest::newRow("settings on a full disk")
+        << "pairlo.cfg" << Spoil::FullDisk << "\"" + LongName + "\"\r\n"
+        << notSaved << true << "\"" + LongName + "\"\r\n";
+
+    QTest::newRow("categories missing")
+        << "pairlo.ini" << Spoil::Missing << none << iniGone << false << none;
+    QTest::newRow("categories a folder")
+        << "pairlo.ini" << Spoil::Folder << none << iniGone << false << none;
+    QTest::newRow("categories unreadable")
+        << "pairlo.ini" << Spoil::Unreadable << none << iniGone << false << none;
+    QTest::newRow("categories empty")
+        << "pairlo.ini" << Spoil::Bytes << none << noCategory << false << none;
+    QTest::newRow("categories binary garbage")
+        << "pairlo.ini" << Spoil::Bytes << binaryGarbage(4096) << noCategory << false << none;
+    QTest::newRow("categories with NUL bytes")
+        << "pairlo.ini" << Spoil::Bytes << QByteArray("\"category=Ani\0mals.anim\"\r\n", 26) << ""
+        << true << none;
+    QTest::newRow("categories with a 1 MB line")
+        << "pairlo.ini" << Spoil::Bytes << QByteArray(1 << 20, 'c') + "\r\n" + animals << "" << true
+        << none;
+    QTest::newRow("categories of 20 MB")
+        << "pairlo.ini" << Spoil::Bytes << animals + hugeLines(20 << 20) << "" << true << none;
+    QTest::newRow("category names with quotes, commas and line ends")
+        << "pairlo.ini" << Spoil::Bytes
+        << QByteArray("category=Say \"hi\", again.anim\r\n\"category=Two\r\nlines, here.anim\"\r\n")
+        << invalid << true << none;
+
+    const QByteArray text = "not a picture at all";
+    for (const char* pattern : {"anim*.gif", "blank*.gif"}) {
+        const QString what = QString::fromLatin1(pattern).startsWith(u'a') ? "faces" : "covers";
+        QTest::addRow("%s empty", qPrintable(what))
+            << pattern << Spoil::Bytes << none << "" << true << none;
+        QTest::addRow("%s truncated", qPrintable(what))
+            << pattern << Spoil::Truncate << none << "" << true << none;
+        QTest::addRow("%s not GIF", qPrintable(what))
+            << pattern << Spoil::Bytes << text << "" << true << none;
+        QTest::addRow("%s folders", qPrintable(what))
+            << pattern << Spoil::Folder << none << "" << true << none;
+    }
+}
+
+void BadInputTest::gameFiles() {
+    QFETCH(QString, pattern);
+    QFETCH(Spoil, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(bool, plays);
+    QFETCH(QByteArray, keptSettings);
+    if (how == Spoil::Unreadable && runningAsRoot())
+        QSKIP("root reads files without permissions; the folder rows stand in for this one");
+
+    WholeGame game;
+    QVERIFY(game.copied);
+    QVERIFY(spoil(game.folder.path(), pattern, how, bytes));
+    const QByteArray categoriesBefore = game.read("pairlo.ini");
+    const QByteArray settingsBefore = game.read("pairlo.cfg");
+    QElapsedTimer clock;
+    clock.start();
+
+    IntroForm* intro = game.start();
+    if (!plays) {
+        QVERIFY(!intro);
+        QVERIFY(game.windows.programEnded());
+        QCOMPARE(game.messages.texts().value(0), message);
+        QCOMPARE(game.read("pairlo.cfg"), settingsBefore);
+    } else {
+        QVERIFY(intro);
+        const QString name = intro->Player[1]->text();
+        WholeGame::chooseEntry(intro->Choose_Category, 1);
+        if (how == Spoil::FullDisk) {
+            FullDisk full;
+            QVERIFY(game.beginGame());
+        } else {
+            QVERIFY(game.beginGame());
+        }
+        game.deal();
+        for (int pair = 0; pair < 10; ++pair)
+            game.matchPair();
+        WholeGame::flush();
+        QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+        const QString first = game.messages.texts().value(0);
+        if (message.endsWith(u"..."))
+            QVERIFY2(first.startsWith(message.chopped(3)), qPrintable(first));
+        else
+            QCOMPARE(first, message);
+        if (!keptSettings.isEmpty())
+            QCOMPARE(game.read("pairlo.cfg").left(keptSettings.size()), keptSettings);
+        // The next setup finds the player as this one did.
+        WholeGame::click(game.window<OneStatForm>("OneStatForm")->cmdRestart);
+        WholeGame::flush();
+        QVERIFY(game.intro());
+        QCOMPARE(game.intro()->Player[1]->text(), name);
+    }
+    if (!pattern.startsWith(u"pairlo.ini"))
+        QCOMPARE(game.read("pairlo.ini"), categoriesBefore);
+    if (message == u"No valid CATEGORY statements found in PAIRLO.INI.")
+        QCOMPARE(game.launcher.starts.size(), 1);
+    QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
+    QFile::setPermissions(game.path(pattern), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The sound device with wave files that cannot be played: silence, at once.
+void BadInputTest::soundFiles_data() {
+    addSpoilColumns();
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("missing") << "win1.wav" << Spoil::Missing << QByteArray() << false;
+    QTest::newRow("a folder") << "win1.wav" << Spoil::Folder << QByteArray() << false;
+    QTest::newRow("empty") << "win1.wav" << Spoil::Bytes << QByteArray() << false;
+    QTest::newRow("binary garbage") << "win1.wav" << Spoil::Bytes << binaryGarbage(2048) << false;
+    QTest::newRow("truncated") << "win1.wav" << Spoil::Truncate << QByteArray() << false;
+}
+
+void BadInputTest::soundFiles() {
+    QFETCH(QString, pattern);
+    QFETCH(Spoil, how);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(QStringLiteral(PAIRLO_GAME_DIR "/win1.wav"), folder.filePath(pattern)));
+    QVERIFY(spoil(folder.path(), pattern, how, bytes));
+    QtSoundDevice device;
+    QElapsedTimer clock;
+    clock.start();
+    // In the background, as every window plays its sounds; the next sound is not held up.
+    device.playSound(folder.filePath(pattern), SND_ASYNC | SND_NODEFAULT);
+    device.playSound(folder.filePath(pattern), SND_ASYNC | SND_NODEFAULT);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // Stopping leaves nothing playing, whatever became of the file.
+    QVERIFY(device.playSound(QString(), SND_ASYNC));
+    QVERIFY(!device.isPlaying());
+    QVERIFY(device.playingPath().isEmpty());
+}
+
+// The installer's folder scan over spoilt card set files.
+void BadInputTest::cardSetFiles_data() {
+    addSpoilColumns();
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("firstTitle");
+    const QByteArray plain = "name: Foxes\r\nprefix: fox\r\n";
+    QTest::newRow("empty") << "set.plc" << Spoil::Bytes << QByteArray() << "Found 0 Cardsets."
+                           << "";
+    QTest::newRow("binary garbage")
+        << "set.plc" << Spoil::Bytes << binaryGarbage(4096) << "Found 0 Cardsets."
+        << "";
+    QTest::newRow("NUL bytes") << "set.plc" << Spoil::Bytes
+                               << QByteArray("name: Fo\0xes\r\nprefix: fox\r\n", 27)
+                               << "Found 1 Cardsets." << QStringLiteral("Fo") + QChar(0) + "xes";
+    QTest::newRow("a 1 MB line") << "set.plc" << Spoil::Bytes
+                                 << QByteArray(1 << 20, 'q') + "\r\n" + plain << "Found 1 Cardsets."
+                                 << "Foxes";
+    QTest::newRow("20 MB") << "set.plc" << Spoil::Bytes << plain + hugeLines(20 << 20)
+                           << "Found 1 Cardsets."
+                           << "Foxes";
+    QTest::newRow("quotes, commas and line ends")
+        << "set.plc" << Spoil::Bytes
+        << QByteArray("name: Say \"hi\", you\r\n\"name: x\"\r\nprefix: fox\r\n")
+        << "Found 1 Cardsets."
+        << "Say \"hi\"";
+    QTest::newRow("quoted name over two lines")
+        << "set.plc" << Spoil::Bytes
+        << QByteArray("\"name: Foxes, red\r\nand grey\"\r\nprefix: fox\r\n") << "Found 1 Cardsets."
+        << "Foxes, red\r\nand grey";
+    QTest::newRow("a folder") << "set.plc" << Spoil::Folder << QByteArray()
+                              << "No Cardset (.PLC) files found in this directory."
+                              << "";
+    QTest::newRow("unreadable") << "set.plc" << Spoil::Unreadable << QByteArray()
+                                << "No Cardset (.PLC) files found in this directory."
+                                << "";
+}
+
+void BadInputTest::cardSetFiles() {
+    QFETCH(QString, pattern);
+    QFETCH(Spoil, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, status);
+    QFETCH(QString, firstTitle);
+    if (how == Spoil::Unreadable && runningAsRoot())
+        QSKIP("root reads files without permissions; the folder row stands in for this one");
+    WholeGame game;
+    QTemporaryDir source;
+    QVERIFY(writeAll(source.filePath(pattern), "name: Foxes\r\nprefix: fox\r\n"));
+    QVERIFY(spoil(source.path(), pattern, how, bytes));
+    frmCardInstall window(game.windows, game.platform);
+    window.Form_Load();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(window.Dir1->setPath(source.path()));
+    QCOMPARE(window.StatusBar1->text(), status);
+    QCOMPARE(window.labTitle[1]->text(), firstTitle);
+    QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
+    QFile::setPermissions(source.filePath(pattern), QFileDevice::ReadOwner);
+}
+
+// A sample picture that cannot be shown gives way to the built-in one.
+void BadInputTest::samplePictures_data() {
+    addSpoilColumns();
+    // Whether the built-in picture stands in; otherwise what could be read is shown.
+    QTest::addColumn<bool>("builtIn");
+    QTest::newRow("empty") << "fox.bmp" << Spoil::Bytes << QByteArray() << true;
+    QTest::newRow("truncated") << "fox.bmp" << Spoil::Truncate << QByteArray() << false;
+    QTest::newRow("not a picture") << "fox.bmp" << Spoil::Bytes << binaryGarbage(4096) << true;
+    QTest::newRow("a folder") << "fox.bmp" << Spoil::Folder << QByteArray() << true;
+}
+
+void BadInputTest::samplePictures() {
+    QFETCH(QString, pattern);
+    QFETCH(Spoil, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, builtIn);
+    WholeGame game;
+    QTemporaryDir source;
+    QVERIFY(writeAll(source.filePath("set.plc"), "name: Foxes\r\nprefix: fox\r\n"));
+    QImage sample(242, 178, QImage::Format_RGB32);
+    sample.fill(Qt::red);
+    QVERIFY(sample.save(source.filePath(pattern), "BMP"));
+    QVERIFY(spoil(source.path(), pattern, how, bytes));
+    frmCardInstall window(game.windows, game.platform);
+    window.Form_Load();
+    QVERIFY(window.Dir1->setPath(source.path()));
+    window.labTitle_Click(1);
+    const QPixmap shown = window.Image1->pixmap();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.toImage() == window.defaultSample().toImage(), builtIn);
+}
+
+// An install that cannot finish says so and leaves the category file as it was.
+void BadInputTest::installFailures_data() {
+    addSpoilColumns();
+    QTest::addColumn<QString>("message");
+    const QString copyError = installText::CopyError;
+    QTest::newRow("category file read-only")
+        << "pairlo.ini" << Spoil::ReadOnly << QByteArray() << copyError;
+    QTest::newRow("category file missing")
+        << "pairlo.ini" << Spoil::Missing << QByteArray() << copyError;
+    QTest::newRow("category file a folder")
+        << "pairlo.ini" << Spoil::Folder << QByteArray() << copyError;
+    QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
+                               << writeItems(QStringList(400, QString(60, u'k'))) << copyError;
+    QTest::newRow("picture in the way")
+        << "foxone.gif" << Spoil::Folder << QByteArray() << installText::ReplaceError;
+}
+
+void BadInputTest::installFailures() {
+    QFETCH(QString, pattern);
+    QFETCH(Spoil, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    WholeGame game;
+    QVERIFY(game.copied);
+    QTemporaryDir source;
+    QVERIFY(writeAll(source.filePath("set.plc"), "name: Foxes\r\nprefix: fox\r\n"));
+    for (const char* name : {"foxone.gif", "foxtwo.gif"}) {
+        QVERIFY(QFile::copy(game.path("animfox.gif"), source.filePath(name)));
+        QVERIFY(QFile::copy(game.path("animfox.gif"), game.path(name)));
+    }
+    QVERIFY(spoil(game.folder.path(), pattern, how, bytes));
+    const QByteArray categoriesBefore = game.read("pairlo.ini");
+
+    frmCardInstall window(game.windows, game.platform);
+    window.Form_Load();
+    window.show();
+    QVERIFY(window.Dir1->setPath(source.path()));
+    QCOMPARE(window.StatusBar1->text(), QStringLiteral("Found 1 Cardsets."));
+    WholeGame::click(window.Check1[1]);
+    QElapsedTimer clock;
+    clock.start();
+    if (how == Spoil::FullDisk) {
+        FullDisk full;
+        WholeGame::click(window.cmdInstall);
+    } else {
+        WholeGame::click(window.cmdInstall);
+    }
+    QCOMPARE(game.messages.texts(), QStringList{message});
+    QCOMPARE(game.messages.entries.first().title, installText::ErrorTitle);
+    QCOMPARE(game.read("pairlo.ini"), categoriesBefore);
+    QVERIFY(window.cmdReturn->isHidden());
+    QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
+    QFile::setPermissions(game.path("pairlo.ini"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QTEST_MAIN(BadInputTest)
+#include "test_bad_input.moc"

@@ -1,0 +1,115 @@
+// Five hundred games back to back through Play Again: memory, windows, timers and open files stay
+// level once the program has warmed up.
+#include "e2e/whole_game.h"
+
+#include "results/results_form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+namespace {
+
+constexpr int Games = 500;
+constexpr int WarmUpGames = 100;
+// Allocator slack and Qt's caches settle within the warm-up; a window or a board's pictures kept
+// per game would pass this within a few dozen games.
+constexpr long GrowthBoundKb = 6 * 1024;
+
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+qsizetype openFiles() {
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
+qsizetype topLevelWidgets() {
+    WholeGame::flush();
+    return QApplication::topLevelWidgets().size();
+}
+
+struct Level {
+    long residentKb;
+    qsizetype files;
+    qsizetype widgets;
+};
+
+Level measure() {
+    return {residentKb(), openFiles(), topLevelWidgets()};
+}
+
+// Players of game `index`: mostly one, now and then two to four.
+int playersOf(int index) {
+    return index % 20 == 7 ? 2 + index / 20 % 3 : 1;
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void gamesBackToBackLeaveNothingBehind();
+};
+
+void SoakTest::gamesBackToBackLeaveNothingBehind() {
+    WholeGame game;
+    QVERIFY(game.copied);
+    QVERIFY(game.start());
+    QElapsedTimer clock;
+    clock.start();
+    Level warm{};
+    for (int index = 0; index < Games; ++index) {
+        IntroForm* intro = game.intro();
+        QVERIFY2(intro, qPrintable(QStringLiteral("game %1").arg(index)));
+        const int players = playersOf(index);
+        while (intro->labCounter->text().toInt() < players)
+            WholeGame::click(intro->cmdPlus);
+        while (intro->labCounter->text().toInt() > players)
+            WholeGame::click(intro->cmdMinus);
+
+        QVERIFY(game.beginGame());
+        game.deal();
+        if (players > 1)
+            game.missPair();
+        for (int pair = 0; pair < game.state.PairCount; ++pair)
+            game.matchPair();
+        WholeGame::flush();
+
+        const QStringList open = game.windows.openNames();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first(), QString::fromLatin1(players > 1 ? "StatsForm" : "OneStatForm"));
+        // At rest between games nothing waits on a timer.
+        QVERIFY(!game.timers.hasArmedTimers());
+        auto* results = qobject_cast<ResultsForm*>(game.windows.find(open.first()));
+        WholeGame::click(results->cmdRestart);
+        WholeGame::flush();
+        QVERIFY(game.messages.entries.isEmpty());
+        // What the recorders keep would look like a leak of the game's own.
+        game.sound.calls.clear();
+
+        if (index + 1 == WarmUpGames)
+            warm = measure();
+    }
+    const Level end = measure();
+    qInfo("%d games in %lld ms; resident %ld kB after the warm-up, %ld kB at the end", Games,
+          clock.elapsed(), warm.residentKb, end.residentKb);
+    QCOMPARE(end.widgets, warm.widgets);
+    QCOMPARE(end.files, warm.files);
+    QVERIFY(warm.residentKb > 0);
+    QVERIFY2(end.residentKb - warm.residentKb < GrowthBoundKb,
+             qPrintable(QStringLiteral("grew by %1 kB").arg(end.residentKb - warm.residentKb)));
+}
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
