@@ -133,9 +133,15 @@ QStringList readItems(const QString& text) {
 QByteArray writeItems(const QStringList& items) {
     QByteArray bytes;
     for (const QString& item : items) {
-        bytes += '"';
+        // Quotes cannot enclose an item that holds a quote itself: it would read back cut short.
+        // Such an item is written bare, which reads back whole unless it holds a separator too.
+        const bool bare = item.contains(u'"') && !item.contains(u',') && !item.contains(u'\r') &&
+                          !item.contains(u'\n') && !item.startsWith(u' ') &&
+                          !item.startsWith(u'\t') && !item.startsWith(u'"');
+        if (!bare)
+            bytes += '"';
         bytes += item.toUtf8();
-        bytes += "\"\r\n";
+        bytes += bare ? "\r\n" : "\"\r\n";
     }
     return bytes;
 }

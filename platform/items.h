@@ -27,7 +27,8 @@ private:
 
 QStringList readItems(const QString& text);
 
-// Every item quoted on a line of its own, each line ended by CR LF, UTF-8.
+// Every item quoted on a line of its own, each line ended by CR LF, UTF-8. An item that holds a
+// quote but no separator is written without quotes, so that it reads back whole.
 QByteArray writeItems(const QStringList& items);
 
 // Reads a whole file; false with a reason when it cannot be opened or read.
