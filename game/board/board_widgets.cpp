@@ -27,7 +27,7 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
 
 namespace {
 
-constexpr int FocusFrameWidth = 3;
+constexpr int FocusFrameWidth = 4;
 const QColor FocusFrameColour(255, 176, 0);
 
 // A card as assistive technology sees it: a button that can be pressed. Its name, which the
@@ -123,11 +123,16 @@ void CardImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintPicture(painter);
     if (showsFocusFrame()) {
+        // A bright frame with a dark edge inside, plain to see on light and dark cards alike.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(FocusFrameColour, FocusFrameWidth));
         painter.setBrush(Qt::NoBrush);
         const qreal inset = FocusFrameWidth / 2.0;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 6, 6);
+        const QRectF frame = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        painter.setPen(QPen(FocusFrameColour, FocusFrameWidth));
+        painter.drawRoundedRect(frame, 6, 6);
+        painter.setPen(QPen(QColor(60, 30, 0, 200), 1));
+        const qreal edge = FocusFrameWidth / 2.0 + 0.5;
+        painter.drawRoundedRect(frame.adjusted(edge, edge, -edge, -edge), 4, 4);
     }
 }
 

@@ -76,6 +76,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
     auto* widget = control<QPushButton>(parent, name, left, top, width, height);
     widget->setText(text);
     fitFont(widget, text);
+    // Enter presses the button that has the focus, as Space does.
+    widget->setAutoDefault(true);
     return widget;
 }
 

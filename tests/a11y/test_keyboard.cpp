@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(board->keyboardCard(), next);
         QVERIFY(board->card[next]->hasFocus());
         QCOMPARE(framedCard(board), next);
+
+        // After a miss the focus is back on the second card once both are face down again.
+        press(board, Qt::Key_Space);
+        int other = next;
+        do
+            press(board, Qt::Key_Right);
+        while ((other = board->keyboardCard()) == desk.partnerOf(next));
+        press(board, Qt::Key_Space);
+        QCOMPARE(board->SecondCard, other);
+        desk.settle();
+        QCOMPARE(board->FirstCard, 0);
+        QVERIFY(board->card[other]->hasFocus());
+        QCOMPARE(framedCard(board), other);
     }
 
     // Clicks with the mouse give no card the focus, so no frame appears for mouse players.
