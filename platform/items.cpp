@@ -2,6 +2,7 @@
 #include "items.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace pairlo {
@@ -147,6 +148,12 @@ QByteArray writeItems(const QStringList& items) {
 }
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
+    // Only regular files: opening a pipe or a device by that name could block for ever.
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("Not a file.");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)

@@ -14,7 +14,9 @@ void openInEditor(GameContext& context, const QString& name) {
 
 } // namespace
 
-void HowToPlay(GameContext& context) { openInEditor(context, QStringLiteral("pairlo.txt")); }
+void HowToPlay(GameContext& context) {
+    openInEditor(context, QStringLiteral("pairlo.txt"));
+}
 
 void EditIni(GameContext& context) {
     context.platform.messages.information(
@@ -23,6 +25,8 @@ void EditIni(GameContext& context) {
     openInEditor(context, QStringLiteral("pairlo.ini"));
 }
 
-void ShowAbout(GameContext& context) { context.windows.show(QStringLiteral("HelpAbout")); }
+void ShowAbout(GameContext& context) {
+    context.windows.show(QStringLiteral("HelpAbout"));
+}
 
 } // namespace pairlo

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace pairlo;
 
 class ItemsTest : public QObject {
@@ -18,6 +20,7 @@ private slots:
     void writtenItemsReadBackUnchanged();
     void replaceKeepsOldFileWhenItCannotWrite();
     void replaceWritesNewContent();
+    void readRefusesWhatIsNotAFile();
 };
 
 void ItemsTest::readsItems_data() {
@@ -103,6 +106,18 @@ void ItemsTest::replaceKeepsOldFileWhenItCannotWrite() {
     QCOMPARE(bytes, QByteArray("old"));
     QVERIFY(!replaceFile(dir.filePath("missing/folder/file"), "x"));
     QVERIFY(!readFileBytes(dir.filePath("nothing"), bytes));
+}
+
+void ItemsTest::readRefusesWhatIsNotAFile() {
+    QTemporaryDir dir;
+    QByteArray bytes;
+    QVERIFY(!readFileBytes(dir.path(), bytes));
+    // A pipe named like the file would block the reader for ever.
+    const QString pipe = dir.filePath("pairlo.cfg");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString error;
+    QVERIFY(!readFileBytes(pipe, bytes, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ItemsTest)
