@@ -30,12 +30,12 @@ void WindowRegistry::registerFactory(const QString& name, Factory factory) {
 
 Form* WindowRegistry::find(const QString& name) const {
     auto it = open.find(name);
-    if (it == open.end() || it->second.isNull())
+    if (it == open.end() || it->second.form.isNull())
         return nullptr;
     // A window that is closing is gone for everyone else already.
-    if (it->second->property("pairloClosed").toBool())
+    if (it->second.form->property("pairloClosed").toBool())
         return nullptr;
-    return it->second.data();
+    return it->second.form.data();
 }
 
 Form* WindowRegistry::show(const QString& name) {
@@ -52,10 +52,11 @@ Form* WindowRegistry::show(const QString& name) {
         return nullptr;
     Form* form = factory->second();
     QPointer<Form> guard(form);
-    open[name] = guard;
-    QObject::connect(form, &QObject::destroyed, &connections, [this, name, form] {
+    const QObject* identity = form;
+    open[name] = OpenWindow{guard, identity};
+    QObject::connect(form, &QObject::destroyed, &connections, [this, name, identity] {
         auto it = open.find(name);
-        if (it != open.end() && (it->second.isNull() || it->second.data() == form))
+        if (it != open.end() && it->second.identity == identity)
             open.erase(it);
     });
     form->Form_Load();
@@ -83,7 +84,8 @@ void WindowRegistry::endProgram() {
     if (ended)
         return;
     ended = true;
-    for (auto& [name, form] : open) {
+    for (auto& [name, window] : open) {
+        QPointer<Form>& form = window.form;
         if (!form.isNull()) {
             form->setProperty("pairloClosed", true);
             form->hide();

@@ -55,7 +55,13 @@ public:
 
 private:
     std::map<QString, Factory> factories;
-    std::map<QString, QPointer<Form>> open;
+    struct OpenWindow {
+        QPointer<Form> form;
+        // The same object as a plain QObject, compared while it is being destroyed (when it is
+        // no longer a Form).
+        const QObject* identity;
+    };
+    std::map<QString, OpenWindow> open;
     std::function<void()> quitHook;
     bool ended = false;
     // Context of the connections to the windows, so none outlives the registry.
