@@ -3,6 +3,7 @@
 
 #include "folder_search.h"
 #include "install.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ const QSize SampleSize(242, 178);
 class Background : public QWidget {
 public:
     explicit Background(QWidget* parent) : QWidget(parent) {
-        picture = QPixmap(QStringLiteral(":/pairlo/installer_background.png"));
+        picture = readPixmap(QStringLiteral(":/pairlo/installer_background.png"));
     }
 
 protected:
@@ -68,7 +69,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     : Form(windows, QStringLiteral("frmCardInstall")), platform(platform) {
     setWindowTitle(WindowTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/pairlo/installer_icon.png")));
+    setWindowIcon(readIcon(QStringLiteral(":/pairlo/installer_icon.png")));
 
     auto* client = new Background(this);
     client->setObjectName(QStringLiteral("client"));
@@ -194,7 +195,7 @@ void frmCardInstall::Form_Load() {
 }
 
 QPixmap frmCardInstall::defaultSample() const {
-    QPixmap picture(QStringLiteral(":/pairlo/default_sample.png"));
+    QPixmap picture = readPixmap(QStringLiteral(":/pairlo/default_sample.png"));
     if (picture.isNull()) {
         picture = QPixmap(SampleSize);
         picture.fill(QColor(0, 64, 0));

@@ -1,6 +1,7 @@
 // The board window: the deck, the deal, the turns, the clock and the reshuffle of one game.
 #include "game_form_large.h"
 
+#include "pictures.h"
 #include "results/help_commands.h"
 #include "twips.h"
 
@@ -45,7 +46,7 @@ GameFormLarge::GameFormLarge(GameContext& context)
       GameTimer(context.platform.timers), Timer1(context.platform.timers), context(context),
       state(context.state), DealPause(context.platform.timers) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
 
     // As designed: the clock and the deal timer off, GameTimer on without an interval.
     TimeDisplay.setEnabled(false);
@@ -164,7 +165,7 @@ void GameFormLarge::Form_Load() {
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
-    surface->setBackground(QPixmap(QString::fromLatin1(boardLayout->background)));
+    surface->setBackground(readPixmap(QString::fromLatin1(boardLayout->background)));
     Label1->resize(twipsSize(boardLayout->label1Width, 375));
     placeTwips(labReShuffle, boardLayout->reshuffleLeft, boardLayout->reshuffleTop, 3015, 735);
     Label2->move(pixels(boardLayout->label2Left), pixels(boardLayout->label2Top));

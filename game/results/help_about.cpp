@@ -2,6 +2,7 @@
 #include "help_about.h"
 
 #include "help_commands.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ constexpr double TextPoints = 9.75;
 class AboutBackground : public QWidget {
 public:
     explicit AboutBackground(QWidget* parent)
-        : QWidget(parent), picture(QStringLiteral(":/pairlo/results_background.png")) {}
+        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -62,7 +63,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 HelpAbout::HelpAbout(GameContext& context)
     : Form(context.windows, QStringLiteral("HelpAbout")), context(context) {
     setWindowTitle(QStringLiteral("Pairlo - Version 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -2,6 +2,7 @@
 #include "results_form.h"
 
 #include "help_commands.h"
+#include "pictures.h"
 #include "twips.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ constexpr int ButtonHeight = 495;
 class ResultsBackground : public QWidget {
 public:
     explicit ResultsBackground(QWidget* parent)
-        : QWidget(parent), picture(QStringLiteral(":/pairlo/results_background.png")) {}
+        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -68,7 +69,7 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
                          int clientHeight, int waveLeft, int waveTop)
     : Form(context.windows, name), context(context) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -1,6 +1,7 @@
 // The setup window: its controls, menus and the handlers of the choices.
 #include "intro_form.h"
 
+#include "pictures.h"
 #include "preferences.h"
 #include "results/help_commands.h"
 #include "twips.h"
@@ -32,7 +33,7 @@ constexpr int LargeScreenTwips = 15360;
 class SetupBackground : public QWidget {
 public:
     explicit SetupBackground(QWidget* parent)
-        : QWidget(parent), picture(QStringLiteral(":/pairlo/setup_background.png")) {}
+        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/setup_background.png"))) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -93,7 +94,7 @@ IntroForm::IntroForm(GameContext& context)
     : Form(context.windows, QStringLiteral("IntroForm")), context(context),
       startPause(context.platform.timers) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildControls();
     buildMenus();

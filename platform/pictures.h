@@ -1,0 +1,23 @@
+// Pictures whose format is known from their names, read without asking every image plug-in.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace pairlo {
+
+// The image format Qt knows the file by, from its suffix ("png", "jpeg", "gif", "bmp"); empty
+// for a suffix that does not name one.
+QByteArray pictureFormat(const QString& path);
+
+// Reads the picture in the format its suffix names; a null image when that fails. A suffix that
+// names no format falls back to detecting the format from the content.
+QImage readImage(const QString& path);
+QPixmap readPixmap(const QString& path);
+
+// A window icon made from one picture, so that no icon engine is searched for.
+QIcon readIcon(const QString& path);
+
+} // namespace pairlo
