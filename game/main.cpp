@@ -10,13 +10,14 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("pairlo-game"));
 
     pairlo::QtTimerHost timers;
-    pairlo::QtSoundDevice sound;
+    // The setup window's first click waits until the window is up rather than holding it up.
+    pairlo::QtSoundDevice sound(pairlo::QtSoundDevice::Start::Deferred);
     pairlo::QtMessages messages;
     pairlo::QtLauncher launcher;
     pairlo::QtScreenMetrics screen;
     pairlo::Random random(pairlo::Random::freshSeed());
-    pairlo::Platform platform{QApplication::applicationDirPath(), timers, sound, messages,
-                              launcher, screen, random};
+    pairlo::Platform platform{
+        QApplication::applicationDirPath(), timers, sound, messages, launcher, screen, random};
     pairlo::GameState state;
     pairlo::WindowRegistry windows;
     windows.setQuitHook([] { QApplication::exit(0); });
@@ -25,5 +26,6 @@ int main(int argc, char* argv[]) {
 
     if (!pairlo::Main(context))
         return 0;
+    sound.startAfterFirstWindow();
     return application.exec();
 }

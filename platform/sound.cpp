@@ -2,81 +2,170 @@
 #include "sound.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QThread>
-#include <QUrl>
+#include <QLibrary>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace pairlo {
 
-QtSoundDevice::QtSoundDevice() = default;
+namespace {
 
-QtSoundDevice::~QtSoundDevice() {
-    if (current)
-        current->stop();
+using CreateBackend = SoundBackend* (*)();
+
+// The module beside the program first; a program run from the build tree falls back to the
+// build's game folder.
+QStringList moduleCandidates() {
+    const QString name = QStringLiteral("pairlo-sound.so");
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates.append(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+#ifdef PAIRLO_SOUND_MODULE_DIR
+    candidates.append(QDir(QStringLiteral(PAIRLO_SOUND_MODULE_DIR)).filePath(name));
+#endif
+    return candidates;
 }
 
-QSoundEffect* QtSoundDevice::effectFor(const QString& path) {
-    auto it = effects.find(path);
-    if (it != effects.end())
-        return it->second.get();
+std::unique_ptr<SoundBackend> loadBackend() {
+    for (const QString& candidate : moduleCandidates()) {
+        if (!QFileInfo::exists(candidate))
+            continue;
+        QLibrary module(candidate);
+        // The module stays loaded for the life of the program: the backend's code lives there.
+        auto create =
+            reinterpret_cast<CreateBackend>(module.resolve("pairlo_create_sound_backend"));
+        if (create)
+            return std::unique_ptr<SoundBackend>(create());
+        qWarning("Sound module %s: %s", qPrintable(candidate), qPrintable(module.errorString()));
+    }
+    qWarning("No sound module found: the game plays without sound.");
+    return nullptr;
+}
+
+// Starts the device once a window of the program has been exposed and drawn.
+class FirstWindowWatch : public QObject {
+public:
+    explicit FirstWindowWatch(std::function<void()> onShown) : onShown(std::move(onShown)) {
+        QCoreApplication::instance()->installEventFilter(this);
+        // Should no window ever be exposed, the sound still comes up.
+        QTimer::singleShot(FallbackMs, this, [this] { fire(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            // The window draws itself while the expose is handled; the start waits until after.
+            if (window && window->isExposed())
+                QTimer::singleShot(0, this, [this] { fire(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int FallbackMs = 1000;
+
+    void fire() {
+        if (fired)
+            return;
+        fired = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        onShown();
+    }
+
+    std::function<void()> onShown;
+    bool fired = false;
+};
+
+bool isPlayableFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return nullptr;
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    QSoundEffect* raw = effect.get();
-    effects.emplace(path, std::move(effect));
-    return raw;
+    return info.isFile() && info.isReadable();
+}
+
+} // namespace
+
+QtSoundDevice::QtSoundDevice(Start start) : started(start == Start::OnFirstSound) {}
+
+QtSoundDevice::~QtSoundDevice() = default;
+
+SoundBackend* QtSoundDevice::backendNow() {
+    if (!loadTried) {
+        loadTried = true;
+        backend = loadBackend();
+    }
+    return backend.get();
+}
+
+bool QtSoundDevice::hasBackend() {
+    return backendNow() != nullptr;
+}
+
+void QtSoundDevice::start() {
+    if (started)
+        return;
+    started = true;
+    firstWindowWatch.reset();
+    if (!held)
+        return;
+    const Held request = *held;
+    held.reset();
+    // A looping sound is still wanted however late it starts; a short one only while fresh.
+    const bool fresh = request.asked.elapsed() <= FreshMs;
+    if (fresh || (request.flags & SND_LOOP)) {
+        if (SoundBackend* device = backendNow())
+            device->playSound(request.path, request.flags);
+    }
+}
+
+void QtSoundDevice::startAfterFirstWindow() {
+    if (started || firstWindowWatch)
+        return;
+    firstWindowWatch = std::make_unique<FirstWindowWatch>([this] { start(); });
 }
 
 bool QtSoundDevice::isPlaying() const {
-    return current && current->isPlaying();
+    if (!started)
+        return held.has_value();
+    return backend && backend->isPlaying();
 }
 
 QString QtSoundDevice::playingPath() const {
-    return current ? currentPath : QString();
+    if (!started)
+        return held ? held->path : QString();
+    return backend ? backend->playingPath() : QString();
 }
 
 bool QtSoundDevice::playSound(const QString& path, std::uint32_t flags) {
+    const bool synchronous = !(flags & SND_ASYNC) && !(flags & SND_LOOP);
+    if (!started && synchronous && !path.isEmpty())
+        // The caller waits for the sound to end: it cannot be held back.
+        start();
+    if (started) {
+        // Nothing can be playing before the first sound: stopping needs no backend.
+        if (path.isEmpty() && !loadTried)
+            return true;
+        if (SoundDevice* device = backendNow())
+            return device->playSound(path, flags);
+        // Without the module every sound is silent, answered as on a machine without audio.
+        return path.isEmpty() || isPlayableFile(path);
+    }
+    // Held: the latest request stands for the sound that would be playing now.
     if (path.isEmpty()) {
-        if (current)
-            current->stop();
-        current = nullptr;
-        currentPath.clear();
+        held.reset();
         return true;
     }
-    if ((flags & SND_NOSTOP) && isPlaying())
+    if ((flags & SND_NOSTOP) && held)
         return false;
-    QSoundEffect* effect = effectFor(path);
-    if (!effect || effect->status() == QSoundEffect::Error) {
-        // A file that cannot be played is silent; the sound playing before is given up as well.
-        if (current)
-            current->stop();
-        current = nullptr;
-        currentPath.clear();
+    if (!isPlayableFile(path)) {
+        held.reset();
         return false;
     }
-    if (current && current != effect)
-        current->stop();
-    current = effect;
-    currentPath = path;
-    effect->setLoopCount((flags & SND_LOOP) ? QSoundEffect::Infinite : 1);
-    if (effect->isPlaying())
-        effect->stop();
-    effect->play();
-    if (!(flags & SND_ASYNC) && !(flags & SND_LOOP)) {
-        // Synchronous: wait for the end of the sound, bounded so a stuck device cannot hang us.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10'000 &&
-               (effect->isPlaying() || effect->status() == QSoundEffect::Loading)) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(1);
-        }
-    }
+    held = Held{path, flags, {}};
+    held->asked.start();
     return true;
 }
 

@@ -1,14 +1,15 @@
 // The sound call: plays one wave file at a time for the whole program, with the classic flags.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 
-class QSoundEffect;
+class QObject;
 
 namespace pairlo {
 
@@ -27,20 +28,50 @@ public:
     virtual bool playSound(const QString& path, std::uint32_t flags) = 0;
 };
 
-// QSoundEffect per file, loaded once and kept for the life of the program.
+// The device that does the playing: a QSoundEffect per file, loaded once and kept for the life
+// of the program. It lives in a module of its own (pairlo-sound.so), so that a program pays for
+// the multimedia libraries and the sound server only once it has something to play.
+class SoundBackend : public SoundDevice {
+public:
+    virtual bool isPlaying() const = 0;
+    virtual QString playingPath() const = 0;
+};
+
+// The programs' sound device. The backend module is loaded on the first sound; a deferred device
+// instead holds its requests until start() and then plays the latest one if it is still fresh,
+// so that the first window shows without waiting for the sound machinery.
 class QtSoundDevice : public SoundDevice {
 public:
-    QtSoundDevice();
+    enum class Start { OnFirstSound, Deferred };
+    // A held request older than this is dropped: a late click is worse than none.
+    static constexpr qint64 FreshMs = 1500;
+
+    explicit QtSoundDevice(Start start = Start::OnFirstSound);
     ~QtSoundDevice() override;
     bool playSound(const QString& path, std::uint32_t flags) override;
     bool isPlaying() const;
     QString playingPath() const;
 
+    // Loads the backend now and plays the held request, if any and still fresh.
+    void start();
+    // Calls start() once the first window has been drawn.
+    void startAfterFirstWindow();
+    // False when the backend module could not be loaded: every sound is then silent.
+    bool hasBackend();
+
 private:
-    QSoundEffect* effectFor(const QString& path);
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects;
-    QSoundEffect* current = nullptr;
-    QString currentPath;
+    struct Held {
+        QString path;
+        std::uint32_t flags;
+        QElapsedTimer asked;
+    };
+    SoundBackend* backendNow();
+
+    std::unique_ptr<SoundBackend> backend;
+    bool loadTried = false;
+    bool started;
+    std::optional<Held> held;
+    std::unique_ptr<QObject> firstWindowWatch;
 };
 
 // Records every call for tests; `playing` simulates a sound still playing for SND_NOSTOP.
