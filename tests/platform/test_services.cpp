@@ -59,6 +59,8 @@ class ServicesTest : public QObject {
 private slots:
     void qtDeviceReportsResults();
     void qtDevicePlaysOneSoundAtATime();
+    void deferredDeviceHoldsTheLatestRequest_data();
+    void deferredDeviceHoldsTheLatestRequest();
     void recordingDeviceHonoursNoStop();
     void pickIsUniformAndInRange();
     void sameSeedSameDraws();
@@ -92,6 +94,52 @@ void ServicesTest::qtDevicePlaysOneSoundAtATime() {
     QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
     QVERIFY(device.playingPath().isEmpty());
     QVERIFY(!device.isPlaying());
+}
+
+// Before start() a deferred device answers as if its latest request were playing; start() plays it.
+void ServicesTest::deferredDeviceHoldsTheLatestRequest_data() {
+    QTest::addColumn<QStringList>("requests"); // file names; "" stops, "!" prefix means NOSTOP
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("heldAtStart");
+    QTest::newRow("a later sound replaces the held one")
+        << QStringList{"one.wav", "two.wav"} << QList<bool>{true, true} << "two.wav";
+    QTest::newRow("stopping drops the held sound")
+        << QStringList{"one.wav", ""} << QList<bool>{true, true} << "";
+    QTest::newRow("a missing file is refused and drops the held sound")
+        << QStringList{"one.wav", "missing.wav"} << QList<bool>{true, false} << "";
+    QTest::newRow("no-stop gives way to a held sound")
+        << QStringList{"one.wav", "!two.wav"} << QList<bool>{true, false} << "one.wav";
+    QTest::newRow("no-stop plays when nothing is held")
+        << QStringList{"!two.wav"} << QList<bool>{true} << "two.wav";
+}
+
+void ServicesTest::deferredDeviceHoldsTheLatestRequest() {
+    QFETCH(QStringList, requests);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, heldAtStart);
+    QTemporaryDir dir;
+    writeWave(dir.filePath("one.wav"), 400);
+    writeWave(dir.filePath("two.wav"), 400);
+    QtSoundDevice device(QtSoundDevice::Start::Deferred);
+    for (int i = 0; i < requests.size(); ++i) {
+        QString name = requests[i];
+        std::uint32_t flags = SND_ASYNC | SND_NODEFAULT;
+        if (name.startsWith('!')) {
+            name.remove(0, 1);
+            flags |= SND_NOSTOP;
+        }
+        QCOMPARE(device.playSound(name.isEmpty() ? QString() : dir.filePath(name), flags),
+                 answers[i]);
+    }
+    const QString expected = heldAtStart.isEmpty() ? QString() : dir.filePath(heldAtStart);
+    QCOMPARE(device.playingPath(), expected);
+    QCOMPARE(device.isPlaying(), !expected.isEmpty());
+    device.start();
+    QVERIFY(device.hasBackend());
+    // The held sound is handed to the backend, which now owns what is playing.
+    QCOMPARE(device.playingPath(), expected);
+    QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
+    QVERIFY(device.playingPath().isEmpty());
 }
 
 void ServicesTest::recordingDeviceHonoursNoStop() {
