@@ -30,7 +30,12 @@ enum class Spoil {
     FullDisk,   // replaced by the row's bytes; writing a file beyond 16 kB fails meanwhile
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds run several times slower; the guard is there to catch hangs, not to time.
+constexpr qint64 HangGuardMs = 120'000;
+#else
 constexpr qint64 HangGuardMs = 10'000;
+#endif
 constexpr rlim_t FullDiskBytes = 16 * 1024;
 
 bool runningAsRoot() {

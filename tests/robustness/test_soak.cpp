@@ -107,8 +107,13 @@ void SoakTest::gamesBackToBackLeaveNothingBehind() {
     QCOMPARE(end.widgets, warm.widgets);
     QCOMPARE(end.files, warm.files);
     QVERIFY(warm.residentKb > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed memory in quarantine, so resident memory says nothing
+    // here; its leak checker covers what a growth bound would.
+#else
     QVERIFY2(end.residentKb - warm.residentKb < GrowthBoundKb,
              qPrintable(QStringLiteral("grew by %1 kB").arg(end.residentKb - warm.residentKb)));
+#endif
 }
 
 QTEST_MAIN(SoakTest)
