@@ -3,6 +3,7 @@
 
 #include "help_commands.h"
 #include "pictures.h"
+#include "results_form.h"
 #include "twips.h"
 
 #include <QAction>
@@ -21,27 +22,6 @@ namespace pairlo {
 namespace {
 
 constexpr double TextPoints = 9.75;
-
-class AboutBackground : public QWidget {
-public:
-    explicit AboutBackground(QWidget* parent)
-        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture.isNull()) {
-            painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
-        } else {
-            // Smooth when a high-density screen scales the picture up.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(0, 0, picture);
-        }
-    }
-
-private:
-    QPixmap picture;
-};
 
 // A label drawn straight onto the picture behind it.
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
@@ -68,7 +48,7 @@ HelpAbout::HelpAbout(GameContext& context)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    background = new AboutBackground(this);
+    background = new ResultsBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(7365, 3885));
     setCentralWidget(background);

@@ -26,27 +26,6 @@ constexpr int ButtonTop = 3240;
 constexpr int ButtonWidth = 1815;
 constexpr int ButtonHeight = 495;
 
-class ResultsBackground : public QWidget {
-public:
-    explicit ResultsBackground(QWidget* parent)
-        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture.isNull()) {
-            painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
-        } else {
-            // Smooth when a high-density screen scales the picture up.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(0, 0, picture);
-        }
-    }
-
-private:
-    QPixmap picture;
-};
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left) {
     auto* widget = new QPushButton(text, parent);
     widget->setObjectName(name);
@@ -64,6 +43,20 @@ QAction* action(QMenu* menu, const QString& name, const QString& text) {
 }
 
 } // namespace
+
+ResultsBackground::ResultsBackground(QWidget* parent)
+    : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
+
+void ResultsBackground::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (picture.isNull()) {
+        painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
+    } else {
+        // Smooth when a high-density screen scales the picture up.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, picture);
+    }
+}
 
 ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWidth,
                          int clientHeight, int waveLeft, int waveTop)

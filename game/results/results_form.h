@@ -4,12 +4,27 @@
 #include "controls/owave.h"
 #include "game_context.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 
 namespace pairlo {
+
+// The warm picture behind the results and about windows; a plain fill when it is missing.
+class ResultsBackground : public QWidget {
+public:
+    explicit ResultsBackground(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+};
 
 class ResultsForm : public Form {
     Q_OBJECT
