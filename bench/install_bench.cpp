@@ -132,7 +132,7 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
     sample.statusPaints = counter.paints;
     form->StatusBar1->removeEventFilter(&counter);
     sample.completed = form->CardSetCount == SetCount && messages.entries.isEmpty() &&
-                       form->StatusBar1->text() == installText::CopiedAndUpdated;
+                       form->StatusBar1->text() == installText::CopiedAndUpdated();
     windows.endProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return sample;

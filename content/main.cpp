@@ -73,6 +73,8 @@ void writeGameFolder(const QDir& folder) {
     for (const Sound& sound : gameSounds())
         writeFile(folder.filePath(sound.fileName), waveFile(sound.samples));
     writeFile(folder.filePath("pairlo.txt"), instructions());
+    for (const auto& [name, text] : translatedInstructions())
+        writeFile(folder.filePath(name), text);
     writeFileOnce(folder.filePath("pairlo.cfg"), writeItems(initialPreferences()));
     writeFileOnce(folder.filePath("pairlo.ini"), writeItems(categoryStatements(categories)));
 }

@@ -1,6 +1,9 @@
 // Preferences, category statements, card set descriptions and the instructions.
 #include "texts.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace pairlo::content {
 
 QStringList initialPreferences() {
@@ -167,6 +170,17 @@ FILES OF THE GAME FOLDER
   *.wav                              the sounds
   pairlo.txt                         these instructions
 )text";
+}
+
+QList<QPair<QString, QByteArray>> translatedInstructions() {
+    QList<QPair<QString, QByteArray>> files;
+    const QDir folder(QStringLiteral(":/instructions"));
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.append({name, file.readAll()});
+    }
+    return files;
 }
 
 } // namespace pairlo::content

@@ -13,5 +13,7 @@ QStringList initialPreferences();
 QStringList categoryStatements(const std::vector<CardSet>& categories);
 QStringList cardSetDescription(const CardSet& set);
 QByteArray instructions();
+// The instructions in the other languages: file name ("pairlo-de.txt") and contents.
+QList<QPair<QString, QByteArray>> translatedInstructions();
 
 } // namespace pairlo::content

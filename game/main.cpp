@@ -1,11 +1,13 @@
 // Pairlo Game: seeds the random generator and opens the setup window.
 #include "game_context.h"
+#include "language.h"
 #include "setup/sub_main.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    pairlo::installDesktopLanguage();
     QApplication::setApplicationName(QStringLiteral("Pairlo"));
     QApplication::setDesktopFileName(QStringLiteral("pairlo-game"));
 

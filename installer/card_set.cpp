@@ -81,11 +81,14 @@ ScanResult scanCardSets(const QString& folder, int capacity) {
 
 QString scanStatus(const ScanResult& result) {
     if (!result.foundFiles || result.failed)
-        return status::NoCardSets;
-    QString text = QStringLiteral("Found %1 Cardsets.").arg(result.sets.size());
+        return status::NoCardSets();
+    QString text = QCoreApplication::translate("pairlo::frmCardInstall", "Found %1 Cardsets.")
+                       .arg(result.sets.size());
     if (result.leftOut)
-        text += QStringLiteral("  Only the first %1 are listed; the rest were left out.")
-                    .arg(result.sets.size());
+        text +=
+            QCoreApplication::translate("pairlo::frmCardInstall",
+                                        "  Only the first %1 are listed; the rest were left out.")
+                .arg(result.sets.size());
     return text;
 }
 

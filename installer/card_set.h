@@ -1,6 +1,7 @@
 // Card set files (*.plc) and the scan of a folder for them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -41,11 +42,19 @@ ScanResult scanCardSets(const QString& folder, int capacity = CardSetCapacity);
 QString scanStatus(const ScanResult& result);
 
 namespace status {
-inline const QString Navigate =
-    QStringLiteral("Please navigate to a drive or directory with .PLC files.");
-inline const QString NoCardSets =
-    QStringLiteral("No Cardset (.PLC) files found in this directory.");
-inline const QString Scanning = QStringLiteral("Found Pairlo Cardset (.PLC) files.");
+// The status bar's texts, in the player's language.
+inline QString Navigate() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "Please navigate to a drive or directory with .PLC files.");
+}
+inline QString NoCardSets() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "No Cardset (.PLC) files found in this directory.");
+}
+inline QString Scanning() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "Found Pairlo Cardset (.PLC) files.");
+}
 } // namespace status
 
 } // namespace pairlo

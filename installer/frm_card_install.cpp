@@ -18,14 +18,6 @@ namespace pairlo {
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Pairlo Card Install - Version 1.00");
-const QString Label1Text = QStringLiteral(
-    "Please navigate the drive and directory windows to the location of your cardsets.  If you "
-    "purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.");
-const QString Label2Text = QStringLiteral(
-    "If you downloaded this from the Internet, you should have also downloaded the standard "
-    "cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your "
-    "game is installed.  Cardsets can be found at:");
 const QString CardSetsAddress = QStringLiteral("https://www.pairlo.example/cardsets");
 const QSize SampleSize(242, 178);
 
@@ -68,7 +60,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     : Form(windows, QStringLiteral("frmCardInstall")), platform(platform) {
-    setWindowTitle(WindowTitle);
+    setWindowTitle(tr("Pairlo Card Install - Version 1.00"));
     setWindowIcon(readIcon(QStringLiteral(":/pairlo/installer_icon.png")));
 
     auto* client = new Background(this);
@@ -78,34 +70,44 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &frmCardInstall::mnuExit_Click);
 
-    Label1 = makeLabel(client, QStringLiteral("Label1"), Label1Text, true);
+    Label1 = makeLabel(
+        client, QStringLiteral("Label1"),
+        tr("Please navigate the drive and directory windows to the location of your cardsets.  "
+           "If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on "
+           "the CD."),
+        true);
     placeTwips(Label1, 120, 120, 6615, 855);
-    Label2 = makeLabel(client, QStringLiteral("Label2"), Label2Text, true);
+    Label2 = makeLabel(
+        client, QStringLiteral("Label2"),
+        tr("If you downloaded this from the Internet, you should have also downloaded the "
+           "standard cards package (or other cardsets), and unzipped them in a directory OTHER "
+           "THAN where your game is installed.  Cardsets can be found at:"),
+        true);
     placeTwips(Label2, 120, 960, 6615, 975);
     Label4 = makeLabel(client, QStringLiteral("Label4"), CardSetsAddress, true);
     placeTwips(Label4, 120, 1920, 6615, 255);
     Label4->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
     Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    cmdExit = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    cmdExit = makeButton(client, QStringLiteral("cmdExit"), tr("Exit"));
     placeTwips(cmdExit, 240, 2280, 2055, 375);
     cmdExit->hide();
     connect(cmdExit, &QPushButton::clicked, this, &frmCardInstall::cmdExit_Click);
-    cmdReturn = makeButton(client, QStringLiteral("cmdReturn"), QStringLiteral("Return to Pairlo"));
+    cmdReturn = makeButton(client, QStringLiteral("cmdReturn"), tr("Return to Pairlo"));
     placeTwips(cmdReturn, 2520, 2280, 2055, 375);
     cmdReturn->hide();
     connect(cmdReturn, &QPushButton::clicked, this, &frmCardInstall::cmdReturn_Click);
 
-    labSelect = makeLabel(client, QStringLiteral("labSelect"), QStringLiteral("Select"), true);
+    labSelect = makeLabel(client, QStringLiteral("labSelect"), tr("Select"), true);
     placeTwips(labSelect, 120, 2880, 735, 255);
     labGameTitle = makeLabel(client, QStringLiteral("labGameTitle"),
-                             QStringLiteral("Game Title (click to see sample)"), true);
+                             tr("Game Title (click to see sample)"), true);
     placeTwips(labGameTitle, 1200, 2880, 3615, 255);
 
     for (int i = 1; i <= 10; ++i) {
@@ -114,7 +116,7 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
         check->setObjectName(QStringLiteral("Check1_%1").arg(i));
         placeTwips(check, 240, top, 255, 255);
         check->setEnabled(false);
-        check->setAccessibleName(QStringLiteral("Select row %1").arg(i));
+        check->setAccessibleName(tr("Select row %1").arg(i));
         connect(check, &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
         Check1[i] = check;
 
@@ -131,26 +133,24 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
         labTitle[i] = title;
     }
 
-    cmdUp = makeButton(client, QStringLiteral("cmdUp"), QStringLiteral("UP"));
+    cmdUp = makeButton(client, QStringLiteral("cmdUp"), tr("UP"));
     placeTwips(cmdUp, 4680, 3240, 735, 375);
     cmdUp->hide();
     connect(cmdUp, &QPushButton::clicked, this, &frmCardInstall::cmdUp_Click);
-    cmdDown = makeButton(client, QStringLiteral("cmdDown"), QStringLiteral("DOWN"));
+    cmdDown = makeButton(client, QStringLiteral("cmdDown"), tr("DOWN"));
     placeTwips(cmdDown, 4680, 6360, 735, 375);
     cmdDown->hide();
     connect(cmdDown, &QPushButton::clicked, this, &frmCardInstall::cmdDown_Click);
 
-    Label3 =
-        makeLabel(client, QStringLiteral("Label3"), QStringLiteral("Sample (if available)"), true);
+    Label3 = makeLabel(client, QStringLiteral("Label3"), tr("Sample (if available)"), true);
     placeTwips(Label3, 5640, 3240, 3495, 255);
     Image1 = new QLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     placeTwips(Image1, 5520, 3600, 3630, 2670);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("Sample picture"));
+    Image1->setAccessibleName(tr("Sample picture"));
 
-    cmdInstall =
-        makeButton(client, QStringLiteral("cmdInstall"), QStringLiteral("Install These CardSets"));
+    cmdInstall = makeButton(client, QStringLiteral("cmdInstall"), tr("Install These CardSets"));
     placeTwips(cmdInstall, 6240, 6360, 2655, 375);
     connect(cmdInstall, &QPushButton::clicked, this, &frmCardInstall::cmdInstall_Click);
 
@@ -158,26 +158,29 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     Drive1 = new DriveList(client);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     placeTwips(Drive1, 6960, 240, 2175, 315);
-    Drive1->setAccessibleName(QStringLiteral("Drive"));
+    Drive1->setAccessibleName(tr("Drive"));
     Drive1->showDriveOf(start);
     connect(Drive1, &DriveList::Change, this, &frmCardInstall::Drive1_Change);
     Dir1 = new FolderList(client);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     placeTwips(Dir1, 6960, 600, 2175, 1890);
-    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    Dir1->setAccessibleName(tr("Folder"));
     // Nothing is scanned until the user moves one of the lists.
     Dir1->setPath(start);
     connect(Dir1, &FolderList::Change, this, &frmCardInstall::Dir1_Change);
 
-    StatusBar1 = new QLabel(status::Navigate, client);
+    StatusBar1 = new QLabel(status::Navigate(), client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     placeTwips(StatusBar1, 0, 6915, 9435, 255);
     StatusBar1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->setAutoFillBackground(true);
     StatusBar1->setIndent(3);
 
-    for (QLabel* label : {Label1, Label2})
+    // The boxes are fixed; a longer text takes a smaller font.
+    for (QLabel* label : {Label1, Label2, Label3, labSelect, labGameTitle})
         fitFont(label, label->text());
+    for (QPushButton* button : {cmdExit, cmdReturn, cmdUp, cmdDown, cmdInstall})
+        fitFont(button, button->text());
 }
 
 QString frmCardInstall::startingFolder() const {
@@ -215,7 +218,7 @@ void frmCardInstall::showSample(const QPixmap& picture) {
 void frmCardInstall::Drive1_Change() {
     const QString root = Drive1->drive();
     if (!Dir1->setPath(root)) {
-        StatusBar1->setText(status::NoCardSets);
+        StatusBar1->setText(status::NoCardSets());
         return;
     }
     // A distribution medium keeps its card sets in "pairlo install/cardsets".
@@ -224,14 +227,14 @@ void frmCardInstall::Drive1_Change() {
         return;
     const QString installFolder = QDir(root).filePath(install);
     if (!Dir1->setPath(installFolder)) {
-        StatusBar1->setText(status::NoCardSets);
+        StatusBar1->setText(status::NoCardSets());
         return;
     }
     const QString cardsets = findNames(installFolder, QStringLiteral("cardsets")).value(0);
     if (cardsets.isEmpty())
         return;
     if (!Dir1->setPath(QDir(installFolder).filePath(cardsets)))
-        StatusBar1->setText(status::NoCardSets);
+        StatusBar1->setText(status::NoCardSets());
     update();
 }
 
@@ -245,7 +248,7 @@ void frmCardInstall::clearTable() {
         labTitle[row]->clear();
         Check1[row]->setChecked(false);
         Check1[row]->setEnabled(false);
-        Check1[row]->setAccessibleName(QStringLiteral("Select row %1").arg(row));
+        Check1[row]->setAccessibleName(tr("Select row %1").arg(row));
     }
     ListPage = 0;
 }
@@ -257,14 +260,14 @@ void frmCardInstall::Dir1_Change() {
     }
     CardSetCount = 0;
     if (findNames(Dir1->path(), QStringLiteral("*.plc"), EntryKinds::FilesOnly).isEmpty()) {
-        StatusBar1->setText(status::NoCardSets);
+        StatusBar1->setText(status::NoCardSets());
         return;
     }
     ScanCardSets();
 }
 
 void frmCardInstall::ScanCardSets() {
-    StatusBar1->setText(status::Scanning);
+    StatusBar1->setText(status::Scanning());
     CardSetCount = 0;
     const ScanResult result = scanCardSets(Dir1->path());
     for (const CardSet& set : result.sets) {
@@ -286,11 +289,11 @@ void frmCardInstall::ScanCardSets() {
 void frmCardInstall::showRow(int row, int entry) {
     QString title = CardSetNames[entry];
     if (!isInstallable({CardSetNames[entry], CardSetPrefixes[entry]}))
-        title += QStringLiteral(" (no usable prefix: cannot install)");
+        title += tr(" (no usable prefix: cannot install)");
     labTitle[row]->setText(title);
     Check1[row]->setAccessibleName(CardSetNames[entry].isEmpty()
-                                       ? QStringLiteral("Select row %1").arg(row)
-                                       : QStringLiteral("Select ") + CardSetNames[entry]);
+                                       ? tr("Select row %1").arg(row)
+                                       : tr("Select %1").arg(CardSetNames[entry]));
 }
 
 void frmCardInstall::RefreshRows() {
@@ -303,7 +306,7 @@ void frmCardInstall::RefreshRows() {
         } else {
             labTitle[row]->clear();
             Check1[row]->setEnabled(false);
-            Check1[row]->setAccessibleName(QStringLiteral("Select row %1").arg(row));
+            Check1[row]->setAccessibleName(tr("Select row %1").arg(row));
         }
     }
 }
@@ -348,16 +351,15 @@ void frmCardInstall::cmdInstall_Click() {
             refused.append(QStringLiteral("\"%1\"").arg(CardSetNames[k]));
     }
     if (!anyTicked) {
-        platform.messages.error(QStringLiteral("No cardsets have been selected."),
-                                installText::ErrorTitle);
+        platform.messages.error(tr("No cardsets have been selected."), installText::ErrorTitle());
         return;
     }
     if (!refused.isEmpty()) {
         platform.messages.error(
-            QStringLiteral("These cardsets give no usable picture prefix in their .PLC file, so "
-                           "they cannot be installed: %1.  Please untick them.")
+            tr("These cardsets give no usable picture prefix in their .PLC file, so they cannot "
+               "be installed: %1.  Please untick them.")
                 .arg(refused.join(QStringLiteral(", "))),
-            installText::ErrorTitle);
+            installText::ErrorTitle());
         return;
     }
     BeginInstall();
@@ -406,16 +408,14 @@ void frmCardInstall::cmdExit_Click() {
 
 void frmCardInstall::cmdReturn_Click() {
     if (!platform.launcher.startDetached(platform.path(QStringLiteral("pairlo-game")), {})) {
-        platform.messages.error(QStringLiteral("Pairlo Game could not be started."),
-                                installText::ErrorTitle);
+        platform.messages.error(tr("Pairlo Game could not be started."), installText::ErrorTitle());
         return;
     }
     close();
 }
 
 void frmCardInstall::mnuExit_Click() {
-    if (platform.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
-                                   QStringLiteral("Pairlo Card Install")))
+    if (platform.messages.askYesNo(tr("Are you sure you want to exit?"), tr("Pairlo Card Install")))
         close();
 }
 

@@ -69,9 +69,9 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
             hooks.setStatus(text);
     };
     auto fail = [&](InstallOutcome outcome) {
-        messages.error(outcome == InstallOutcome::ReplaceFailed ? installText::ReplaceError
-                                                                : installText::CopyError,
-                       installText::ErrorTitle);
+        messages.error(outcome == InstallOutcome::ReplaceFailed ? installText::ReplaceError()
+                                                                : installText::CopyError(),
+                       installText::ErrorTitle());
         return outcome;
     };
     const QString source = normalFolder(sourceFolder);
@@ -79,7 +79,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
     const bool sameFolder = isSameFolder(source, game);
 
     if (sameFolder) {
-        messages.show(installText::SameFolder, installText::InformationTitle,
+        messages.show(installText::SameFolder(), installText::InformationTitle(),
                       MessageIcon::Information);
     } else {
         for (const CardSet& set : sets) {
@@ -94,14 +94,16 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                 const QString target = joined(game, name);
                 if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
                     continue;
-                status(QStringLiteral("Deleting Existing ") + target);
+                status(QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
+                           .arg(target));
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
             }
             for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {
                 const QString from = joined(source, name);
                 const QString to = joined(game, name);
-                status(QStringLiteral("Copying ") + from + QStringLiteral("   to   ") + to);
+                status(QCoreApplication::translate("pairlo::frmCardInstall", "Copying %1   to   %2")
+                           .arg(from, to));
                 if (!QFile::copy(from, to))
                     return fail(InstallOutcome::CopyFailed);
                 if (hooks.afterFile)
@@ -112,7 +114,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         }
     }
 
-    status(installText::DoneCopying);
+    status(installText::DoneCopying());
     const QString iniPath = joined(game, QStringLiteral("pairlo.ini"));
     QByteArray bytes;
     if (!readFileBytes(iniPath, bytes))
@@ -124,7 +126,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
     const QStringList entries = mergeStatements(readItems(decodeText(bytes)), installable);
     if (!replaceFile(iniPath, writeItems(entries)))
         return fail(InstallOutcome::CopyFailed);
-    status(sameFolder ? installText::UpdatedOnly : installText::CopiedAndUpdated);
+    status(sameFolder ? installText::UpdatedOnly() : installText::CopiedAndUpdated());
     return InstallOutcome::Completed;
 }
 

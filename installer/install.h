@@ -45,18 +45,39 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                                const InstallHooks& hooks);
 
 namespace installText {
-inline const QString ErrorTitle = QStringLiteral("Pairlo Card Install Error!");
-inline const QString InformationTitle = QStringLiteral("Pairlo Card Install Information");
-inline const QString ReplaceError = QStringLiteral("There was an error replacing a file.");
-inline const QString CopyError = QStringLiteral("There was an error copying a file.");
-inline const QString SameFolder =
-    QStringLiteral("The Source Directory is the same as your Game directory, so no card files "
-                   "will be copied.  Updating INI file with categories.");
-inline const QString DoneCopying =
-    QStringLiteral("Done copying cardsets.  Updating PAIRLO.INI file with categories.");
-inline const QString UpdatedOnly = QStringLiteral("PAIRLO.INI updated with categories.");
-inline const QString CopiedAndUpdated =
-    QStringLiteral("Files copied and PAIRLO.INI updated with categories.");
+// The installer's messages and status texts, in the player's language.
+inline QString ErrorTitle() {
+    return QCoreApplication::translate("pairlo::frmCardInstall", "Pairlo Card Install Error!");
+}
+inline QString InformationTitle() {
+    return QCoreApplication::translate("pairlo::frmCardInstall", "Pairlo Card Install Information");
+}
+inline QString ReplaceError() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "There was an error replacing a file.");
+}
+inline QString CopyError() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "There was an error copying a file.");
+}
+inline QString SameFolder() {
+    return QCoreApplication::translate(
+        "pairlo::frmCardInstall", "The Source Directory is the same as your Game directory, so no "
+                                  "card files will be copied.  Updating INI file with categories.");
+}
+inline QString DoneCopying() {
+    return QCoreApplication::translate(
+        "pairlo::frmCardInstall",
+        "Done copying cardsets.  Updating PAIRLO.INI file with categories.");
+}
+inline QString UpdatedOnly() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "PAIRLO.INI updated with categories.");
+}
+inline QString CopiedAndUpdated() {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "Files copied and PAIRLO.INI updated with categories.");
+}
 } // namespace installText
 
 } // namespace pairlo

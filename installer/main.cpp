@@ -1,10 +1,13 @@
 // Pairlo Card Install: opens the installer window.
 #include "frm_card_install.h"
 
+#include "language.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    pairlo::installDesktopLanguage();
     QApplication::setApplicationName(QStringLiteral("Pairlo Card Install"));
     QApplication::setDesktopFileName(QStringLiteral("pairlo-card-install"));
 

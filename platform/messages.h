@@ -1,6 +1,7 @@
 // Modal message boxes: error, information and yes/no questions, with a recorder for tests.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -19,12 +20,19 @@ public:
     virtual bool askYesNo(const QString& text, const QString& title,
                           MessageIcon icon = MessageIcon::None) = 0;
 
-    void error(const QString& text, const QString& title = QStringLiteral("Pairlo Error!")) {
-        show(text, title, MessageIcon::Error);
-    }
-    void information(const QString& text,
-                     const QString& title = QStringLiteral("Pairlo Information.")) {
+    void error(const QString& text) { error(text, errorTitle()); }
+    void error(const QString& text, const QString& title) { show(text, title, MessageIcon::Error); }
+    void information(const QString& text) { information(text, informationTitle()); }
+    void information(const QString& text, const QString& title) {
         show(text, title, MessageIcon::Information);
+    }
+
+    // The game's titles of its error and information boxes, in the player's language.
+    static QString errorTitle() {
+        return QCoreApplication::translate("pairlo::Messages", "Pairlo Error!");
+    }
+    static QString informationTitle() {
+        return QCoreApplication::translate("pairlo::Messages", "Pairlo Information.");
     }
 };
 

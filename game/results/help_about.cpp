@@ -42,7 +42,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 
 HelpAbout::HelpAbout(GameContext& context)
     : Form(context.windows, QStringLiteral("HelpAbout")), context(context) {
-    setWindowTitle(QStringLiteral("Pairlo - Version 2.0"));
+    setWindowTitle(tr("Pairlo - Version 2.0"));
     setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,44 +56,44 @@ HelpAbout::HelpAbout(GameContext& context)
 
     QWidget* area = background;
     Label1 = label(area, QStringLiteral("Label1"),
-                   QStringLiteral("Pairlo is made by the Pairlo project. Free to play and share."),
-                   240, 120, 6855, 330, Qt::AlignHCenter, TextPoints);
+                   tr("Pairlo is made by the Pairlo project. Free to play and share."), 240, 120,
+                   6855, 330, Qt::AlignHCenter, TextPoints);
     Label9 = label(area, QStringLiteral("Label9"), QStringLiteral("pairlo@example.org"), 2640, 480,
                    2295, 255, Qt::AlignLeft, TextPoints, true);
     Label2 = label(area, QStringLiteral("Label2"),
-                   QStringLiteral("Based on the classic Memory / Concentration Game"), 240, 720,
-                   6855, 330, Qt::AlignHCenter, TextPoints);
+                   tr("Based on the classic Memory / Concentration Game"), 240, 720, 6855, 330,
+                   Qt::AlignHCenter, TextPoints);
     Label3 = label(area, QStringLiteral("Label3"),
-                   QStringLiteral("Add your own covercards, categories, and pictures!  See "
-                                  "PAIRLO.TXT (F1) for details."),
+                   tr("Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) "
+                      "for details."),
                    480, 1320, 6615, 855, Qt::AlignLeft, 12);
-    Label5 = label(area, QStringLiteral("Label5"), QStringLiteral("- SEE -"), 3120, 2160, 975, 330,
+    Label5 = label(area, QStringLiteral("Label5"), tr("- SEE -"), 3120, 2160, 975, 330,
                    Qt::AlignHCenter, TextPoints);
     Label4 =
         label(area, QStringLiteral("Label4"), QStringLiteral("https://pairlo.example.org/cardsets"),
               120, 2520, 7095, 330, Qt::AlignHCenter, TextPoints);
-    Label6 = label(area, QStringLiteral("Label6"), QStringLiteral("for more cardsets!"), 2160, 2880,
-                   2895, 330, Qt::AlignHCenter, TextPoints);
-    Command1 = new QPushButton(QStringLiteral("Back"), area);
+    Label6 = label(area, QStringLiteral("Label6"), tr("for more cardsets!"), 2160, 2880, 2895, 330,
+                   Qt::AlignHCenter, TextPoints);
+    Command1 = new QPushButton(tr("Back"), area);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(uiFont(TextPoints));
     placeTwips(Command1, 5400, 3120, 1815, 495);
     connect(Command1, &QPushButton::clicked, this, &HelpAbout::Command1_Click);
-    // Enter presses "Back" while it has the focus; Alt+B is its access key.
+    // Enter presses "Back" while it has the focus; Alt with its first letter is its access key.
     Command1->setAutoDefault(true);
-    Command1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    Command1->setShortcut(QKeySequence(tr("Alt+B", "access key of Back")));
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
+    mnuEdit = menuBar()->addMenu(tr("&Edit Categories"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditINI = mnuEdit->addAction(QStringLiteral("Edit Categories in &INI File"));
+    mnuEditINI = mnuEdit->addAction(tr("Edit Categories in &INI File"));
     mnuEditINI->setObjectName(QStringLiteral("mnuEditINI"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = mnuHelp->addAction(QStringLiteral("&How to Play"));
+    mnuHowTo = mnuHelp->addAction(tr("&How to Play"));
     mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuExit, &QAction::triggered, this, &HelpAbout::mnuExit_Click);

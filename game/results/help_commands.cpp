@@ -1,6 +1,9 @@
 // The menu commands several game windows share: How to Play, Edit INI and About.
 #include "help_commands.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace pairlo {
 
 namespace {
@@ -9,19 +12,26 @@ void openInEditor(GameContext& context, const QString& name) {
     const QString path = context.platform.path(name);
     if (!context.platform.launcher.openInEditor(path))
         context.platform.messages.error(
-            QStringLiteral("The text editor could not be started for %1.").arg(path));
+            QCoreApplication::translate("pairlo::HelpCommands",
+                                        "The text editor could not be started for %1.")
+                .arg(path));
 }
 
 } // namespace
 
 void HowToPlay(GameContext& context) {
-    openInEditor(context, QStringLiteral("pairlo.txt"));
+    // Each translation names the instructions written in its language; English is the fallback.
+    const QString translated = QCoreApplication::translate(
+        "pairlo::HelpCommands", "pairlo.txt", "the instructions file in this language");
+    openInEditor(context, QFileInfo::exists(context.platform.path(translated))
+                              ? translated
+                              : QStringLiteral("pairlo.txt"));
 }
 
 void EditIni(GameContext& context) {
-    context.platform.messages.information(
-        QStringLiteral("NOTE:  INI Changes will not take place until you re-run this program, or "
-                       "choose PLAY AGAIN at the end of this game"));
+    context.platform.messages.information(QCoreApplication::translate(
+        "pairlo::HelpCommands", "NOTE:  INI Changes will not take place until you re-run this "
+                                "program, or choose PLAY AGAIN at the end of this game"));
     openInEditor(context, QStringLiteral("pairlo.ini"));
 }
 

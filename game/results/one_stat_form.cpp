@@ -9,18 +9,15 @@ namespace pairlo {
 
 OneStatForm::OneStatForm(GameContext& context)
     : ResultsForm(context, QStringLiteral("OneStatForm"), 7350, 3900, 120, 3360) {
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Game Statistics:"), 120, 480, 7095,
+    Label1 = label(QStringLiteral("Label1"), tr("Game Statistics:"), 120, 480, 7095,
                    Qt::AlignHCenter, true);
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Player:"), 960, 1080, 975,
-                   Qt::AlignHCenter);
+    Label3 = label(QStringLiteral("Label3"), tr("Player:"), 960, 1080, 975, Qt::AlignHCenter);
     labPlayerOne =
         label(QStringLiteral("labPlayerOne"), QString(), 2040, 1080, 4575, Qt::AlignLeft);
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("# of Cards:"), 1920, 1560, 1455,
-                   Qt::AlignLeft);
+    Label4 = label(QStringLiteral("Label4"), tr("# of Cards:"), 1920, 1560, 1455, Qt::AlignLeft);
     labScoreOne =
         label(QStringLiteral("labScoreOne"), QStringLiteral("00"), 3480, 1560, 735, Qt::AlignLeft);
-    Label5 =
-        label(QStringLiteral("Label5"), QStringLiteral("Ratio:"), 1920, 1920, 1215, Qt::AlignLeft);
+    Label5 = label(QStringLiteral("Label5"), tr("Ratio:"), 1920, 1920, 1215, Qt::AlignLeft);
     labRatioOne =
         label(QStringLiteral("labRatioOne"), QStringLiteral("00"), 3480, 1920, 1215, Qt::AlignLeft);
 }
@@ -29,15 +26,15 @@ void OneStatForm::Form_Load() {
     const GameState& state = context.state;
     setCaption(labPlayerOne, state.PlayerNames[1]);
     setCaption(labScoreOne, QString::number(state.CardCount));
-    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + state.PlayerNames[1]);
-    labScoreOne->setAccessibleName(QStringLiteral("Number of cards: %1").arg(state.CardCount));
+    labPlayerOne->setAccessibleName(tr("Player: %1").arg(state.PlayerNames[1]));
+    labScoreOne->setAccessibleName(tr("Number of cards: %1").arg(state.CardCount));
     // A reshuffle moves cards away from the positions their misses were counted at, so no
     // ratio can be told then.
     const std::optional<int> ratio =
         state.IntermittentShuffle ? std::nullopt : successRatio(state.CardCount, missTotal(state));
     if (ratio) {
         setCaption(labRatioOne, ratioText(*ratio));
-        labRatioOne->setAccessibleName(QStringLiteral("Ratio: ") + labRatioOne->text());
+        labRatioOne->setAccessibleName(tr("Ratio: %1").arg(labRatioOne->text()));
     } else {
         Label5->hide();
         labRatioOne->hide();

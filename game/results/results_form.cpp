@@ -61,7 +61,7 @@ void ResultsBackground::paintEvent(QPaintEvent*) {
 ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWidth,
                          int clientHeight, int waveLeft, int waveTop)
     : Form(context.windows, name), context(context) {
-    setWindowTitle(QStringLiteral("Pairlo"));
+    setWindowTitle(tr("Pairlo"));
     setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -76,26 +76,26 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
     OmegaWave1 = new OWave(context.platform.sound, background);
     placeTwips(OmegaWave1, waveLeft, waveTop, 480, 480);
 
-    cmdRestart =
-        button(background, QStringLiteral("cmdRestart"), QStringLiteral("Play Again"), 3360);
-    cmdExit = button(background, QStringLiteral("cmdExit"), QStringLiteral("Exit"), 5400);
+    cmdRestart = button(background, QStringLiteral("cmdRestart"), tr("Play Again"), 3360);
+    cmdExit = button(background, QStringLiteral("cmdExit"), tr("Exit"), 5400);
     QWidget::setTabOrder(cmdExit, cmdRestart);
-    // Access keys as on the File menu; the captions stay as they are.
-    cmdRestart->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
-    cmdExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    OmegaWave1->setAccessibleName(QStringLiteral("Sound player"));
+    OmegaWave1->setAccessibleName(tr("Sound player"));
     connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::cmdRestart_Click);
     connect(cmdExit, &QPushButton::clicked, this, &ResultsForm::cmdExit_Click);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPlayAgain = action(mnuFile, QStringLiteral("mnuPlayAgain"), QStringLiteral("&Play Again"));
-    mnuExit = action(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuPlayAgain = action(mnuFile, QStringLiteral("mnuPlayAgain"), tr("&Play Again"));
+    mnuExit = action(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = action(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
+    mnuHowTo = action(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), tr("&About"));
+    // The buttons answer the access keys of the File menu's items; their captions stay as they
+    // are.
+    cmdRestart->setShortcut(QKeySequence::mnemonic(mnuPlayAgain->text()));
+    cmdExit->setShortcut(QKeySequence::mnemonic(mnuExit->text()));
     connect(mnuPlayAgain, &QAction::triggered, this, &ResultsForm::mnuPlayAgain_Click);
     connect(mnuExit, &QAction::triggered, this, &ResultsForm::mnuExit_Click);
     connect(mnuHowTo, &QAction::triggered, this, &ResultsForm::mnuHowTo_Click);

@@ -16,16 +16,14 @@ constexpr int RowStep = 480;
 
 StatsForm::StatsForm(GameContext& context)
     : ResultsForm(context, QStringLiteral("StatsForm"), 7350, 3900, 120, 3360) {
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Game Statistics:"), 120, 120, 7095,
+    Label1 = label(QStringLiteral("Label1"), tr("Game Statistics:"), 120, 120, 7095,
                    Qt::AlignHCenter, true);
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Player:"), 1800, 720, 975,
-                   Qt::AlignHCenter);
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("Matches:"), 4920, 720, 1215,
-                   Qt::AlignHCenter);
+    Label3 = label(QStringLiteral("Label3"), tr("Player:"), 1800, 720, 975, Qt::AlignHCenter);
+    Label4 = label(QStringLiteral("Label4"), tr("Matches:"), 4920, 720, 1215, Qt::AlignHCenter);
     for (int row = 1; row <= MaxPlayers; ++row) {
         const int top = FirstRowTop + (row - 1) * RowStep;
-        labPlayer[row] = label(QStringLiteral("labPlayer%1").arg(row), QStringLiteral("Player 1"),
-                               1080, top, 4095, Qt::AlignLeft);
+        labPlayer[row] = label(QStringLiteral("labPlayer%1").arg(row), tr("Player 1"), 1080, top,
+                               4095, Qt::AlignLeft);
         labScore[row] = label(QStringLiteral("labScore%1").arg(row), QStringLiteral("00"), 5640,
                               top, 495, Qt::AlignHCenter);
         labPlayer[row]->hide();
@@ -40,8 +38,7 @@ void StatsForm::Form_Load() {
     for (int place = 1; place <= players; ++place) {
         setCaption(labPlayer[place], state.PlayerNames[place]);
         setCaption(labScore[place], QString::number(state.PlayerMatches[place]));
-        labScore[place]->setAccessibleName(
-            QStringLiteral("Matches: %1").arg(state.PlayerMatches[place]));
+        labScore[place]->setAccessibleName(tr("Matches: %1").arg(state.PlayerMatches[place]));
         labPlayer[place]->show();
         labScore[place]->show();
     }

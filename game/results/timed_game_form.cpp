@@ -9,28 +9,26 @@ namespace pairlo {
 
 TimedGameForm::TimedGameForm(GameContext& context)
     : ResultsForm(context, QStringLiteral("TimedGameForm"), 7350, 3915, 0, 3000) {
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Timed Game Statistics:"), 120, 120,
-                   7095, Qt::AlignHCenter, true);
-    Label3 =
-        label(QStringLiteral("Label3"), QStringLiteral("Player:"), 480, 840, 975, Qt::AlignLeft);
+    Label1 = label(QStringLiteral("Label1"), tr("Timed Game Statistics:"), 120, 120, 7095,
+                   Qt::AlignHCenter, true);
+    Label3 = label(QStringLiteral("Label3"), tr("Player:"), 480, 840, 975, Qt::AlignLeft);
     labPlayerOne = label(QStringLiteral("labPlayerOne"), QString(), 2280, 840, 4575, Qt::AlignLeft);
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Time Limit:"), 480, 1440, 1455,
-                   Qt::AlignLeft);
+    Label2 = label(QStringLiteral("Label2"), tr("Time Limit:"), 480, 1440, 1455, Qt::AlignLeft);
     labTimeLimit =
         label(QStringLiteral("labTimeLimit"), QStringLiteral("00"), 2280, 1440, 975, Qt::AlignLeft);
-    Label4 =
-        label(QStringLiteral("Label4"), QStringLiteral("Matches:"), 480, 2040, 1215, Qt::AlignLeft);
+    Label4 = label(QStringLiteral("Label4"), tr("Matches:"), 480, 2040, 1215, Qt::AlignLeft);
     labScoreOne =
         label(QStringLiteral("labScoreOne"), QStringLiteral("00"), 2280, 2040, 375, Qt::AlignLeft);
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral("of"), 2880, 2040, 375, Qt::AlignLeft);
+    // The box reaches up to the total, so a longer word than "of" keeps its size.
+    Label6 = label(QStringLiteral("Label6"), tr("of"), 2880, 2040, 600, Qt::AlignLeft);
     labTotal =
         label(QStringLiteral("labTotal"), QStringLiteral("00"), 3480, 2040, 375, Qt::AlignLeft);
     Label5 =
         label(QStringLiteral("Label5"), QStringLiteral("Ratio:"), 480, 2640, 1455, Qt::AlignLeft);
     labRatioOne =
         label(QStringLiteral("labRatioOne"), QStringLiteral("00"), 2280, 2640, 4695, Qt::AlignLeft);
-    labCongrats = label(QStringLiteral("labCongrats"), QStringLiteral("Congratulations!"), 480,
-                        3240, 2295, Qt::AlignLeft);
+    labCongrats = label(QStringLiteral("labCongrats"), tr("Congratulations!"), 480, 3240, 2295,
+                        Qt::AlignLeft);
     labCongrats->hide();
 }
 
@@ -42,18 +40,17 @@ void TimedGameForm::Form_Load() {
     setCaption(labScoreOne, QString::number(found));
     setCaption(labTotal, QString::number(state.PairCount));
     setCaption(labTimeLimit, state.TimeLimitText);
-    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + state.PlayerNames[1]);
-    labTimeLimit->setAccessibleName(QStringLiteral("Time limit: ") + state.TimeLimitText);
-    labScoreOne->setAccessibleName(
-        QStringLiteral("Matches: %1 of %2").arg(found).arg(state.PairCount));
-    labTotal->setAccessibleName(QStringLiteral("Pairs on the board: %1").arg(state.PairCount));
+    labPlayerOne->setAccessibleName(tr("Player: %1").arg(state.PlayerNames[1]));
+    labTimeLimit->setAccessibleName(tr("Time limit: %1").arg(state.TimeLimitText));
+    labScoreOne->setAccessibleName(tr("Matches: %1 of %2").arg(found).arg(state.PairCount));
+    labTotal->setAccessibleName(tr("Pairs on the board: %1").arg(state.PairCount));
     // Only a cleared board without a reshuffle has misses that tell how well it was played.
     const std::optional<int> ratio = boardCleared && !state.IntermittentShuffle
                                          ? successRatio(2 * qint64(found), missTotal(state))
                                          : std::nullopt;
     if (ratio) {
         setCaption(labRatioOne, ratioText(*ratio));
-        labRatioOne->setAccessibleName(QStringLiteral("Ratio: ") + labRatioOne->text());
+        labRatioOne->setAccessibleName(tr("Ratio: %1").arg(labRatioOne->text()));
     } else {
         Label5->hide();
         labRatioOne->hide();

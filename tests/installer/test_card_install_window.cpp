@@ -107,7 +107,7 @@ void TestCardInstallWindow::opensOnTheCardSetFolderWithoutScanning() {
     QCOMPARE(f.form->Dir1->path(), QDir::cleanPath(f.sets));
     QCOMPARE(f.form->Drive1->itemText(0), QDir::rootPath());
     QCOMPARE(f.form->CardSetCount, 0);
-    QCOMPARE(f.form->StatusBar1->text(), status::Navigate);
+    QCOMPARE(f.form->StatusBar1->text(), status::Navigate());
     QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
     QCOMPARE(f.form->Image1->pixmap().size(), QSize(242, 178));
     QVERIFY(f.form->cmdExit->isHidden() && f.form->cmdReturn->isHidden());
@@ -151,7 +151,7 @@ void TestCardInstallWindow::folderChangeClearsTheRows() {
     QCOMPARE(f.rowTitles(), QStringList(10, QString()));
     QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
     QVERIFY(!f.form->Check1[1]->isChecked());
-    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets);
+    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets());
     QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
 }
 
@@ -166,9 +166,10 @@ void TestCardInstallWindow::driveChangeFollowsTheInstallFolder_data() {
                                                              << "pairlo install"
                                                              << "Found 1 Cardsets.";
     QTest::newRow("plain drive") << "other"
-                                 << "" << status::NoCardSets;
-    QTest::newRow("drive not ready keeps the folder") << "missing"
-                                                      << "../pairlo-cardsets" << status::NoCardSets;
+                                 << "" << status::NoCardSets();
+    QTest::newRow("drive not ready keeps the folder")
+        << "missing"
+        << "../pairlo-cardsets" << status::NoCardSets();
 }
 
 void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
@@ -222,7 +223,7 @@ void TestCardInstallWindow::installsTheTickedCardSets() {
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n\"category=Set 01.s01\"\r\n"
                                        "\"category=Set 12.s12\"\r\n"));
-    QCOMPARE(f.form->StatusBar1->text(), installText::CopiedAndUpdated);
+    QCOMPARE(f.form->StatusBar1->text(), installText::CopiedAndUpdated());
     QVERIFY(!f.form->cmdExit->isHidden() && !f.form->cmdReturn->isHidden());
     QVERIFY(!f.form->Label1->isHidden());
     QCOMPARE(f.form->Label1->text(), QString());

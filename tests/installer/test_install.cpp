@@ -128,8 +128,8 @@ void TestInstall::copiesPicturesAndRewritesCategoryFile() {
                                "Copying " + f.source + "/farma.gif   to   " + f.game + "/farma.gif",
                                "Copying " + f.source + "/farmb.gif   to   " + f.game + "/farmb.gif",
                                "Copying " + f.source + "/hidx.gif   to   " + f.game + "/hidx.gif",
-                               installText::DoneCopying,
-                               installText::CopiedAndUpdated};
+                               installText::DoneCopying(),
+                               installText::CopiedAndUpdated()};
     QCOMPARE(f.statuses, expected);
 }
 
@@ -138,12 +138,12 @@ void TestInstall::failuresEndTheRun_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("iniAfter");
     QTest::newRow("picture in the way cannot be deleted")
-        << "undeletable" << installText::ReplaceError << OldIni;
+        << "undeletable" << installText::ReplaceError() << OldIni;
     QTest::newRow("read-only category file keeps the old file")
-        << "readonly" << installText::CopyError << OldIni;
+        << "readonly" << installText::CopyError() << OldIni;
     QTest::newRow("missing category file")
-        << "noini" << installText::CopyError << QByteArray("<missing>");
-    QTest::newRow("source folder gone") << "nosource" << installText::CopyError << OldIni;
+        << "noini" << installText::CopyError() << QByteArray("<missing>");
+    QTest::newRow("source folder gone") << "nosource" << installText::CopyError() << OldIni;
 }
 
 void TestInstall::failuresEndTheRun() {
@@ -163,10 +163,10 @@ void TestInstall::failuresEndTheRun() {
 
     QVERIFY(f.install({{"Farm", "farm"}}) != InstallOutcome::Completed);
     QCOMPARE(f.messages.texts(), QStringList{message});
-    QCOMPARE(f.messages.entries[0].title, installText::ErrorTitle);
+    QCOMPARE(f.messages.entries[0].title, installText::ErrorTitle());
     QCOMPARE(f.messages.entries[0].icon, MessageIcon::Error);
     QTEST(fileBytes(f.game + "/pairlo.ini"), "iniAfter");
-    QVERIFY(!f.statuses.contains(installText::CopiedAndUpdated));
+    QVERIFY(!f.statuses.contains(installText::CopiedAndUpdated()));
 }
 
 void TestInstall::sameFolderOnlyUpdatesCategoryFile_data() {
@@ -184,11 +184,11 @@ void TestInstall::sameFolderOnlyUpdatesCategoryFile() {
         QVERIFY(QFile::link(f.game, from));
     }
     QCOMPARE(f.install({{"Farm", "farm"}}, from), InstallOutcome::Completed);
-    QCOMPARE(f.messages.texts(), QStringList{installText::SameFolder});
-    QCOMPARE(f.messages.entries[0].title, installText::InformationTitle);
+    QCOMPARE(f.messages.texts(), QStringList{installText::SameFolder()});
+    QCOMPARE(f.messages.entries[0].title, installText::InformationTitle());
     QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("old farm a"));
     QCOMPARE(f.filesCopied, 0);
-    QCOMPARE(f.statuses, (QStringList{installText::DoneCopying, installText::UpdatedOnly}));
+    QCOMPARE(f.statuses, (QStringList{installText::DoneCopying(), installText::UpdatedOnly()}));
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
              QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"));
 }

@@ -427,7 +427,7 @@ void BadInputTest::samplePictures() {
 void BadInputTest::installFailures_data() {
     addSpoilColumns();
     QTest::addColumn<QString>("message");
-    const QString copyError = installText::CopyError;
+    const QString copyError = installText::CopyError();
     QTest::newRow("category file read-only")
         << "pairlo.ini" << Spoil::ReadOnly << QByteArray() << copyError;
     QTest::newRow("category file missing")
@@ -437,7 +437,7 @@ void BadInputTest::installFailures_data() {
     QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
                                << writeItems(QStringList(400, QString(60, u'k'))) << copyError;
     QTest::newRow("picture in the way")
-        << "foxone.gif" << Spoil::Folder << QByteArray() << installText::ReplaceError;
+        << "foxone.gif" << Spoil::Folder << QByteArray() << installText::ReplaceError();
 }
 
 void BadInputTest::installFailures() {
@@ -471,7 +471,7 @@ void BadInputTest::installFailures() {
         WholeGame::click(window.cmdInstall);
     }
     QCOMPARE(game.messages.texts(), QStringList{message});
-    QCOMPARE(game.messages.entries.first().title, installText::ErrorTitle);
+    QCOMPARE(game.messages.entries.first().title, installText::ErrorTitle());
     QCOMPARE(game.read("pairlo.ini"), categoriesBefore);
     QVERIFY(window.cmdReturn->isHidden());
     QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));

@@ -1,0 +1,445 @@
+// Every window of both programs drawn in every shipped language: each text translated and shown
+// whole in its box, menus with one access key per entry and none twice in a menu, and English
+// exactly as before once the translation is taken away.
+#include "e2e/whole_game.h"
+#include "frm_card_install.h"
+#include "language.h"
+#include "messages.h"
+#include "results/help_commands.h"
+#include "ts_file.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+namespace {
+
+const QStringList Languages = {"de", "es", "fr", "it", "nl", "pt_BR"};
+const QStringList PlayerNames = {"Ada", "Bo", "Chiara", "Dmitri"};
+
+// A text as a window shows it: access key markers taken out.
+QString plain(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+QChar accessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&' && text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        if (text[i] == u'&')
+            ++i;
+    }
+    return QChar();
+}
+
+// Why a control's text does not show whole in its box, or an empty string.
+QString cutOff(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const QString text = plain(label->text());
+        if (text.isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        const QFontMetrics metrics(label->font());
+        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                         -label->margin(), -label->margin());
+        if (label->wordWrap()) {
+            for (const QString& word :
+                 text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                if (metrics.horizontalAdvance(word) > box.width())
+                    return QStringLiteral("the word \"%1\" is wider than its box").arg(word);
+            const QRect needed = metrics.boundingRect(box, Qt::TextWordWrap, text);
+            if (needed.height() > box.height())
+                return QStringLiteral("%1 pixels of text in a box %2 high")
+                    .arg(needed.height())
+                    .arg(box.height());
+            return {};
+        }
+        if (metrics.horizontalAdvance(text) > box.width())
+            return QStringLiteral("%1 pixels wide in a box of %2")
+                .arg(metrics.horizontalAdvance(text))
+                .arg(box.width());
+        if (metrics.height() > box.height() + 2)
+            return QStringLiteral("%1 pixels high in a box of %2")
+                .arg(metrics.height())
+                .arg(box.height());
+        return {};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        const QString text = plain(button->text());
+        if (text.isEmpty())
+            return {};
+        // The button's frame on either side.
+        const int room = button->width() - 4;
+        const int needed = QFontMetrics(button->font()).horizontalAdvance(text);
+        if (needed > room)
+            return QStringLiteral("%1 pixels wide on a button with room for %2")
+                .arg(needed)
+                .arg(room);
+        return {};
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const int room =
+            list->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                .width();
+        for (int i = 0; i < list->count(); ++i) {
+            // The drive list shows the paths of the machine's volumes, long or short.
+            if (list->itemText(i).startsWith(u'/'))
+                continue;
+            const int needed = QFontMetrics(list->font()).horizontalAdvance(list->itemText(i));
+            if (needed > room)
+                return QStringLiteral("entry \"%1\" is %2 pixels wide in a field of %3")
+                    .arg(list->itemText(i))
+                    .arg(needed)
+                    .arg(room);
+        }
+    }
+    return {};
+}
+
+// Fails with each fault on a line of its own, however many there are.
+void expectNone(const QStringList& faults) {
+    for (const QString& fault : faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+// Every text a player sees or hears in a window, by a name that is the same in every language.
+using Texts = QMap<QString, QString>;
+
+Texts textsOf(QWidget* window) {
+    Texts texts;
+    texts[QStringLiteral("title")] = window->windowTitle();
+    int unnamed = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        QString key = widget->objectName();
+        if (key.isEmpty())
+            key = QStringLiteral("%1#%2").arg(widget->metaObject()->className()).arg(++unnamed);
+        if (!widget->accessibleName().isEmpty())
+            texts[key + QStringLiteral(".name")] = widget->accessibleName();
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            texts[key] = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts[key] = button->text();
+        else if (const auto* list = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                texts[key + QStringLiteral("[%1]").arg(i)] = list->itemText(i);
+    }
+    if (const auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* menu : main->menuBar()->actions()) {
+            texts[QStringLiteral("menu ") + menu->text()] = menu->text();
+            if (menu->menu())
+                for (QAction* item : menu->menu()->actions())
+                    texts[QStringLiteral("menu item ") + item->objectName()] = item->text();
+        }
+    }
+    texts.removeIf([](const auto& entry) { return entry.value().isEmpty(); });
+    return texts;
+}
+
+// The pixel sizes of the fonts of a window's texts, by the names of textsOf().
+QMap<QString, int> fontSizesOf(QWidget* window) {
+    QMap<QString, int> sizes;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty() &&
+            (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            sizes[widget->objectName()] = QFontInfo(widget->font()).pixelSize();
+    return sizes;
+}
+
+// The windows of a language: their texts by window, and what is wrong with them.
+struct Survey {
+    QMap<QString, Texts> texts;
+    QMap<QString, QMap<QString, int>> fontSizes;
+    QStringList faults;
+
+    void look(const QString& name, QWidget* window) {
+        if (!window) {
+            faults << name + QStringLiteral(": did not open");
+            return;
+        }
+        texts[name] = textsOf(window);
+        fontSizes[name] = fontSizesOf(window);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const QString fault = cutOff(widget);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 %2: %3").arg(name, widget->objectName(), fault);
+        }
+        if (auto* main = qobject_cast<QMainWindow*>(window))
+            checkAccessKeys(name, main);
+    }
+
+    void checkAccessKeys(const QString& name, QMainWindow* window) {
+        QMap<QChar, QString> bar;
+        for (QAction* menu : window->menuBar()->actions()) {
+            addKey(name, bar, menu->text());
+            if (!menu->menu())
+                continue;
+            QMap<QChar, QString> items;
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator())
+                    addKey(name + QStringLiteral(" ") + plain(menu->text()), items, item->text());
+        }
+        // Buttons that answer Alt and a letter must not take a menu's letter.
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QKeySequence shortcut = button->shortcut();
+            if (shortcut.isEmpty() || shortcut[0].keyboardModifiers() != Qt::AltModifier)
+                continue;
+            const QChar key = QChar(shortcut[0].key()).toLower();
+            if (bar.contains(key))
+                faults << QStringLiteral("%1: the button \"%2\" and the menu \"%3\" both take "
+                                         "Alt+%4")
+                              .arg(name, plain(button->text()), plain(bar[key]), key);
+        }
+    }
+
+    void addKey(const QString& where, QMap<QChar, QString>& keys, const QString& text) {
+        const QChar key = accessKey(text);
+        if (key.isNull())
+            faults << QStringLiteral("%1: \"%2\" has no access key").arg(where, text);
+        else if (keys.contains(key))
+            faults << QStringLiteral("%1: \"%2\" and \"%3\" share the access key %4")
+                          .arg(where, keys[key], text, key);
+        else
+            keys[key] = text;
+    }
+};
+
+void fillResults(GameState& state, int players, bool timed) {
+    state.PlayerCount = players;
+    state.PairCount = 21;
+    state.CardCount = 42;
+    state.TimedGame = timed;
+    state.TimeLimitText = QStringLiteral("2:30");
+    for (int i = 1; i <= players; ++i) {
+        state.PlayerNames[i] = PlayerNames[i - 1];
+        state.PlayerMatches[i] = timed ? 21 : 5 + i;
+    }
+    for (int position = 1; position <= state.CardCount; ++position)
+        state.CardMisses[position] = position % 3;
+}
+
+// Opens every window of the game and of the installer in the language installed now.
+Survey surveyAllWindows() {
+    Survey survey;
+    // The setup window with four named players, then a board of each size from it.
+    for (int size = 0; size < 3; ++size) {
+        WholeGame game;
+        if (!game.copied) {
+            survey.faults << QStringLiteral("the game folder could not be copied");
+            return survey;
+        }
+        IntroForm* intro = game.start();
+        if (!intro) {
+            survey.look(QStringLiteral("IntroForm"), nullptr);
+            return survey;
+        }
+        for (int i = 1; i < PlayerNames.size(); ++i)
+            WholeGame::click(intro->cmdPlus);
+        for (int row = 1; row <= PlayerNames.size(); ++row)
+            WholeGame::typeInto(intro->Player[row], PlayerNames[row - 1]);
+        WholeGame::chooseEntry(intro->Choose_Game_Type, size);
+        if (size == 0)
+            survey.look(QStringLiteral("IntroForm"), intro);
+        GameFormLarge* board = game.beginGame();
+        if (board)
+            game.deal();
+        survey.look(QStringLiteral("GameFormLarge %1").arg(size), board);
+    }
+    {
+        WholeGame game;
+        IntroForm* intro = game.start();
+        WholeGame::click(intro->cmdTimedGame);
+        WholeGame::typeInto(intro->Player[1], PlayerNames[0]);
+        GameFormLarge* board = game.beginGame();
+        if (board)
+            game.deal();
+        survey.look(QStringLiteral("GameFormLarge timed"), board);
+    }
+    const struct {
+        const char* window;
+        int players;
+        bool timed;
+    } results[] = {{"StatsForm", 4, false}, {"OneStatForm", 1, false}, {"TimedGameForm", 1, true}};
+    for (const auto& result : results) {
+        WholeGame game;
+        fillResults(game.state, result.players, result.timed);
+        survey.look(QLatin1String(result.window), game.windows.show(QLatin1String(result.window)));
+    }
+    {
+        WholeGame game;
+        survey.look(QStringLiteral("HelpAbout"), game.windows.show(QStringLiteral("HelpAbout")));
+    }
+    {
+        WholeGame game;
+        WindowRegistry windows;
+        windows.registerFactory(QStringLiteral("frmCardInstall"),
+                                [&] { return new frmCardInstall(windows, game.platform); });
+        auto* installer =
+            static_cast<frmCardInstall*>(windows.show(QStringLiteral("frmCardInstall")));
+        survey.look(QStringLiteral("frmCardInstall"), installer);
+        installer->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR));
+        // Buttons that show only while a long list or a finished install is on the window.
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 installer->cmdUp, installer->cmdDown, installer->cmdExit, installer->cmdReturn})
+            hidden->show();
+        survey.look(QStringLiteral("frmCardInstall with card sets"), installer);
+        installer->close();
+        WholeGame::flush();
+    }
+    return survey;
+}
+
+// Texts that are data and read the same in every language: names typed by the players, names
+// of categories and card sets, addresses.
+bool isData(const QString& text) {
+    static const QRegularExpression data(QStringLiteral(
+        "^(Ada|Bo|Chiara|Dmitri|Animals|Fruit and Vegetables|Shapes|Outer Space|Flags|"
+        "Flowers|Weather|Dominoes|.*@.*|https?://.*|[^A-Za-z]*)$"));
+    return data.match(text).hasMatch();
+}
+
+} // namespace
+
+class TranslatedWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { installTranslations(QString()); }
+
+    void everyWindowInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyWindowInEveryLanguage() {
+        QFETCH(QString, language);
+        static const Survey english = surveyAllWindows();
+        QVERIFY(installTranslations(language));
+        const Survey translated = language.isEmpty() ? english : surveyAllWindows();
+        QStringList faults = translated.faults;
+        // What the translation leaves as it is in English has to be a word the translation
+        // keeps on purpose or data.
+        const TsFile ts =
+            readTsFile(QStringLiteral(PAIRLO_SOURCE_DIR "/translations/pairlo_%1.ts")
+                           .arg(language.isEmpty() ? QStringLiteral("de") : language));
+        QSet<QString> kept;
+        for (const TsMessage& message : ts.messages)
+            if (message.translation == message.source)
+                kept.insert(message.source);
+        if (!language.isEmpty()) {
+            // A longer text may take a smaller font, but one still easy to read.
+            for (auto window = english.fontSizes.begin(); window != english.fontSizes.end();
+                 ++window) {
+                const auto& theirs = translated.fontSizes.value(window.key());
+                for (auto size = window->begin(); size != window->end(); ++size)
+                    if (theirs.value(size.key(), size.value()) < size.value() * 3 / 4)
+                        faults << QStringLiteral("%1 %2: font of %3 pixels instead of %4")
+                                      .arg(window.key(), size.key())
+                                      .arg(theirs.value(size.key()))
+                                      .arg(size.value());
+            }
+            for (auto window = english.texts.begin(); window != english.texts.end(); ++window) {
+                const Texts& theirs = translated.texts.value(window.key());
+                for (auto text = window->begin(); text != window->end(); ++text)
+                    if (theirs.value(text.key()) == text.value() && !isData(text.value()) &&
+                        !kept.contains(text.value()))
+                        faults << QStringLiteral("%1 %2: \"%3\" is not translated")
+                                      .arg(window.key(), text.key(), text.value());
+            }
+        }
+        expectNone(faults);
+    }
+
+    void setupWindowFollowsTheLanguage() {
+        auto setupTexts = [] {
+            WholeGame game;
+            IntroForm* intro = game.start();
+            return intro ? textsOf(intro) : Texts();
+        };
+        const Texts english = setupTexts();
+        QVERIFY(english.size() > 20);
+        QCOMPARE(english.value(QStringLiteral("cmdBeginGame")), QStringLiteral("Begin Game"));
+        QVERIFY(installTranslations(QStringLiteral("fr")));
+        const Texts french = setupTexts();
+        QCOMPARE(french.keys(), english.keys());
+        QCOMPARE(french.value(QStringLiteral("cmdBeginGame")), QStringLiteral("Commencer"));
+        QStringList same;
+        for (auto text = english.begin(); text != english.end(); ++text)
+            if (french.value(text.key()) == text.value() && !isData(text.value()))
+                same << text.key() + QStringLiteral(": ") + text.value();
+        expectNone(same);
+        QVERIFY(installTranslations(QString()));
+        QCOMPARE(setupTexts(), english);
+    }
+
+    // Message boxes speak the language too, their buttons through Qt's own translation.
+    void messageBoxesInTheLanguage() {
+        QVERIFY(installTranslations(QStringLiteral("de")));
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << box->windowTitle() << box->text();
+            for (QAbstractButton* button : box->buttons())
+                seen << plain(button->text());
+            box->button(QMessageBox::No)->click();
+        });
+        QtMessages messages;
+        QVERIFY(!messages.askYesNo(
+            QCoreApplication::translate("pairlo::frmCardInstall", "Are you sure you want to exit?"),
+            QCoreApplication::translate("pairlo::frmCardInstall", "Pairlo Card Install")));
+        QCOMPARE(seen.mid(0, 2), (QStringList{QStringLiteral("Pairlo-Kartensätze installieren"),
+                                              QStringLiteral("Möchtest du wirklich aufhören?")}));
+        QVERIFY2(seen.contains(QStringLiteral("Ja")) && seen.contains(QStringLiteral("Nein")),
+                 qPrintable(seen.join(u',')));
+
+        WholeGame game;
+        EditIni(game.context);
+        game.windows.show(QStringLiteral("HelpAbout"));
+        HowToPlay(game.context);
+        QCOMPARE(game.messages.entries.value(0).title, QStringLiteral("Pairlo – Hinweis"));
+        QVERIFY(game.messages.entries.value(0).text.startsWith(QStringLiteral("Achtung:")));
+    }
+
+    // F1 opens the instructions in the player's language where they are, in English otherwise.
+    void instructionsInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("translatedFilePresent");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("English") << QString() << true << "pairlo.txt";
+        QTest::newRow("German") << "de" << true << "pairlo-de.txt";
+        QTest::newRow("German file missing") << "de" << false << "pairlo.txt";
+    }
+    void instructionsInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(bool, translatedFilePresent);
+        QFETCH(QString, opened);
+        QVERIFY(installTranslations(language));
+        WholeGame game;
+        QFile english(game.path(QStringLiteral("pairlo.txt")));
+        QVERIFY(english.exists());
+        if (translatedFilePresent)
+            QVERIFY(QFile::copy(QDir(QStringLiteral(PAIRLO_GAME_DIR)).filePath("pairlo-de.txt"),
+                                game.path(QStringLiteral("pairlo-de.txt"))));
+        HowToPlay(game.context);
+        QCOMPARE(game.launcher.opened, QStringList{game.path(opened)});
+    }
+};
+
+QTEST_MAIN(TranslatedWindowsTest)
+#include "test_translated_windows.moc"

@@ -1,0 +1,174 @@
+// The translation files: finished, true to their sources' placeholders and access keys, in step
+// with the code; and which language the desktop's preferences choose.
+#include "language.h"
+#include "ts_file.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+namespace {
+
+const QStringList Languages = {"de", "es", "fr", "it", "nl", "pt_BR"};
+
+QString tsPath(const QString& language) {
+    return QStringLiteral(PAIRLO_SOURCE_DIR "/translations/pairlo_%1.ts").arg(language);
+}
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("%L?[0-9]+|%n"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+// The characters that follow a single "&" ("&&" is a plain ampersand).
+QString accessKeys(const QString& text) {
+    QString keys;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            keys.append(text[i + 1]);
+        ++i;
+    }
+    return keys;
+}
+
+QString describe(const TsMessage& message) {
+    return QStringLiteral("%1 \"%2\" -> \"%3\"")
+        .arg(message.context, message.source, message.translation);
+}
+
+} // namespace
+
+class TranslationFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyLanguageIsBuiltIn() {
+        QStringList shipped = shippedLanguages();
+        shipped.sort();
+        QCOMPARE(shipped, Languages);
+    }
+
+    void filesAreFinished_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void filesAreFinished() {
+        QFETCH(QString, language);
+        const TsFile ts = readTsFile(tsPath(language));
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QCOMPARE(ts.language, language);
+        QVERIFY(ts.messages.size() > 50);
+        QStringList faults;
+        for (const TsMessage& message : ts.messages) {
+            if (!message.type.isEmpty())
+                faults << message.type + QStringLiteral(": ") + describe(message);
+            else if (message.translation.trimmed().isEmpty())
+                faults << QStringLiteral("empty: ") + describe(message);
+            if (placeholders(message.source) != placeholders(message.translation))
+                faults << QStringLiteral("placeholders: ") + describe(message);
+            const QString sourceKeys = accessKeys(message.source);
+            const QString keys = accessKeys(message.translation);
+            if (sourceKeys.size() != keys.size() ||
+                !std::all_of(keys.begin(), keys.end(),
+                             [](QChar c) { return c.isLetterOrNumber(); }))
+                faults << QStringLiteral("access key: ") + describe(message);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A text added to or dropped from the code without running lupdate shows up as an unfinished
+    // or a vanished message when lupdate runs over a copy of the files.
+    void filesAreInStepWithTheCode() {
+        QTemporaryDir copies;
+        QVERIFY(copies.isValid());
+        QStringList arguments = {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                 QStringLiteral("none"), QStringLiteral("-extensions"),
+                                 QStringLiteral("cpp,h")};
+        for (const char* folder : {"platform", "game", "installer"})
+            arguments << QStringLiteral(PAIRLO_SOURCE_DIR "/") + QLatin1String(folder);
+        arguments << QStringLiteral("-ts");
+        for (const QString& language : Languages) {
+            const QString copy = copies.filePath(QFileInfo(tsPath(language)).fileName());
+            QVERIFY(QFile::copy(tsPath(language), copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            arguments << copy;
+        }
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(PAIRLO_LUPDATE), arguments);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        QStringList faults;
+        for (const QString& language : Languages) {
+            const TsFile ts = readTsFile(copies.filePath(QFileInfo(tsPath(language)).fileName()));
+            for (const TsMessage& message : ts.messages)
+                if (!message.type.isEmpty())
+                    faults << language + QStringLiteral(" ") + message.type + QStringLiteral(": ") +
+                                  describe(message);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Each translation names its own instructions file, and the build writes it.
+    void instructionsInEveryLanguage_data() { filesAreFinished_data(); }
+    void instructionsInEveryLanguage() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/pairlo_") + language));
+        const QString name = translator.translate("pairlo::HelpCommands", "pairlo.txt",
+                                                  "the instructions file in this language");
+        QCOMPARE(name, QStringLiteral("pairlo-%1.txt").arg(language));
+        QFile file(QDir(QStringLiteral(PAIRLO_GAME_DIR)).filePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.startsWith("PAIRLO - "));
+        QVERIFY(text.size() > 4000);
+    }
+
+    void chooseLanguage_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+        QTest::newRow("language without region") << QStringList{"fr"} << "fr";
+        QTest::newRow("another region of a language") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Brazilian Portuguese")
+            << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+        QTest::newRow("Portuguese takes the one there is") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("script in the middle") << QStringList{"nl-Latn-BE"} << "nl";
+        QTest::newRow("English") << QStringList{"en-US", "en"} << "";
+        QTest::newRow("English before a shipped language") << QStringList{"en-GB", "de"} << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "";
+        QTest::newRow("unshipped, then shipped") << QStringList{"ja-JP", "it-IT"} << "it";
+        QTest::newRow("unshipped only") << QStringList{"ja-JP", "ja"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void chooseLanguage() {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, chosen);
+        QCOMPARE(pairlo::chooseLanguage(preferred, Languages), chosen);
+    }
+
+    void unknownLanguageInstallsNothing() {
+        QVERIFY(!installTranslations(QStringLiteral("xx")));
+        QVERIFY(installTranslations(QStringLiteral("de")));
+        QCOMPARE(QCoreApplication::translate("pairlo::Messages", "Pairlo Error!"),
+                 QStringLiteral("Pairlo – Fehler!"));
+        QVERIFY(installTranslations(QString()));
+        QCOMPARE(QCoreApplication::translate("pairlo::Messages", "Pairlo Error!"),
+                 QStringLiteral("Pairlo Error!"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationFilesTest)
+#include "test_translation_files.moc"

@@ -1,0 +1,26 @@
+// The player's language: which translation the programs show, chosen from the desktop's languages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pairlo {
+
+// The languages the programs are translated into, as tags like "de" or "pt_BR".
+QStringList shippedLanguages();
+
+// The shipped language to show for the desktop's preferred languages (best first, as
+// QLocale::uiLanguages() gives them), or an empty string for English. English, the C locale or
+// no shipped language among the preferences all mean English; a preference for a region falls
+// back to its language ("de-AT" is "de", "pt" is "pt_BR").
+QString chooseLanguage(const QStringList& preferred, const QStringList& shipped);
+
+// Installs the programs' translation for `language` together with Qt's own (the standard buttons
+// of the message boxes), replacing any installed before; English installs nothing.
+// False when the language is not shipped.
+bool installTranslations(const QString& language);
+
+// Shows the programs in the desktop's language. In English no translation file is read at all.
+void installDesktopLanguage();
+
+} // namespace pairlo

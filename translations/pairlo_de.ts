@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>pairlo::HelpAbout</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – Version 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo kommt vom Pairlo-Projekt. Kostenlos spielen und weitergeben!</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Nach dem bekannten Gedächtnisspiel mit Bildpaaren</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Mach eigene Kartenrücken, Kategorien und Bilder! Wie das geht, steht in der Anleitung (F1).</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– SIEHE –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>für noch mehr Kartensätze!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Kategorien in der &amp;INI-Datei ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+Z</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::HelpCommands</name>
+    <message>
+        <source>The text editor could not be started for %1.</source>
+        <translation>Der Texteditor für %1 ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>pairlo.txt</source>
+        <comment>the instructions file in this language</comment>
+        <translation>pairlo-de.txt</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>Achtung: Änderungen an der INI-Datei gelten erst, wenn du das Spiel neu startest oder am Ende dieses Spiels „Noch einmal“ wählst.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Messages</name>
+    <message>
+        <source>Pairlo Error!</source>
+        <translation>Pairlo – Fehler!</translation>
+    </message>
+    <message>
+        <source>Pairlo Information.</source>
+        <translation>Pairlo – Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::OneStatForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>So ist das Spiel ausgegangen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Karten:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Quote:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Anzahl der Karten: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Quote: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ResultsForm</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch einmal</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::StatsForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>So ist das Spiel ausgegangen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paare:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::TimedGameForm</name>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Ergebnis des Spiels gegen die Uhr:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paare:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Super gemacht!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1 of %2</source>
+        <translation>Paare: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Pairs on the board: %1</source>
+        <translation>Paare im Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Quote: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::frmCardInstall</name>
+    <message>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 Kartensätze gefunden.</translation>
+    </message>
+    <message>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Nur die ersten %1 stehen in der Liste, die übrigen wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Bitte wähle ein Laufwerk oder einen Ordner mit .PLC-Dateien.</translation>
+    </message>
+    <message>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>In diesem Ordner gibt es keine Kartensatz-Dateien (.PLC).</translation>
+    </message>
+    <message>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Pairlo-Kartensatz-Dateien (.PLC) gefunden.</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Pairlo-Kartensätze installieren – Version 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Wähle rechts das Laufwerk und den Ordner, in dem deine Kartensätze liegen. Wenn du die CD-ROM hast, wähle dort den Ordner Pairlo Install/Cardsets.</translation>
+    </message>
+    <message>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Wenn du das Spiel aus dem Internet hast, lade auch das Standard-Kartenpaket (oder andere Kartensätze) herunter und entpacke es in einen ANDEREN Ordner als den des Spiels. Kartensätze gibt es hier:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Return to Pairlo</source>
+        <translation>Zurück zu Pairlo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wahl</translation>
+    </message>
+    <message>
+        <source>Game Title (click to see sample)</source>
+        <translation>Name (Klick zeigt ein Beispiel)</translation>
+    </message>
+    <message>
+        <source>Select row %1</source>
+        <translation>Zeile %1 auswählen</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>RUNTER</translation>
+    </message>
+    <message>
+        <source>Sample (if available)</source>
+        <translation>Beispielbild (falls vorhanden)</translation>
+    </message>
+    <message>
+        <source>Sample picture</source>
+        <translation>Beispielbild</translation>
+    </message>
+    <message>
+        <source>Install These CardSets</source>
+        <translation>Diese Kartensätze installieren</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (kein brauchbares Präfix: nicht installierbar)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 auswählen</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Du hast noch keinen Kartensatz angekreuzt.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Diese Kartensätze nennen in ihrer .PLC-Datei kein brauchbares Bild-Präfix und lassen sich deshalb nicht installieren: %1. Bitte nimm die Häkchen weg.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Pairlo ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchtest du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install</source>
+        <translation>Pairlo-Kartensätze installieren</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Alte Datei wird gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Kopiere %1   nach   %2</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Pairlo-Kartensätze – Fehler!</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Information</source>
+        <translation>Pairlo-Kartensätze – Hinweis</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Beim Ersetzen einer Datei ist ein Fehler passiert.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Beim Kopieren einer Datei ist ein Fehler passiert.</translation>
+    </message>
+    <message>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>Der gewählte Ordner ist der Ordner des Spiels, darum werden keine Kartendateien kopiert. Die Kategorien werden in die INI-Datei eingetragen.</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Kartensätze fertig kopiert. Die Kategorien werden in PAIRLO.INI eingetragen.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Die Kategorien stehen jetzt in PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Dateien kopiert, die Kategorien stehen jetzt in PAIRLO.INI.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>pairlo::HelpAbout</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versión 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo lo hace el proyecto Pairlo. Gratis para jugar y compartir.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Basado en el clásico juego de memoria</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>¡Añade tus propios reversos, categorías e imágenes! Las instrucciones (F1) te explican cómo.</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VER –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>¡para más juegos de cartas!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorías</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Editar las categorías en el archivo &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+V</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::HelpCommands</name>
+    <message>
+        <source>The text editor could not be started for %1.</source>
+        <translation>No se pudo abrir el editor de textos para %1.</translation>
+    </message>
+    <message>
+        <source>pairlo.txt</source>
+        <comment>the instructions file in this language</comment>
+        <translation>pairlo-es.txt</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>Atención: los cambios en el archivo INI no se aplican hasta que vuelvas a abrir el juego o elijas «Jugar otra vez» al final de esta partida.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Messages</name>
+    <message>
+        <source>Pairlo Error!</source>
+        <translation>¡Error de Pairlo!</translation>
+    </message>
+    <message>
+        <source>Pairlo Information.</source>
+        <translation>Información de Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::OneStatForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultados de la partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Cartas:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Acierto:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jugador: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Número de cartas: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Acierto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ResultsForm</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reproductor de sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::StatsForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultados de la partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Parejas:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Parejas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::TimedGameForm</name>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Resultados de la partida contrarreloj:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Parejas:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jugador: %1</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1 of %2</source>
+        <translation>Parejas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pairs on the board: %1</source>
+        <translation>Parejas en el tablero: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Acierto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::frmCardInstall</name>
+    <message>
+        <source>Found %1 Cardsets.</source>
+        <translation>Se encontraron %1 juegos de cartas.</translation>
+    </message>
+    <message>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Solo se muestran los %1 primeros; el resto se ha dejado fuera.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Elige una unidad o una carpeta con archivos .PLC.</translation>
+    </message>
+    <message>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>No hay archivos de juegos de cartas (.PLC) en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Se encontraron archivos de juegos de cartas de Pairlo (.PLC).</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Instalar cartas de Pairlo – versión 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Elige a la derecha la unidad y la carpeta donde están tus juegos de cartas. Si tienes el CD-ROM, ve a la carpeta Pairlo Install/Cardsets del CD.</translation>
+    </message>
+    <message>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Si descargaste el juego de Internet, descarga también el paquete de cartas estándar (u otros juegos de cartas) y descomprímelo en una carpeta DISTINTA de la del juego. Hay juegos de cartas aquí:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Return to Pairlo</source>
+        <translation>Volver a Pairlo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nombre (clic para ver ejemplo)</translation>
+    </message>
+    <message>
+        <source>Select row %1</source>
+        <translation>Elegir la fila %1</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>SUBIR</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAJAR</translation>
+    </message>
+    <message>
+        <source>Sample (if available)</source>
+        <translation>Ejemplo (si lo hay)</translation>
+    </message>
+    <message>
+        <source>Sample picture</source>
+        <translation>Imagen de ejemplo</translation>
+    </message>
+    <message>
+        <source>Install These CardSets</source>
+        <translation>Instalar estos juegos de cartas</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (sin prefijo válido: no se puede instalar)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Elegir %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>No has marcado ningún juego de cartas.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Estos juegos de cartas no indican un prefijo de imagen válido en su archivo .PLC, así que no se pueden instalar: %1. Desmárcalos, por favor.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>No se pudo abrir Pairlo.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install</source>
+        <translation>Instalar cartas de Pairlo</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Borrando el archivo anterior: %1</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Copiando %1   a   %2</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Error!</source>
+        <translation>¡Error al instalar cartas de Pairlo!</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Information</source>
+        <translation>Información de la instalación de cartas de Pairlo</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Hubo un error al sustituir un archivo.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Hubo un error al copiar un archivo.</translation>
+    </message>
+    <message>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>La carpeta elegida es la del juego, así que no se copiará ningún archivo de cartas. Se añaden las categorías al archivo INI.</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Juegos de cartas copiados. Se añaden las categorías a PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Las categorías ya están en PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Archivos copiados; las categorías ya están en PAIRLO.INI.</translation>
+    </message>
+</context>
+</TS>

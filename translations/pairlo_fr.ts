@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>pairlo::HelpAbout</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – version 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo est fait par le projet Pairlo. Libre de jouer et de partager.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>D&apos;après le grand classique du jeu de mémoire</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Ajoute tes propres dos de cartes, catégories et images&#xa0;! Tout est expliqué dans les instructions (F1).</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VOIR –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>pour d&apos;autres jeux de cartes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Modifier les catégories dans le fichier &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+R</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::HelpCommands</name>
+    <message>
+        <source>The text editor could not be started for %1.</source>
+        <translation>L&apos;éditeur de texte n&apos;a pas pu être lancé pour %1.</translation>
+    </message>
+    <message>
+        <source>pairlo.txt</source>
+        <comment>the instructions file in this language</comment>
+        <translation>pairlo-fr.txt</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>Attention&#xa0;: les modifications du fichier INI ne comptent qu&apos;au prochain lancement du jeu, ou quand tu choisis «&#xa0;Rejouer&#xa0;» à la fin de cette partie.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Messages</name>
+    <message>
+        <source>Pairlo Error!</source>
+        <translation>Erreur de Pairlo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pairlo Information.</source>
+        <translation>Information de Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::OneStatForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Résultats de la partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Réussite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Joueur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Nombre de cartes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Réussite&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ResultsForm</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lecteur de sons</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::StatsForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Résultats de la partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paires&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::TimedGameForm</name>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Résultats de la partie chronométrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Joueur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1 of %2</source>
+        <translation>Paires&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Pairs on the board: %1</source>
+        <translation>Paires en jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Réussite&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::frmCardInstall</name>
+    <message>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 jeux de cartes trouvés.</translation>
+    </message>
+    <message>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Seuls les %1 premiers sont affichés, les autres ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Choisis un lecteur ou un dossier qui contient des fichiers .PLC.</translation>
+    </message>
+    <message>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Aucun fichier de jeu de cartes (.PLC) dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Fichiers de jeux de cartes Pairlo (.PLC) trouvés.</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Installation de cartes Pairlo – version 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Choisis à droite le lecteur et le dossier où se trouvent tes jeux de cartes. Si tu as le CD-ROM, va dans le dossier Pairlo Install/Cardsets du CD.</translation>
+    </message>
+    <message>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Si tu as téléchargé le jeu sur Internet, télécharge aussi le paquet de cartes standard (ou d&apos;autres jeux de cartes) et décompresse-le dans un AUTRE dossier que celui du jeu. Tu trouveras des jeux de cartes ici&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Return to Pairlo</source>
+        <translation>Retour à Pairlo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nom (clique pour un exemple)</translation>
+    </message>
+    <message>
+        <source>Select row %1</source>
+        <translation>Choisir la ligne %1</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>HAUT</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>BAS</translation>
+    </message>
+    <message>
+        <source>Sample (if available)</source>
+        <translation>Exemple (s&apos;il y en a un)</translation>
+    </message>
+    <message>
+        <source>Sample picture</source>
+        <translation>Image d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Install These CardSets</source>
+        <translation>Installer ces jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (pas de préfixe utilisable&#xa0;: impossible à installer)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Choisir %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Tu n&apos;as coché aucun jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Ces jeux de cartes n&apos;indiquent aucun préfixe d&apos;image utilisable dans leur fichier .PLC et ne peuvent donc pas être installés&#xa0;: %1. Décoche-les, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Pairlo n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tu veux vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install</source>
+        <translation>Installation de cartes Pairlo</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Suppression de l&apos;ancien fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Copie de %1   vers   %2</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Erreur de l&apos;installation de cartes Pairlo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Information</source>
+        <translation>Information de l&apos;installation de cartes Pairlo</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Une erreur est survenue en remplaçant un fichier.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Une erreur est survenue en copiant un fichier.</translation>
+    </message>
+    <message>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>Le dossier choisi est celui du jeu, donc aucun fichier de cartes ne sera copié. Les catégories sont ajoutées au fichier INI.</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Les jeux de cartes sont copiés. Les catégories sont ajoutées à PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Les catégories sont dans PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Fichiers copiés, les catégories sont dans PAIRLO.INI.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>pairlo::HelpAbout</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versione 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo è fatto dal progetto Pairlo. Gratis da giocare e da condividere.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Ispirato al classico gioco di memoria</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Aggiungi i tuoi dorsi, le tue categorie e le tue immagini! Le istruzioni (F1) spiegano come.</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VEDI –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>per altri set di carte!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorie</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Modifica le categorie nel file &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+I</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::HelpCommands</name>
+    <message>
+        <source>The text editor could not be started for %1.</source>
+        <translation>Non è stato possibile avviare l&apos;editor di testo per %1.</translation>
+    </message>
+    <message>
+        <source>pairlo.txt</source>
+        <comment>the instructions file in this language</comment>
+        <translation>pairlo-it.txt</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>Attenzione: le modifiche al file INI valgono solo quando riapri il gioco o scegli «Gioca ancora» alla fine di questa partita.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Messages</name>
+    <message>
+        <source>Pairlo Error!</source>
+        <translation>Errore di Pairlo!</translation>
+    </message>
+    <message>
+        <source>Pairlo Information.</source>
+        <translation>Informazioni su Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::OneStatForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Risultati della partita:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Carte:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Successo:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Giocatore: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Numero di carte: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Successo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ResultsForm</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lettore dei suoni</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Gioca ancora</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::StatsForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Risultati della partita:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Coppie:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Coppie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::TimedGameForm</name>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Risultati della partita a tempo:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Coppie:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Complimenti!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Giocatore: %1</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1 of %2</source>
+        <translation>Coppie: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Pairs on the board: %1</source>
+        <translation>Coppie sul tavolo: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Successo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::frmCardInstall</name>
+    <message>
+        <source>Found %1 Cardsets.</source>
+        <translation>Trovati %1 set di carte.</translation>
+    </message>
+    <message>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Sono elencati solo i primi %1; gli altri sono stati tralasciati.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Scegli un&apos;unità o una cartella con file .PLC.</translation>
+    </message>
+    <message>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Nessun file di set di carte (.PLC) in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Trovati file di set di carte Pairlo (.PLC).</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Installa carte Pairlo – versione 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Scegli a destra l&apos;unità e la cartella dove si trovano i tuoi set di carte. Se hai il CD-ROM, vai alla cartella Pairlo Install/Cardsets del CD.</translation>
+    </message>
+    <message>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Se hai scaricato il gioco da Internet, scarica anche il pacchetto di carte standard (o altri set di carte) ed estrailo in una cartella DIVERSA da quella del gioco. Trovi altri set di carte qui:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Return to Pairlo</source>
+        <translation>Torna a Pairlo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nome (clicca per un esempio)</translation>
+    </message>
+    <message>
+        <source>Select row %1</source>
+        <translation>Scegli la riga %1</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>SU</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>GIÙ</translation>
+    </message>
+    <message>
+        <source>Sample (if available)</source>
+        <translation>Esempio (se c&apos;è)</translation>
+    </message>
+    <message>
+        <source>Sample picture</source>
+        <translation>Immagine di esempio</translation>
+    </message>
+    <message>
+        <source>Install These CardSets</source>
+        <translation>Installa questi set di carte</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (nessun prefisso valido: non installabile)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Scegli %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Non hai spuntato nessun set di carte.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Questi set di carte non indicano un prefisso di immagine valido nel loro file .PLC, quindi non si possono installare: %1. Togli la spunta, per favore.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Non è stato possibile avviare Pairlo.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install</source>
+        <translation>Installa carte Pairlo</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Eliminazione del file precedente: %1</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Copia di %1   in   %2</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Errore nell&apos;installazione di carte Pairlo!</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Information</source>
+        <translation>Informazioni sull&apos;installazione di carte Pairlo</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Si è verificato un errore sostituendo un file.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Si è verificato un errore copiando un file.</translation>
+    </message>
+    <message>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>La cartella scelta è quella del gioco, quindi non verrà copiato nessun file di carte. Le categorie vengono aggiunte al file INI.</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Set di carte copiati. Le categorie vengono aggiunte a PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Le categorie sono ora in PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>File copiati; le categorie sono ora in PAIRLO.INI.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>pairlo::HelpAbout</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versie 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo is gemaakt door het Pairlo-project. Gratis spelen en delen.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Naar het bekende geheugenspel met plaatjesparen</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Maak je eigen kaartruggen, categorieën en plaatjes! Hoe dat gaat, staat in de uitleg (F1).</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– ZIE –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>voor nog meer kaartensets!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorieën</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Categorieën in het &amp;INI-bestand bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Zo speel je</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+T</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::HelpCommands</name>
+    <message>
+        <source>The text editor could not be started for %1.</source>
+        <translation>De teksteditor kon niet worden gestart voor %1.</translation>
+    </message>
+    <message>
+        <source>pairlo.txt</source>
+        <comment>the instructions file in this language</comment>
+        <translation>pairlo-nl.txt</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>Let op: wijzigingen in het INI-bestand tellen pas als je het spel opnieuw start of aan het eind van dit spel voor „Nog een keer” kiest.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Messages</name>
+    <message>
+        <source>Pairlo Error!</source>
+        <translation>Pairlo – fout!</translation>
+    </message>
+    <message>
+        <source>Pairlo Information.</source>
+        <translation>Pairlo – mededeling</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::OneStatForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Zo is het spel afgelopen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Speler:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Kaarten:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Speler: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Aantal kaarten: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ResultsForm</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nog een keer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Geluidsspeler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Nog een keer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Zo speel je</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::StatsForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Zo is het spel afgelopen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Speler:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paren:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Speler 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::TimedGameForm</name>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Uitslag van het spel tegen de klok:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Speler:</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paren:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Speler: %1</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tijd: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1 of %2</source>
+        <translation>Paren: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Pairs on the board: %1</source>
+        <translation>Paren in het spel: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::frmCardInstall</name>
+    <message>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 kaartensets gevonden.</translation>
+    </message>
+    <message>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Alleen de eerste %1 staan in de lijst; de rest is weggelaten.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Kies een station of een map met .PLC-bestanden.</translation>
+    </message>
+    <message>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Geen kaartenset-bestanden (.PLC) in deze map.</translation>
+    </message>
+    <message>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Pairlo-kaartensetbestanden (.PLC) gevonden.</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Pairlo-kaarten installeren – versie 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Kies rechts het station en de map waarin je kaartensets staan. Heb je de cd-rom, ga dan naar de map Pairlo Install/Cardsets op de cd.</translation>
+    </message>
+    <message>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Heb je het spel van internet gehaald, download dan ook het standaard kaartenpakket (of andere kaartensets) en pak het uit in een ANDERE map dan die van het spel. Kaartensets vind je hier:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Return to Pairlo</source>
+        <translation>Terug naar Pairlo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kies</translation>
+    </message>
+    <message>
+        <source>Game Title (click to see sample)</source>
+        <translation>Naam (klik voor een voorbeeld)</translation>
+    </message>
+    <message>
+        <source>Select row %1</source>
+        <translation>Regel %1 kiezen</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>OMHOOG</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>OMLAAG</translation>
+    </message>
+    <message>
+        <source>Sample (if available)</source>
+        <translation>Voorbeeld (als het er is)</translation>
+    </message>
+    <message>
+        <source>Sample picture</source>
+        <translation>Voorbeeldplaatje</translation>
+    </message>
+    <message>
+        <source>Install These CardSets</source>
+        <translation>Deze kaartensets installeren</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (geen bruikbaar voorvoegsel: kan niet worden geïnstalleerd)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 kiezen</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Je hebt nog geen kaartenset aangevinkt.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Deze kaartensets noemen in hun .PLC-bestand geen bruikbaar voorvoegsel voor de plaatjes en kunnen dus niet worden geïnstalleerd: %1. Vink ze alsjeblieft uit.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Pairlo kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Weet je zeker dat je wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install</source>
+        <translation>Pairlo-kaarten installeren</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Oud bestand wordt verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Kopiëren: %1   naar   %2</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Pairlo-kaarten installeren – fout!</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Information</source>
+        <translation>Pairlo-kaarten installeren – mededeling</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Er ging iets mis bij het vervangen van een bestand.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Er ging iets mis bij het kopiëren van een bestand.</translation>
+    </message>
+    <message>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>De gekozen map is de map van het spel, dus er worden geen kaartbestanden gekopieerd. De categorieën worden in het INI-bestand gezet.</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Kaartensets gekopieerd. De categorieën worden in PAIRLO.INI gezet.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>De categorieën staan nu in PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Bestanden gekopieerd; de categorieën staan nu in PAIRLO.INI.</translation>
+    </message>
+</context>
+</TS>

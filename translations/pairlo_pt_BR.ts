@@ -1,0 +1,394 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>pairlo::HelpAbout</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versão 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>O Pairlo é feito pelo projeto Pairlo. Grátis para jogar e compartilhar.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Baseado no clássico jogo da memória</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Crie seus próprios versos de carta, categorias e figuras! As instruções (F1) explicam como.</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VEJA –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>para mais conjuntos de cartas!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorias</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Editar as categorias no arquivo &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+V</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::HelpCommands</name>
+    <message>
+        <source>The text editor could not be started for %1.</source>
+        <translation>Não foi possível abrir o editor de texto para %1.</translation>
+    </message>
+    <message>
+        <source>pairlo.txt</source>
+        <comment>the instructions file in this language</comment>
+        <translation>pairlo-pt_BR.txt</translation>
+    </message>
+    <message>
+        <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
+        <translation>Atenção: as mudanças no arquivo INI só valem quando você abrir o jogo de novo ou escolher “Jogar de novo” no fim desta partida.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Messages</name>
+    <message>
+        <source>Pairlo Error!</source>
+        <translation>Erro do Pairlo!</translation>
+    </message>
+    <message>
+        <source>Pairlo Information.</source>
+        <translation>Aviso do Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::OneStatForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultado da partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Cartas:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Acertos:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jogador: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Número de cartas: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Acertos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ResultsForm</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jogar de novo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reprodutor de sons</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>Jogar de &amp;novo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre o Pairlo</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::StatsForm</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultado da partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Pares:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::TimedGameForm</name>
+    <message>
+        <source>Timed Game Statistics:</source>
+        <translation>Resultado da partida contra o relógio:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Pares:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jogador: %1</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1 of %2</source>
+        <translation>Pares: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pairs on the board: %1</source>
+        <translation>Pares no tabuleiro: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Acertos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::frmCardInstall</name>
+    <message>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 conjuntos de cartas encontrados.</translation>
+    </message>
+    <message>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Só os %1 primeiros aparecem na lista; os outros ficaram de fora.</translation>
+    </message>
+    <message>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Escolha uma unidade ou uma pasta com arquivos .PLC.</translation>
+    </message>
+    <message>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Nenhum arquivo de conjunto de cartas (.PLC) nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Arquivos de conjuntos de cartas do Pairlo (.PLC) encontrados.</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Instalar cartas do Pairlo – versão 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Escolha à direita a unidade e a pasta onde estão seus conjuntos de cartas. Se você tem o CD-ROM, vá até a pasta Pairlo Install/Cardsets do CD.</translation>
+    </message>
+    <message>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Se você baixou o jogo da Internet, baixe também o pacote de cartas padrão (ou outros conjuntos de cartas) e descompacte em uma pasta DIFERENTE da pasta do jogo. Há conjuntos de cartas aqui:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Return to Pairlo</source>
+        <translation>Voltar ao Pairlo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nome (clique para ver exemplo)</translation>
+    </message>
+    <message>
+        <source>Select row %1</source>
+        <translation>Marcar a linha %1</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>SUBIR</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>DESCER</translation>
+    </message>
+    <message>
+        <source>Sample (if available)</source>
+        <translation>Exemplo (se houver)</translation>
+    </message>
+    <message>
+        <source>Sample picture</source>
+        <translation>Figura de exemplo</translation>
+    </message>
+    <message>
+        <source>Install These CardSets</source>
+        <translation>Instalar estes conjuntos</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (sem prefixo válido: não pode ser instalado)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Você não marcou nenhum conjunto de cartas.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Estes conjuntos de cartas não indicam um prefixo de figura válido no arquivo .PLC, por isso não podem ser instalados: %1. Desmarque-os, por favor.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Não foi possível abrir o Pairlo.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Quer mesmo sair?</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install</source>
+        <translation>Instalar cartas do Pairlo</translation>
+    </message>
+    <message>
+        <source>Deleting Existing %1</source>
+        <translation>Apagando o arquivo antigo: %1</translation>
+    </message>
+    <message>
+        <source>Copying %1   to   %2</source>
+        <translation>Copiando %1   para   %2</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Erro ao instalar cartas do Pairlo!</translation>
+    </message>
+    <message>
+        <source>Pairlo Card Install Information</source>
+        <translation>Aviso da instalação de cartas do Pairlo</translation>
+    </message>
+    <message>
+        <source>There was an error replacing a file.</source>
+        <translation>Houve um erro ao substituir um arquivo.</translation>
+    </message>
+    <message>
+        <source>There was an error copying a file.</source>
+        <translation>Houve um erro ao copiar um arquivo.</translation>
+    </message>
+    <message>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>A pasta escolhida é a pasta do jogo, então nenhum arquivo de cartas será copiado. As categorias vão para o arquivo INI.</translation>
+    </message>
+    <message>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Conjuntos de cartas copiados. As categorias vão para o PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>As categorias já estão no PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Arquivos copiados; as categorias já estão no PAIRLO.INI.</translation>
+    </message>
+</context>
+</TS>
