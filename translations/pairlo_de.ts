@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>pairlo::GameFormLarge</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spieltisch</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Wird gemischt</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Pairlo</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>being reshuffled</source>
+        <translation>wird gemischt</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Restzeit: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paare: %1</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>card and its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchtest du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>AUF ZEIT – Kategorie:  %1</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Kategorie:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paare:</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>SCHNELL, %1</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>Los, %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::HelpAbout</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -75,6 +167,205 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Achtung: Änderungen an der INI-Datei gelten erst, wenn du das Spiel neu startest oder am Ende dieses Spiels „Noch einmal“ wählst.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::IntroForm</name>
+    <message>
+        <source> Random (all categories)</source>
+        <translation> Zufall (alle Kategorien)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Programmfehler: RequiredCards ist nicht 0, 1 oder 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Es gibt keine Bilder für die Kartenrücken (BLANK*.gif).</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Für diese Kategorie bei dieser Spielgröße braucht es mindestens %1 Bilder, die mit &apos;%2*&apos; anfangen.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Für diese Spielgröße braucht es mindestens %1 Bilder aus allen Kategorien zusammen.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG fehlt im Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Deine Einstellungen ließen sich nicht in PAIRLO.CFG speichern (%1). Das Spiel startet trotzdem; beim nächsten Mal siehst du die zuletzt gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI fehlt im Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>In PAIRLO.INI steht eine ungültige CATEGORY-Zeile. Diese Kategorie wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>In PAIRLO.INI steht keine gültige CATEGORY-Zeile.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Jetzt startet der Kartensatz-Installer. Er hilft dir, die Kartensätze zu installieren, die bei Pairlo dabei sind.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Der Kartensatz-Installer ließ sich nicht aus %1 starten.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Spielgröße:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Klein – 20 Karten</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Mittel – 30 Karten</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Groß – 42 Karten</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Gegen die Uhr</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Zwischendurch mischen:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Bilderkategorie</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Spielgröße</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Weniger Zeit</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Weniger Spieler</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Mehr Spieler</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>Kartensätze &amp;installieren</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>INI-Datei &amp;direkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Zwischendurch mischen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Für ein mittleres Spiel muss der Bildschirm mindestens 800 x 600 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Für ein großes Spiel muss der Bildschirm mindestens 1024 x 867 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchtest du wirklich aufhören?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>pairlo::GameFormLarge</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Mesa de juego</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Barajando</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de Pairlo</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reproductor de sonidos</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrada</translation>
+    </message>
+    <message>
+        <source>being reshuffled</source>
+        <translation>barajándose</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Parejas: %1</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Carta %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>card and its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>CONTRARRELOJ – Categoría:  %1</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Categoría:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Parejas:</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>DEPRISA, %1</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>Te toca, %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::HelpAbout</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -75,6 +167,205 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Atención: los cambios en el archivo INI no se aplican hasta que vuelvas a abrir el juego o elijas «Jugar otra vez» al final de esta partida.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::IntroForm</name>
+    <message>
+        <source> Random (all categories)</source>
+        <translation> Al azar (todas las categorías)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Error del programa: RequiredCards no es 0, 1 ni 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>No hay imágenes para el reverso de las cartas (BLANK*.gif).</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Hacen falta al menos %1 imágenes que empiecen por &apos;%2*&apos; para usar esta categoría con este tamaño.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Hacen falta al menos %1 imágenes entre todas las categorías para jugar con este tamaño.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>No se encuentra PAIRLO.CFG en la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>No se pudieron guardar tus ajustes en PAIRLO.CFG (%1). La partida empieza igualmente; la próxima vez verás los ajustes guardados antes.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>No se encuentra PAIRLO.INI en la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI tiene una línea CATEGORY no válida. Esa categoría se salta.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI no tiene ninguna línea CATEGORY válida.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Ahora se abre el instalador de cartas. Te ayudará a instalar los juegos de cartas que vienen con Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>No se pudo abrir el instalador de cartas desde %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Imágenes:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Pequeño – 20 cartas</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Mediano – 30 cartas</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 cartas</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Contrarreloj</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Jugadores:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Barajar a ratos:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categoría de imágenes</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Tamaño de la partida</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Menos tiempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Más tiempo</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Menos jugadores</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Más jugadores</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reproductor de sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorías</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Instalar juegos de cartas</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;Editar el archivo INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Jugadores: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Barajar a ratos: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Para una partida mediana la pantalla necesita al menos 800 x 600 píxeles.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Para una partida grande la pantalla necesita al menos 1024 x 867 píxeles.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que quieres salir?</translation>
     </message>
 </context>
 <context>

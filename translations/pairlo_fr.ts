@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>pairlo::GameFormLarge</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Mélange en cours</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lecteur de sons</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvée</translation>
+    </message>
+    <message>
+        <source>being reshuffled</source>
+        <translation>en cours de mélange</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Carte %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>card and its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tu veux vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>CHRONO – Catégorie&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Catégorie&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>VITE, %1</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>À toi, %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::HelpAbout</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -75,6 +167,205 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Attention&#xa0;: les modifications du fichier INI ne comptent qu&apos;au prochain lancement du jeu, ou quand tu choisis «&#xa0;Rejouer&#xa0;» à la fin de cette partie.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::IntroForm</name>
+    <message>
+        <source> Random (all categories)</source>
+        <translation> Au hasard (toutes les catégories)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Erreur de programme&#xa0;: RequiredCards ne vaut pas 0, 1 ou 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Aucune image de dos de carte (BLANK*.gif) trouvée.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Il faut au moins %1 images commençant par &apos;%2*&apos; pour jouer avec cette catégorie à cette taille.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Il faut au moins %1 images dans toutes les catégories réunies pour jouer à cette taille.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG est introuvable dans le dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans PAIRLO.CFG (%1). La partie commence quand même ; la prochaine fois, tu verras les réglages enregistrés avant.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI est introuvable dans le dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI contient une ligne CATEGORY non valable. Cette catégorie est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI ne contient aucune ligne CATEGORY valable.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>L&apos;installation de cartes va démarrer. Elle t&apos;aide à installer les jeux de cartes fournis avec Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>L&apos;installation de cartes n&apos;a pas pu être lancée depuis %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Petite – 20 cartes</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Moyenne – 30 cartes</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 cartes</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Contre la montre</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Mélanger en cours de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Catégorie d&apos;images</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Taille de la partie</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Moins de temps</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Plus de temps</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Moins de joueurs</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Plus de joueurs</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lecteur de sons</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Lancer l&apos;installation de cartes</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>Modifier le fichier &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Joueurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Mélanger en cours de jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Pour une partie moyenne, l&apos;écran doit faire au moins 800 x 600 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Pour une grande partie, l&apos;écran doit faire au moins 1024 x 867 pixels.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tu veux vraiment quitter&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>pairlo::GameFormLarge</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tavolo da gioco</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Sto mescolando</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lettore dei suoni</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trovata</translation>
+    </message>
+    <message>
+        <source>being reshuffled</source>
+        <translation>in mescolamento</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo rimasto: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Coppie: %1</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Carta %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>card and its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>A TEMPO – Categoria:  %1</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Categoria:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Coppie:</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>PRESTO, %1</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>Tocca a te, %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::HelpAbout</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -75,6 +167,205 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Attenzione: le modifiche al file INI valgono solo quando riapri il gioco o scegli «Gioca ancora» alla fine di questa partita.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::IntroForm</name>
+    <message>
+        <source> Random (all categories)</source>
+        <translation> A caso (tutte le categorie)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Errore del programma: RequiredCards non è 0, 1 o 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Nessuna immagine per il dorso delle carte (BLANK*.gif).</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Servono almeno %1 immagini che iniziano con &apos;%2*&apos; per usare questa categoria con questa dimensione.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Servono almeno %1 immagini fra tutte le categorie per giocare con questa dimensione.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG non si trova nella cartella del gioco.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Non è stato possibile salvare le tue impostazioni in PAIRLO.CFG (%1). La partita inizia lo stesso; la prossima volta vedrai le impostazioni salvate prima.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI non si trova nella cartella del gioco.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI contiene una riga CATEGORY non valida. Questa categoria viene saltata.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI non contiene nessuna riga CATEGORY valida.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Ora si apre l&apos;installatore di carte. Ti aiuterà a installare i set di carte che arrivano con Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Non è stato possibile avviare l&apos;installatore di carte da %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Immagini:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Piccola – 20 carte</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Media – 30 carte</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 carte</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>A tempo</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Giocatori:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Mescola ogni tanto:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categoria di immagini</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Dimensione della partita</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Meno tempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Più tempo</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Meno giocatori</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Più giocatori</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lettore dei suoni</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorie</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Installa set di carte</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;Modifica il file INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Giocatori: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Mescola ogni tanto: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Per una partita media lo schermo deve essere di almeno 800 x 600 pixel.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Per una partita grande lo schermo deve essere di almeno 1024 x 867 pixel.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>pairlo::GameFormLarge</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speeltafel</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Kaarten schudden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Zo speel je</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Pairlo</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Geluidsspeler</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gevonden</translation>
+    </message>
+    <message>
+        <source>being reshuffled</source>
+        <translation>wordt geschud</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Resterende tijd: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paren: %1</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Kaart %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>card and its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>dicht</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Weet je zeker dat je wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>OP TIJD – Categorie:  %1</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Categorie:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paren:</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>SNEL, %1</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>Jouw beurt, %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::HelpAbout</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -75,6 +167,205 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Let op: wijzigingen in het INI-bestand tellen pas als je het spel opnieuw start of aan het eind van dit spel voor „Nog een keer” kiest.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::IntroForm</name>
+    <message>
+        <source> Random (all categories)</source>
+        <translation> Willekeurig (alle categorieën)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Programmafout: RequiredCards is niet 0, 1 of 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Geen plaatjes voor de achterkant van de kaarten (BLANK*.gif) gevonden.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Voor deze categorie bij deze grootte zijn minstens %1 plaatjes nodig die met &apos;%2*&apos; beginnen.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Voor deze grootte zijn minstens %1 plaatjes uit alle categorieën samen nodig.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG ontbreekt in de map van het spel.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Je instellingen konden niet in PAIRLO.CFG worden bewaard (%1). Het spel begint toch; de volgende keer zie je de instellingen van daarvoor.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI ontbreekt in de map van het spel.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI bevat een ongeldige CATEGORY-regel. Die categorie wordt overgeslagen.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI bevat geen geldige CATEGORY-regel.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Nu start het installatieprogramma voor kaarten. Het helpt je de kaartensets te installeren die bij Pairlo horen.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Het installatieprogramma voor kaarten kon niet worden gestart vanuit %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Plaatjes:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Klein – 20 kaarten</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Middel – 30 kaarten</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Groot – 42 kaarten</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Tegen de klok</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Spelers:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Tussendoor schudden:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categorie plaatjes</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Grootte van het spel</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Minder tijd</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Meer tijd</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Minder spelers</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Meer spelers</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Naam van speler %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Geluidsspeler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorieën</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Kaartensets installeren</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;INI-bestand bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Zo speel je</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tijd: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Spelers: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Tussendoor schudden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Voor een middelgroot spel moet het scherm minstens 800 x 600 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Voor een groot spel moet het scherm minstens 1024 x 867 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>pairlo::GameFormLarge</name>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Mesa de jogo</translation>
+    </message>
+    <message>
+        <source>Reshuffling</source>
+        <translation>Embaralhando</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre o Pairlo</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reprodutor de sons</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrada</translation>
+    </message>
+    <message>
+        <source>being reshuffled</source>
+        <translation>sendo embaralhada</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Carta %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>card and its state</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>virada para baixo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Quer mesmo sair?</translation>
+    </message>
+    <message>
+        <source>TIMED Category:  %1</source>
+        <translation>CONTRA O RELÓGIO – Categoria:  %1</translation>
+    </message>
+    <message>
+        <source>Category:  %1</source>
+        <translation>Categoria:  %1</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Pares:</translation>
+    </message>
+    <message>
+        <source>HURRY, %1</source>
+        <translation>RÁPIDO, %1</translation>
+    </message>
+    <message>
+        <source>Go, %1</source>
+        <translation>Sua vez, %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::HelpAbout</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -75,6 +167,205 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Atenção: as mudanças no arquivo INI só valem quando você abrir o jogo de novo ou escolher “Jogar de novo” no fim desta partida.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::IntroForm</name>
+    <message>
+        <source> Random (all categories)</source>
+        <translation> Aleatório (todas as categorias)</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Erro do programa: RequiredCards não é 0, 1 nem 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Nenhuma figura para o verso das cartas (BLANK*.gif) foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>São precisas pelo menos %1 figuras que começam com &apos;%2*&apos; para usar esta categoria neste tamanho.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>São precisas pelo menos %1 figuras de todas as categorias juntas para jogar neste tamanho.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG não foi encontrado na pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Não foi possível salvar suas configurações no PAIRLO.CFG (%1). A partida começa mesmo assim; da próxima vez você verá as configurações salvas antes.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI não foi encontrado na pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>O PAIRLO.INI tem uma linha CATEGORY inválida. Essa categoria será pulada.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>O PAIRLO.INI não tem nenhuma linha CATEGORY válida.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Agora o instalador de cartas vai abrir. Ele ajuda você a instalar os conjuntos de cartas que vêm com o Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Não foi possível abrir o instalador de cartas a partir de %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Figuras:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Pequeno – 20 cartas</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Médio – 30 cartas</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 cartas</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Contra o relógio</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Jogadores:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Embaralhar às vezes:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categoria de figuras</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Tamanho da partida</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Menos tempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mais tempo</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Menos jogadores</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Mais jogadores</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nome do jogador %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reprodutor de sons</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorias</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Instalar conjuntos de cartas</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;Editar o arquivo INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre o Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Jogadores: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Embaralhar às vezes: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Para uma partida média a tela precisa ter pelo menos 800 x 600 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Para uma partida grande a tela precisa ter pelo menos 1024 x 867 pixels.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Quer mesmo sair?</translation>
     </message>
 </context>
 <context>

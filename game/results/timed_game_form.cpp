@@ -34,14 +34,15 @@ TimedGameForm::TimedGameForm(GameContext& context)
 
 void TimedGameForm::Form_Load() {
     const GameState& state = context.state;
-    const int found = state.PlayerMatches[1];
+    const Player player = state.Players.value(0);
+    const int found = player.matches;
     const bool boardCleared = found == state.PairCount;
-    setCaption(labPlayerOne, state.PlayerNames[1]);
+    setCaption(labPlayerOne, player.name);
     setCaption(labScoreOne, QString::number(found));
     setCaption(labTotal, QString::number(state.PairCount));
-    setCaption(labTimeLimit, state.TimeLimitText);
-    labPlayerOne->setAccessibleName(tr("Player: %1").arg(state.PlayerNames[1]));
-    labTimeLimit->setAccessibleName(tr("Time limit: %1").arg(state.TimeLimitText));
+    setCaption(labTimeLimit, state.TimeLimitText());
+    labPlayerOne->setAccessibleName(tr("Player: %1").arg(player.name));
+    labTimeLimit->setAccessibleName(tr("Time limit: %1").arg(state.TimeLimitText()));
     labScoreOne->setAccessibleName(tr("Matches: %1 of %2").arg(found).arg(state.PairCount));
     labTotal->setAccessibleName(tr("Pairs on the board: %1").arg(state.PairCount));
     // Only a cleared board without a reshuffle has misses that tell how well it was played.

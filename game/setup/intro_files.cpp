@@ -29,7 +29,7 @@ bool IntroForm::LoadPreferences() {
     SavedCategoryIndex = 0;
     QByteArray bytes;
     if (!readFileBytes(context.platform.path(PreferencesFile), bytes)) {
-        fail(QStringLiteral("PAIRLO.CFG not found in current directory."));
+        fail(tr("PAIRLO.CFG not found in current directory."));
         return false;
     }
     ItemReader reader(decodeText(bytes));
@@ -38,7 +38,7 @@ bool IntroForm::LoadPreferences() {
         PreferenceLines.append(item);
         ++PreferenceLineCount;
         if (!applyPreference(item)) {
-            fail(QStringLiteral("PAIRLO.CFG not found in current directory."));
+            fail(tr("PAIRLO.CFG not found in current directory."));
             return false;
         }
     }
@@ -71,7 +71,7 @@ bool IntroForm::applyPreference(const QString& item) {
         }
     } else if (key == u"INTER") {
         if (value == u"on") {
-            labAutoShuffle->setText(QStringLiteral("on"));
+            showAutoShuffle(true);
             context.state.IntermittentShuffle = true;
         }
     } else if (key == u"TIMED") {
@@ -104,7 +104,7 @@ bool IntroForm::SavePreferences() {
         else if (key == u"GSIZE")
             item = QStringLiteral("gsize=%1").arg(Choose_Game_Type->currentIndex());
         else if (key == u"INTER")
-            item = QStringLiteral("inter=") + labAutoShuffle->text();
+            item = QStringLiteral("inter=") + labAutoShuffle->property("value").toString();
         else if (key == u"TIMED")
             item =
                 context.state.TimedGame ? QStringLiteral("timed=on") : QStringLiteral("timed=off");
@@ -119,8 +119,8 @@ bool IntroForm::SavePreferences() {
     if (!replaceFile(context.platform.path(PreferencesFile), writeItems(PreferenceLines),
                      &reason)) {
         context.platform.messages.error(
-            QStringLiteral("Your settings could not be saved in PAIRLO.CFG (%1). The game starts "
-                           "all the same; the next setup shows the settings saved before.")
+            tr("Your settings could not be saved in PAIRLO.CFG (%1). The game starts "
+               "all the same; the next setup shows the settings saved before.")
                 .arg(reason));
         return false;
     }
@@ -131,42 +131,37 @@ bool IntroForm::LoadCategories() {
     GameState& state = context.state;
     QByteArray bytes;
     if (!readFileBytes(context.platform.path(CategoriesFile), bytes)) {
-        fail(QStringLiteral("PAIRLO.INI not found in current directory."));
+        fail(tr("PAIRLO.INI not found in current directory."));
         return false;
     }
-    state.CategoryCount = 0;
-    state.CategoryNames[0] = Choose_Category->itemText(0);
+    state.Categories.clear();
     ItemReader reader(decodeText(bytes));
-    while (!reader.atEnd() && state.CategoryCount < MaxCategories) {
+    while (!reader.atEnd() && state.Categories.size() < MaxCategories) {
         const CategoryStatement statement = parseCategoryStatement(reader.next());
         if (statement.kind == CategoryStatement::Kind::Other)
             continue;
         if (statement.kind == CategoryStatement::Kind::Invalid) {
             context.platform.messages.show(
-                QStringLiteral("Invalid CATEGORY statement found in PAIRLO.INI.  This category "
-                               "will be skipped."),
-                QStringLiteral("Pairlo Error!"), MessageIcon::Information);
+                tr("Invalid CATEGORY statement found in PAIRLO.INI.  This category "
+                   "will be skipped."),
+                Messages::errorTitle(), MessageIcon::Information);
             continue;
         }
-        ++state.CategoryCount;
         Choose_Category->addItem(statement.name);
-        state.CategoryNames[state.CategoryCount] = statement.name;
-        state.CategoryPrefixes[state.CategoryCount] = statement.prefix;
+        state.Categories.append({statement.name, statement.prefix});
     }
-    if (state.CategoryCount > 0)
+    if (!state.Categories.isEmpty())
         return true;
 
-    context.platform.messages.error(
-        QStringLiteral("No valid CATEGORY statements found in PAIRLO.INI."));
+    context.platform.messages.error(tr("No valid CATEGORY statements found in PAIRLO.INI."));
     context.platform.messages.show(
-        QStringLiteral("The Pairlo Card Installer will run.  This program will guide you through "
-                       "installing the cardsets that come with Pairlo."),
-        QStringLiteral("Pairlo"), MessageIcon::Information);
+        tr("The Pairlo Card Installer will run.  This program will guide you through "
+           "installing the cardsets that come with Pairlo."),
+        tr("Pairlo"), MessageIcon::Information);
     const QString installer = context.platform.path(QStringLiteral("pairlo-card-install"));
     if (!context.platform.launcher.startDetached(installer, {}))
         context.platform.messages.error(
-            QStringLiteral("The Pairlo Card Installer could not be started from %1.")
-                .arg(installer));
+            tr("The Pairlo Card Installer could not be started from %1.").arg(installer));
     context.windows.endProgram();
     return false;
 }

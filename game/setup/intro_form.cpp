@@ -93,7 +93,7 @@ void DropDownList::showPopup() {
 IntroForm::IntroForm(GameContext& context)
     : Form(context.windows, QStringLiteral("IntroForm")), context(context),
       startPause(context.platform.timers) {
-    setWindowTitle(QStringLiteral("Pairlo"));
+    setWindowTitle(tr("Pairlo"));
     setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildControls();
@@ -109,21 +109,18 @@ void IntroForm::buildControls() {
     setCentralWidget(background);
     QWidget* area = background;
 
-    Label1 = label(area, QStringLiteral("Label1"), QStringLiteral("Picture Category:"), 720, 960,
-                   2295, 375);
+    Label1 = label(area, QStringLiteral("Label1"), tr("Picture Category:"), 720, 960, 2295, 375);
     Choose_Category =
         control<DropDownList>(area, QStringLiteral("Choose_Category"), 3120, 960, 3975, 480);
-    Choose_Category->addItem(QStringLiteral(" Random (all categories)"));
-    Label3 =
-        label(area, QStringLiteral("Label3"), QStringLiteral("Game Size:"), 1440, 1680, 1575, 375);
+    Choose_Category->addItem(tr(" Random (all categories)"));
+    Label3 = label(area, QStringLiteral("Label3"), tr("Game Size:"), 1440, 1680, 1575, 375);
     Choose_Game_Type =
         control<DropDownList>(area, QStringLiteral("Choose_Game_Type"), 3120, 1680, 3975, 480);
-    Choose_Game_Type->addItems({QStringLiteral("Small - 20 Cards"),
-                                QStringLiteral("Medium - 30 Cards"),
-                                QStringLiteral("Large - 42 Cards")});
+    Choose_Game_Type->addItems(
+        {tr("Small - 20 Cards"), tr("Medium - 30 Cards"), tr("Large - 42 Cards")});
 
-    cmdTimedGame = button(area, QStringLiteral("cmdTimedGame"), QStringLiteral("Time Game"), 240,
-                          2400, 1695, 495);
+    cmdTimedGame =
+        button(area, QStringLiteral("cmdTimedGame"), tr("Time Game"), 240, 2400, 1695, 495);
     cmdTimeMinus =
         button(area, QStringLiteral("cmdTimeMinus"), QStringLiteral("-"), 2160, 2400, 495, 495);
     labTimeGame = label(area, QStringLiteral("labTimeGame"), QStringLiteral("1:00"), 2640, 2400,
@@ -135,8 +132,7 @@ void IntroForm::buildControls() {
         widget->setEnabled(false);
         widget->hide();
     }
-    labPlayers =
-        label(area, QStringLiteral("labPlayers"), QStringLiteral("Players:"), 4440, 2400, 975, 375);
+    labPlayers = label(area, QStringLiteral("labPlayers"), tr("Players:"), 4440, 2400, 975, 375);
     cmdMinus = button(area, QStringLiteral("cmdMinus"), QStringLiteral("-"), 5640, 2400, 495, 495);
     labCounter = label(area, QStringLiteral("labCounter"), QStringLiteral("1"), 6120, 2400, 495,
                        495, Qt::AlignHCenter);
@@ -145,39 +141,40 @@ void IntroForm::buildControls() {
     for (int row = 1; row <= 4; ++row) {
         const QString index = QStringLiteral("[%1]").arg(row);
         const int top = RowTops[row];
-        labPlayer[row] = label(area, QStringLiteral("labPlayer") + index, QStringLiteral("Player"),
-                               960, top, 975, 375);
+        labPlayer[row] =
+            label(area, QStringLiteral("labPlayer") + index, tr("Player"), 960, top, 975, 375);
         labNum[row] = label(area, QStringLiteral("labNum") + index, QString::number(row), 1920, top,
                             255, 375);
-        labName[row] = label(area, QStringLiteral("labName") + index, QStringLiteral("Name:"), 2280,
-                             top, 975, 375);
+        labName[row] =
+            label(area, QStringLiteral("labName") + index, tr("Name:"), 2280, top, 975, 375);
         Player[row] =
             control<QLineEdit>(area, QStringLiteral("Player") + index, 3480, top, 3615, 495);
         Player[row]->setMaxLength(std::numeric_limits<int>::max());
-        Player[row]->setText(QStringLiteral("Player %1").arg(row));
+        Player[row]->setText(tr("Player %1").arg(row));
     }
 
-    cmdAutoShuffle = button(area, QStringLiteral("cmdAutoShuffle"),
-                            QStringLiteral("Intermittent Shuffle:"), 240, 5400, 2655, 495);
+    cmdAutoShuffle = button(area, QStringLiteral("cmdAutoShuffle"), tr("Intermittent Shuffle:"),
+                            240, 5400, 2655, 495);
     labAutoShuffle = label(area, QStringLiteral("labAutoShuffle"), QStringLiteral("off"), 2880,
                            5400, 735, 495, Qt::AlignHCenter);
-    cmdBeginGame = button(area, QStringLiteral("cmdBeginGame"), QStringLiteral("Begin Game"), 4680,
-                          5280, 2415, 615);
+    showAutoShuffle(false);
+    cmdBeginGame =
+        button(area, QStringLiteral("cmdBeginGame"), tr("Begin Game"), 4680, 5280, 2415, 615);
     OmegaWave1 = new OWave(context.platform.sound, area);
 
     // Names for assistive technology where a control's own text does not say what it is.
     // A list is named by the label beside it (on Linux a list's name is its chosen entry).
     Label1->setBuddy(Choose_Category);
     Label3->setBuddy(Choose_Game_Type);
-    Choose_Category->setAccessibleName(QStringLiteral("Picture category"));
-    Choose_Game_Type->setAccessibleName(QStringLiteral("Game size"));
-    cmdTimeMinus->setAccessibleName(QStringLiteral("Less time"));
-    cmdTimePlus->setAccessibleName(QStringLiteral("More time"));
-    cmdMinus->setAccessibleName(QStringLiteral("Fewer players"));
-    cmdPlus->setAccessibleName(QStringLiteral("More players"));
+    Choose_Category->setAccessibleName(tr("Picture category"));
+    Choose_Game_Type->setAccessibleName(tr("Game size"));
+    cmdTimeMinus->setAccessibleName(tr("Less time"));
+    cmdTimePlus->setAccessibleName(tr("More time"));
+    cmdMinus->setAccessibleName(tr("Fewer players"));
+    cmdPlus->setAccessibleName(tr("More players"));
     for (int row = 1; row <= 4; ++row)
-        Player[row]->setAccessibleName(QStringLiteral("Player %1 name").arg(row));
-    OmegaWave1->setAccessibleName(QStringLiteral("Sound player"));
+        Player[row]->setAccessibleName(tr("Player %1 name").arg(row));
+    OmegaWave1->setAccessibleName(tr("Sound player"));
     describeSettings();
 
     // Labels take no focus; the tab order runs from "Begin Game" down the window.
@@ -206,19 +203,18 @@ void IntroForm::buildMenus() {
         action->setObjectName(name);
         return action;
     };
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
+    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
+    mnuEdit = menuBar()->addMenu(tr("&Edit Categories"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuRun = item(mnuEdit, QStringLiteral("mnuRun"), QStringLiteral("&Run Cardset Installer"));
-    mnuEditINI =
-        item(mnuEdit, QStringLiteral("mnuEditINI"), QStringLiteral("Edit &INI File Directly"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuRun = item(mnuEdit, QStringLiteral("mnuRun"), tr("&Run Cardset Installer"));
+    mnuEditINI = item(mnuEdit, QStringLiteral("mnuEditINI"), tr("Edit &INI File Directly"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = item(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
+    mnuHowTo = item(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelpAbout = item(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+    mnuHelpAbout = item(mnuHelp, QStringLiteral("mnuHelpAbout"), tr("&About"));
 
     connect(mnuExit, &QAction::triggered, this, &IntroForm::mnuExit_Click);
     connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
@@ -240,11 +236,16 @@ void IntroForm::showEvent(QShowEvent* event) {
     cmdBeginGame->setFocus();
 }
 
+void IntroForm::showAutoShuffle(bool on) {
+    // The label shows the word in the player's language; the settings file keeps "on" or "off".
+    labAutoShuffle->setProperty("value", on ? QStringLiteral("on") : QStringLiteral("off"));
+    labAutoShuffle->setText(on ? tr("on") : tr("off"));
+}
+
 void IntroForm::describeSettings() {
-    labTimeGame->setAccessibleName(QStringLiteral("Time limit: ") + labTimeGame->text());
-    labCounter->setAccessibleName(QStringLiteral("Players: ") + labCounter->text());
-    labAutoShuffle->setAccessibleName(QStringLiteral("Intermittent shuffle: ") +
-                                      labAutoShuffle->text());
+    labTimeGame->setAccessibleName(tr("Time limit: %1").arg(labTimeGame->text()));
+    labCounter->setAccessibleName(tr("Players: %1").arg(labCounter->text()));
+    labAutoShuffle->setAccessibleName(tr("Intermittent shuffle: %1").arg(labAutoShuffle->text()));
 }
 
 void IntroForm::play(const QString& name) {
@@ -285,7 +286,6 @@ void IntroForm::Form_Load() {
         return;
     if (!LoadCategories())
         return;
-    context.state.CategoryPrefixes[0].clear();
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
     describeSettings();
@@ -313,12 +313,12 @@ void IntroForm::Choose_Game_Type_Click() {
     const int width = context.platform.screen.widthTwips();
     if (width < MediumScreenTwips && Choose_Game_Type->currentIndex() == 1) {
         context.platform.messages.information(
-            QStringLiteral("Cannot play Medium Game if screen resolution is less than 800 x 600."));
+            tr("Cannot play Medium Game if screen resolution is less than 800 x 600."));
         select(Choose_Game_Type, 0);
     }
     if (width < LargeScreenTwips && Choose_Game_Type->currentIndex() == 2) {
         context.platform.messages.information(
-            QStringLiteral("Cannot play Large Game if screen resolution is less than 1024 x 867."));
+            tr("Cannot play Large Game if screen resolution is less than 1024 x 867."));
         select(Choose_Game_Type, width >= MediumScreenTwips ? 1 : 0);
     }
     play(QStringLiteral("click05.wav"));
@@ -406,13 +406,13 @@ void IntroForm::cmdTimeMinus_Click() {
 }
 
 void IntroForm::cmdAutoShuffle_Click() {
-    if (labAutoShuffle->text() != u"off") {
-        labAutoShuffle->setText(QStringLiteral("off"));
+    if (labAutoShuffle->property("value").toString() != u"off") {
+        showAutoShuffle(false);
         describeSettings();
         context.state.IntermittentShuffle = false;
         play(QStringLiteral("click05.wav"));
     } else {
-        labAutoShuffle->setText(QStringLiteral("on"));
+        showAutoShuffle(true);
         describeSettings();
         context.state.IntermittentShuffle = true;
         play(QStringLiteral("click04.wav"));
@@ -420,8 +420,7 @@ void IntroForm::cmdAutoShuffle_Click() {
 }
 
 void IntroForm::mnuExit_Click() {
-    if (context.platform.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
-                                           QStringLiteral("Pairlo")))
+    if (context.platform.messages.askYesNo(tr("Are you sure you want to exit?"), tr("Pairlo")))
         context.windows.close(objectName());
 }
 
@@ -429,8 +428,7 @@ void IntroForm::mnuRun_Click() {
     const QString installer = context.platform.path(QStringLiteral("pairlo-card-install"));
     if (!context.platform.launcher.startDetached(installer, {})) {
         context.platform.messages.error(
-            QStringLiteral("The Pairlo Card Installer could not be started from %1.")
-                .arg(installer));
+            tr("The Pairlo Card Installer could not be started from %1.").arg(installer));
         return;
     }
     context.windows.close(objectName());

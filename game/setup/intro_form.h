@@ -113,6 +113,8 @@ private:
     void play(const QString& name);
     // Keeps the names of the labels that show a setting in step with their texts.
     void describeSettings();
+    // Shows the intermittent shuffle as on or off.
+    void showAutoShuffle(bool on);
     void select(DropDownList* list, int position);
     void setRowVisible(int row, bool visible);
     void enterTimedState();

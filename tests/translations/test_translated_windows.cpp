@@ -219,17 +219,15 @@ struct Survey {
 };
 
 void fillResults(GameState& state, int players, bool timed) {
-    state.PlayerCount = players;
+    state.Players.clear();
+    for (int i = 1; i <= players; ++i)
+        state.Players.append({PlayerNames[i - 1], timed ? 21 : 5 + i});
     state.PairCount = 21;
-    state.CardCount = 42;
     state.TimedGame = timed;
-    state.TimeLimitText = QStringLiteral("2:30");
-    for (int i = 1; i <= players; ++i) {
-        state.PlayerNames[i] = PlayerNames[i - 1];
-        state.PlayerMatches[i] = timed ? 21 : 5 + i;
-    }
-    for (int position = 1; position <= state.CardCount; ++position)
-        state.CardMisses[position] = position % 3;
+    state.TimeLimitSeconds = 150;
+    state.CardMisses.clear();
+    for (int position = 1; position <= state.CardCount(); ++position)
+        state.CardMisses.append(position % 3);
 }
 
 // Opens every window of the game and of the installer in the language installed now.
