@@ -2,6 +2,7 @@
 #include "twips.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
 namespace pairlo {
@@ -24,9 +25,12 @@ void fitFont(QWidget* widget, const QString& text) {
     QFont font = widget->font();
     const QRect box = widget->contentsRect().adjusted(2, 0, -2, 0);
     int size = font.pixelSize() > 0 ? font.pixelSize() : 16;
+    // Only a label that wraps its words may take more than one line; a button never does.
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const int flags = label && label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
     while (size > 7) {
         font.setPixelSize(size);
-        const QRect needed = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, text);
+        const QRect needed = QFontMetrics(font).boundingRect(box, flags, text);
         if (needed.width() <= box.width() && needed.height() <= box.height())
             break;
         --size;

@@ -522,6 +522,10 @@
         <source>Ratio: %1</source>
         <translation>Quote: %1</translation>
     </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Quote:</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::frmCardInstall</name>

@@ -173,7 +173,7 @@
     <name>pairlo::IntroForm</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Al azar (todas las categorías)</translation>
+        <translation> Al azar (todas)</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -521,6 +521,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Acierto: %1</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Acierto:</translation>
     </message>
 </context>
 <context>

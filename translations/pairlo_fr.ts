@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Reshuffling</source>
-        <translation>Mélange en cours</translation>
+        <translation>On mélange</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -173,7 +173,7 @@
     <name>pairlo::IntroForm</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Au hasard (toutes les catégories)</translation>
+        <translation> Au hasard (toutes)</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Time Game</source>
-        <translation>Contre la montre</translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <source>Players:</source>
@@ -521,6 +521,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Réussite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Réussite&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Reshuffling</source>
-        <translation>Sto mescolando</translation>
+        <translation>Si mescola</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -173,7 +173,7 @@
     <name>pairlo::IntroForm</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> A caso (tutte le categorie)</translation>
+        <translation> A caso (tutte)</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Giocatore</translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -521,6 +521,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Successo: %1</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Successo:</translation>
     </message>
 </context>
 <context>

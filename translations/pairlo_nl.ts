@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Reshuffling</source>
-        <translation>Kaarten schudden</translation>
+        <translation>Schudden</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -173,7 +173,7 @@
     <name>pairlo::IntroForm</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Willekeurig (alle categorieën)</translation>
+        <translation> Willekeurig (alle)</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -521,6 +521,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Score:</translation>
     </message>
 </context>
 <context>

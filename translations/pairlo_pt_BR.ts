@@ -173,7 +173,7 @@
     <name>pairlo::IntroForm</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Aleatório (todas as categorias)</translation>
+        <translation> Aleatório (todas)</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -521,6 +521,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Acertos: %1</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Acertos:</translation>
     </message>
 </context>
 <context>

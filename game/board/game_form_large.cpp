@@ -60,6 +60,7 @@ GameFormLarge::GameFormLarge(GameContext& context)
     labTimeDisplay->hide();
     labReShuffle = makeLabel("labReShuffle", 5160, 4320, 3015, 735, ReshufflePoints);
     labReShuffle->setText(tr("Reshuffling"));
+    fitFont(labReShuffle, labReShuffle->text());
     labReShuffle->setAlignment(Qt::AlignCenter);
     labReShuffle->hide();
 

@@ -23,8 +23,7 @@ TimedGameForm::TimedGameForm(GameContext& context)
     Label6 = label(QStringLiteral("Label6"), tr("of"), 2880, 2040, 600, Qt::AlignLeft);
     labTotal =
         label(QStringLiteral("labTotal"), QStringLiteral("00"), 3480, 2040, 375, Qt::AlignLeft);
-    Label5 =
-        label(QStringLiteral("Label5"), QStringLiteral("Ratio:"), 480, 2640, 1455, Qt::AlignLeft);
+    Label5 = label(QStringLiteral("Label5"), tr("Ratio:"), 480, 2640, 1455, Qt::AlignLeft);
     labRatioOne =
         label(QStringLiteral("labRatioOne"), QStringLiteral("00"), 2280, 2640, 4695, Qt::AlignLeft);
     labCongrats = label(QStringLiteral("labCongrats"), tr("Congratulations!"), 480, 3240, 2295,

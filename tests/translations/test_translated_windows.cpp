@@ -139,8 +139,10 @@ Texts textsOf(QWidget* window) {
                 texts[key + QStringLiteral("[%1]").arg(i)] = list->itemText(i);
     }
     if (const auto* main = qobject_cast<QMainWindow*>(window)) {
-        for (QAction* menu : main->menuBar()->actions()) {
-            texts[QStringLiteral("menu ") + menu->text()] = menu->text();
+        const QList<QAction*> menus = main->menuBar()->actions();
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            QAction* menu = menus[i];
+            texts[QStringLiteral("menu %1").arg(i)] = menu->text();
             if (menu->menu())
                 for (QAction* item : menu->menu()->actions())
                     texts[QStringLiteral("menu item ") + item->objectName()] = item->text();
@@ -305,8 +307,8 @@ Survey surveyAllWindows() {
 // of categories and card sets, addresses.
 bool isData(const QString& text) {
     static const QRegularExpression data(QStringLiteral(
-        "^(Ada|Bo|Chiara|Dmitri|Animals|Fruit and Vegetables|Shapes|Outer Space|Flags|"
-        "Flowers|Weather|Dominoes|.*@.*|https?://.*|[^A-Za-z]*)$"));
+        "^(Pairlo|Ada|Bo|Chiara|Dmitri|Animals|Fruit and Vegetables|Shapes|Outer Space|Flags|"
+        "Flowers|Weather|Dominoes|.*@.*|https?://.*|/.*|[^A-Za-z]*)$"));
     return data.match(text).hasMatch();
 }
 
