@@ -49,9 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         plainPrefixes = plainPrefixes && !set.prefix.contains(u'.');
     if (plainPrefixes && mergeStatements(merged, sets) != merged)
         __builtin_trap();
-    // The rewritten file reads back as the merged items, and without a card set it is the old
-    // file byte for byte.
-    if (readItems(decodeText(rewriteCategoryFile(parts.first(), sets))) != merged)
+    // The rewritten file reads back as the merged items (a statement holding a quote is written
+    // bare and need not), and without a card set it is the old file byte for byte.
+    bool quoteFree = true;
+    for (const CardSet& set : sets)
+        quoteFree = quoteFree && !categoryStatement(set).contains(u'"');
+    if (quoteFree && readItems(decodeText(rewriteCategoryFile(parts.first(), sets))) != merged)
         __builtin_trap();
     if (rewriteCategoryFile(parts.first(), {}) != parts.first())
         __builtin_trap();

@@ -14,7 +14,12 @@ using namespace pairlo::testing;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// Several times slower, and without the heap figures the thousand games are there for.
+constexpr int Games = 500;
+#else
 constexpr int Games = 1000;
+#endif
 constexpr int WarmUpGames = 100;
 // Allocator slack and Qt's caches settle within the warm-up; a window or a board's pictures kept
 // per game would pass this within a few dozen games.
