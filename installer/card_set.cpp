@@ -86,6 +86,13 @@ QString scanStatus(const ScanResult& result) {
     if (result.leftOut)
         text += QStringLiteral("  Only the first %1 are listed; the rest were left out.")
                     .arg(result.sets.size());
+    for (const CardSet& set : result.sets) {
+        if (set.name.contains(u'.')) {
+            text += QStringLiteral("  The game ends a name at its first full stop, so full "
+                                   "stops are taken out of names.");
+            break;
+        }
+    }
     return text;
 }
 

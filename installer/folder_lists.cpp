@@ -65,8 +65,10 @@ bool FolderList::openFolder(const QString& folder) {
 }
 
 bool FolderList::setPath(const QString& folder) {
+    // A folder that cannot be read is still moved into: its listing fails, and the window says
+    // that it holds no card sets.
     const QFileInfo info(folder);
-    if (!info.isDir() || !info.isExecutable() || !info.isReadable())
+    if (!info.isDir())
         return false;
     const QString clean = QDir::cleanPath(info.absoluteFilePath());
     if (clean == current)

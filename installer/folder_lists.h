@@ -29,7 +29,7 @@ class FolderList : public QTreeWidget {
 public:
     explicit FolderList(QWidget* parent = nullptr);
     QString path() const { return current; }
-    // Moves to the folder; false (and no move) when it is not a folder that can be listed.
+    // Moves to the folder; false (and no move) when it is not a folder.
     bool setPath(const QString& folder);
     // What a double click does: moves into the folder, or lists the current one afresh.
     bool openFolder(const QString& folder);

@@ -26,7 +26,6 @@ const QString Label2Text = QStringLiteral(
     "If you downloaded this from the Internet, you should have also downloaded the standard "
     "cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your "
     "game is installed.  Cardsets can be found at:");
-const QString CardSetsAddress = QStringLiteral("https://www.pairlo.example/cardsets");
 const QSize SampleSize(242, 178);
 
 // The client area with the window's background picture.
@@ -256,7 +255,9 @@ void frmCardInstall::Dir1_Change() {
         update();
     }
     CardSetCount = 0;
-    if (findNames(Dir1->path(), QStringLiteral("*.plc"), EntryKinds::FilesOnly).isEmpty()) {
+    QStringList files;
+    if (!listNames(Dir1->path(), QStringLiteral("*.plc"), EntryKinds::FilesOnly, files) ||
+        files.isEmpty()) {
         StatusBar1->setText(status::NoCardSets);
         return;
     }
@@ -287,6 +288,8 @@ void frmCardInstall::showRow(int row, int entry) {
     QString title = CardSetNames[entry];
     if (!isInstallable({CardSetNames[entry], CardSetPrefixes[entry]}))
         title += QStringLiteral(" (no usable prefix: cannot install)");
+    else if (categoryName(title) != title)
+        title += QStringLiteral(" (installs as %1)").arg(categoryName(title));
     labTitle[row]->setText(title);
     Check1[row]->setAccessibleName(CardSetNames[entry].isEmpty()
                                        ? QStringLiteral("Select row %1").arg(row)
@@ -332,7 +335,8 @@ void frmCardInstall::labTitle_Click(int index) {
     if (isInstallable({QString(), prefix}))
         file = findNames(Dir1->path(), prefix + QStringLiteral(".bmp"), EntryKinds::FilesOnly)
                    .value(0);
-    const QPixmap sample = file.isEmpty() ? QPixmap() : QPixmap(QDir(Dir1->path()).filePath(file));
+    const QPixmap sample =
+        file.isEmpty() ? QPixmap() : readPixmap(QDir(Dir1->path()).filePath(file));
     // A sample that cannot be read as a picture counts as no sample.
     showSample(sample.isNull() ? defaultSample() : sample);
 }

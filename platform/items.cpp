@@ -89,11 +89,14 @@ QString ItemReader::next() {
     while (position < size && (text[position] == u' ' || text[position] == u'\t'))
         ++position;
     QString item;
+    span = {position, position, false};
     if (position < size && text[position] == u'"') {
         const qsizetype close = text.indexOf(u'"', position + 1);
         const qsizetype end = close < 0 ? size : close;
         item = text.mid(position + 1, end - position - 1);
         position = close < 0 ? size : close + 1;
+        span.end = position;
+        span.unclosed = close < 0;
         // Whatever stands between the closing quote and the separator is dropped.
         while (position < size && text[position] != u',' && !isLineEnd(text[position]))
             ++position;
@@ -102,6 +105,7 @@ QString ItemReader::next() {
         while (position < size && text[position] != u',' && !isLineEnd(text[position]))
             ++position;
         item = text.mid(start, position - start);
+        span.end = position;
     }
     if (position < size) {
         if (text[position] == u',') {
@@ -131,19 +135,19 @@ QStringList readItems(const QString& text) {
     return items;
 }
 
+QByteArray writeItem(const QString& item) {
+    // Quotes cannot enclose an item that holds a quote itself: it would read back cut short.
+    // Such an item is written bare, which reads back whole unless it holds a separator too.
+    const bool bare = item.contains(u'"') && !item.contains(u',') && !item.contains(u'\r') &&
+                      !item.contains(u'\n') && !item.startsWith(u' ') && !item.startsWith(u'\t') &&
+                      !item.startsWith(u'"');
+    return bare ? item.toUtf8() : '"' + item.toUtf8() + '"';
+}
+
 QByteArray writeItems(const QStringList& items) {
     QByteArray bytes;
-    for (const QString& item : items) {
-        // Quotes cannot enclose an item that holds a quote itself: it would read back cut short.
-        // Such an item is written bare, which reads back whole unless it holds a separator too.
-        const bool bare = item.contains(u'"') && !item.contains(u',') && !item.contains(u'\r') &&
-                          !item.contains(u'\n') && !item.startsWith(u' ') &&
-                          !item.startsWith(u'\t') && !item.startsWith(u'"');
-        if (!bare)
-            bytes += '"';
-        bytes += item.toUtf8();
-        bytes += bare ? "\r\n" : "\"\r\n";
-    }
+    for (const QString& item : items)
+        bytes += writeItem(item) + "\r\n";
     return bytes;
 }
 
@@ -169,21 +173,40 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     return true;
 }
 
+namespace {
+
+bool writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
     // A read-only file must stay unwritten, as it would without the temporary-file detour.
     QFile existing(path);
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner)) {
         if (error)
-            *error = QStringLiteral("The file is read-only.");
+            *error = QStringLiteral("the file is read-only");
         return false;
     }
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Only a file written in place can be lost half way; what it held is kept to put back.
+    QByteArray before;
+    const bool hadFile = QFileInfo(path).isFile() && readFileBytes(path, before);
+    {
+        QSaveFile file(path);
+        file.setDirectWriteFallback(true);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            return true;
         if (error)
             *error = file.errorString();
-        return false;
+        // Closed here, so nothing left in its buffer can land on the old contents put back below.
     }
-    return true;
+    QByteArray now;
+    if (hadFile && (!readFileBytes(path, now) || now != before))
+        writeInPlace(path, before);
+    return false;
 }
 
 } // namespace pairlo

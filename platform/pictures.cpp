@@ -19,7 +19,13 @@ QByteArray pictureFormat(const QString& path) {
     return {};
 }
 
+bool isPictureFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
 QImage readImage(const QString& path) {
+    if (!isPictureFile(path))
+        return QImage();
     const QByteArray format = pictureFormat(path);
     if (format.isEmpty())
         return QImage(path);

@@ -12,8 +12,13 @@ namespace pairlo {
 // for a suffix that does not name one.
 QByteArray pictureFormat(const QString& path);
 
-// Reads the picture in the format its suffix names; a null image when that fails. A suffix that
-// names no format falls back to detecting the format from the content.
+// True for a regular file or a link to one: a picture is opened only then, since opening a pipe
+// named like a picture would wait for a writer for ever.
+bool isPictureFile(const QString& path);
+
+// Reads the picture in the format its suffix names; a null image when that fails or when the
+// path is no regular file. A suffix that names no format falls back to detecting the format from
+// the content.
 QImage readImage(const QString& path);
 QPixmap readPixmap(const QString& path);
 

@@ -69,9 +69,8 @@ HelpAbout::HelpAbout(GameContext& context)
                    480, 1320, 6615, 855, Qt::AlignLeft, 12);
     Label5 = label(area, QStringLiteral("Label5"), QStringLiteral("- SEE -"), 3120, 2160, 975, 330,
                    Qt::AlignHCenter, TextPoints);
-    Label4 =
-        label(area, QStringLiteral("Label4"), QStringLiteral("https://pairlo.example.org/cardsets"),
-              120, 2520, 7095, 330, Qt::AlignHCenter, TextPoints);
+    Label4 = label(area, QStringLiteral("Label4"), CardSetsAddress, 120, 2520, 7095, 330,
+                   Qt::AlignHCenter, TextPoints);
     Label6 = label(area, QStringLiteral("Label6"), QStringLiteral("for more cardsets!"), 2160, 2880,
                    2895, 330, Qt::AlignHCenter, TextPoints);
     Command1 = new QPushButton(QStringLiteral("Back"), area);

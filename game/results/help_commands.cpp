@@ -1,12 +1,21 @@
 // The menu commands several game windows share: How to Play, Edit INI and About.
 #include "help_commands.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace pairlo {
 
 namespace {
 
 void openInEditor(GameContext& context, const QString& name) {
     const QString path = context.platform.path(name);
+    // An editor handed a missing file opens nothing or an empty page; the player would blame it.
+    if (!QFileInfo(path).isFile()) {
+        context.platform.messages.error(
+            QStringLiteral("%1 is missing from the game folder (%2).").arg(name.toUpper(), path));
+        return;
+    }
     if (!context.platform.launcher.openInEditor(path))
         context.platform.messages.error(
             QStringLiteral("The text editor could not be started for %1.").arg(path));
@@ -22,6 +31,18 @@ void EditIni(GameContext& context) {
     context.platform.messages.information(
         QStringLiteral("NOTE:  INI Changes will not take place until you re-run this program, or "
                        "choose PLAY AGAIN at the end of this game"));
+    // A missing category file is made, empty, so that the player can write the first category.
+    const QString path = context.platform.path(QStringLiteral("pairlo.ini"));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            context.platform.messages.error(
+                QStringLiteral("PAIRLO.INI is missing from the game folder and could not be "
+                               "made there (%1): %2.")
+                    .arg(path, file.errorString()));
+            return;
+        }
+    }
     openInEditor(context, QStringLiteral("pairlo.ini"));
 }
 

@@ -36,6 +36,7 @@ struct Desk {
                   writeItems({"CATGY=1", "GSIZE=0", "INTER=off", "TIMED=off", "GTIME=1:00",
                               "PLYRS=1", "PLYR1=Ann", "PLYR2=Bob", "PLYR3=", "PLYR4="}));
         writeFile(QStringLiteral("pairlo.ini"), writeItems({"CATEGORY=Pictures.pic"}));
+        writeFile(QStringLiteral("pairlo.txt"), "How to play");
     }
     ~Desk() {
         for (const QString& name : windows.openNames())

@@ -609,6 +609,9 @@ private slots:
 
     void helpMenu() {
         Board board(Choice{});
+        QFile instructions(board.platform.path("pairlo.txt"));
+        QVERIFY(instructions.open(QIODevice::WriteOnly));
+        instructions.close();
         GameFormLarge* form = board.start();
         QCOMPARE(form->mnuHowTo->shortcut(), QKeySequence(Qt::Key_F1));
         form->mnuHowTo->trigger();

@@ -1,6 +1,7 @@
 // The installer window driven as a player would, with fakes only at the platform boundary.
 #include "frm_card_install.h"
 #include "install.h"
+#include "robustness/file_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,7 @@ private slots:
     void opensOnTheCardSetFolderWithoutScanning();
     void pagesThroughTheRows();
     void folderChangeClearsTheRows();
+    void unreadableFolderClearsTheRows();
     void driveChangeFollowsTheInstallFolder_data();
     void driveChangeFollowsTheInstallFolder();
     void showsTheSamplePicture();
@@ -153,6 +155,27 @@ void TestCardInstallWindow::folderChangeClearsTheRows() {
     QVERIFY(!f.form->Check1[1]->isChecked());
     QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets);
     QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+}
+
+// A folder that cannot be read is one without card sets, not a click that does nothing.
+void TestCardInstallWindow::unreadableFolderClearsTheRows() {
+    Fixture f(12);
+    const QString locked = f.sets + "/locked";
+    QVERIFY(QDir(f.sets).mkdir("locked"));
+    writeFile(locked + "/x.plc", "name: X\r\nprefix: x\r\n");
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    f.open(f.sets);
+    {
+        testing::WithoutRootPowers powers;
+        f.open(locked);
+    }
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(f.form->Dir1->path(), locked);
+    QCOMPARE(f.form->CardSetCount, 0);
+    QCOMPARE(f.rowTitles(), QStringList(10, QString()));
+    QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
+    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets);
 }
 
 void TestCardInstallWindow::driveChangeFollowsTheInstallFolder_data() {

@@ -1,6 +1,8 @@
 // Reading and writing the item syntax of the text files, and replacing files atomically.
 #include "items.h"
+#include "robustness/file_faults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,7 @@ private slots:
     void writtenItemsReadBackUnchanged();
     void replaceKeepsOldFileWhenItCannotWrite();
     void replaceWritesNewContent();
+    void replaceWritesInPlaceInAReadOnlyFolder();
     void readRefusesWhatIsNotAFile();
 };
 
@@ -91,6 +94,29 @@ void ItemsTest::replaceWritesNewContent() {
     QByteArray bytes;
     QVERIFY(readFileBytes(path, bytes));
     QCOMPARE(bytes, QByteArray("two"));
+}
+
+// A writable file in a folder that takes no temporary file: written in place, and when that
+// write fails half way (a full disk), put back as it was.
+void ItemsTest::replaceWritesInPlaceInAReadOnlyFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pairlo.cfg");
+    QVERIFY(replaceFile(path, "old"));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QByteArray bytes;
+    {
+        testing::WithoutRootPowers powers;
+        QVERIFY(replaceFile(path, "new"));
+        QVERIFY(readFileBytes(path, bytes));
+        QCOMPARE(bytes, QByteArray("new"));
+        testing::FullDisk full(1024);
+        QVERIFY(!replaceFile(path, QByteArray(64 * 1024, 'x')));
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    QVERIFY(readFileBytes(path, bytes));
+    QCOMPARE(bytes, QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"pairlo.cfg"});
 }
 
 void ItemsTest::replaceKeepsOldFileWhenItCannotWrite() {

@@ -1,5 +1,6 @@
 // The three results windows: what they show from the shared state, their sound, and how they end.
 #include "game_context.h"
+#include "results/help_commands.h"
 #include "results/one_stat_form.h"
 #include "results/stats_form.h"
 #include "results/timed_game_form.h"
@@ -80,6 +81,7 @@ private slots:
     void endingCommands();
     void helpMenu_data();
     void helpMenu();
+    void helpCommandsWithTheFileMissing();
 };
 
 void ResultsWindowsTest::rankingRows_data() {
@@ -259,6 +261,9 @@ void ResultsWindowsTest::helpMenu() {
     QFETCH(QString, window);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
+    QFile instructions(game.folder.filePath(QStringLiteral("pairlo.txt")));
+    QVERIFY(instructions.open(QIODevice::WriteOnly));
+    instructions.close();
     Form* form = game.windows.show(window);
     QVERIFY(form);
     auto* howTo = form->findChild<QAction*>(QStringLiteral("mnuHowTo"));
@@ -268,6 +273,26 @@ void ResultsWindowsTest::helpMenu() {
     form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(game.windows.isOpen(QStringLiteral("HelpAbout")));
     QVERIFY(game.windows.isOpen(window));
+}
+
+// Without its file the editor would open nothing, and the message would blame the editor.
+void ResultsWindowsTest::helpCommandsWithTheFileMissing() {
+    Game game;
+    const QString instructions = game.folder.filePath(QStringLiteral("pairlo.txt"));
+    const QString categories = game.folder.filePath(QStringLiteral("pairlo.ini"));
+    HowToPlay(game.context);
+    QCOMPARE(game.messages.texts(),
+             QStringList{"PAIRLO.TXT is missing from the game folder (" + instructions + ")."});
+    QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
+    QVERIFY(game.launcher.opened.isEmpty());
+
+    // The category file is made, empty, for the player to write the first category in.
+    EditIni(game.context);
+    QCOMPARE(game.messages.texts().size(), 2);
+    QCOMPARE(game.messages.entries[1].icon, MessageIcon::Information);
+    QCOMPARE(game.launcher.opened, QStringList{categories});
+    QVERIFY(QFileInfo(categories).isFile());
+    QCOMPARE(QFileInfo(categories).size(), 0);
 }
 
 QTEST_MAIN(ResultsWindowsTest)
