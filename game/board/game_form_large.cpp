@@ -141,6 +141,7 @@ void GameFormLarge::Form_Load() {
         failToDeal();
         return;
     }
+    keyboard.setBoard(state.CardCount(), boardLayout->columns);
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
@@ -319,93 +320,23 @@ void GameFormLarge::describeCard(int position, const QString& condition) {
 // --- helpers ---
 
 void GameFormLarge::setCardsEnabled(bool enabled) {
-    if (!enabled) {
-        // A disabled card cannot hold the focus: the board holds it meanwhile and keeps the
-        // player's place marked, so the keyboard player carries on from there.
-        for (int p = 1; p <= state.CardCount(); ++p) {
-            if (card[p]->hasFocus() || focusWidget() == card[p]) {
-                heldFocusCard = p;
-                surface->setFocus(Qt::OtherFocusReason);
-                card[p]->setFocusMarked(true);
-                break;
-            }
-        }
-    }
+    if (!enabled)
+        keyboard.holdPlace();
     for (int p = 1; p <= state.CardCount(); ++p)
         card[p]->setEnabled(enabled);
-    if (enabled && heldFocusCard > 0) {
-        const int from = heldFocusCard;
-        heldFocusCard = 0;
-        card[from]->setFocusMarked(false);
-        // A card that has left the board hands the place on to the next one still on it.
-        const int target =
-            cardInPlayFrom(from, state.CardCount(), [this](int p) { return isCardInPlay(p); });
-        if (target > 0 && focusWidget() == surface)
-            card[target]->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool GameFormLarge::isCardInPlay(int position) const {
-    return position >= 1 && position <= state.CardCount() && !card[position]->isHidden() &&
-           card[position]->hasPicture();
+    if (enabled)
+        keyboard.returnPlace();
 }
 
 int GameFormLarge::keyboardCard() const {
-    if (heldFocusCard > 0)
-        return heldFocusCard;
-    for (int p = 1; p <= state.CardCount(); ++p)
-        if (focusWidget() == card[p])
-            return p;
-    return 0;
-}
-
-void GameFormLarge::moveCardFocus(CardStep step) {
-    const CardInPlay inPlay = [this](int p) { return isCardInPlay(p); };
-    const int from = keyboardCard();
-    if (from == 0) {
-        // The first arrow key brings the keyboard player onto the board.
-        const int first = cardInPlayFrom(1, state.CardCount(), inPlay);
-        if (first > 0 && card[first]->isEnabled())
-            card[first]->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    const int columns = boardLayout ? boardLayout->columns : 7;
-    const int to = nextCardInPlay(from, step, state.CardCount(), columns, inPlay);
-    if (to == from)
-        return;
-    if (heldFocusCard > 0) {
-        // The cards wait out a pause: only the marked place moves.
-        card[from]->setFocusMarked(false);
-        card[to]->setFocusMarked(true);
-        heldFocusCard = to;
-        return;
-    }
-    card[to]->setFocus(Qt::TabFocusReason);
+    return keyboard.keyboardCard();
 }
 
 void GameFormLarge::keyPressEvent(QKeyEvent* event) {
-    if (closed) {
+    if (!closed && keyboard.arrowKey(event->key()))
+        event->accept();
+    else
         Form::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCardFocus(CardStep::Left);
-        break;
-    case Qt::Key_Right:
-        moveCardFocus(CardStep::Right);
-        break;
-    case Qt::Key_Up:
-        moveCardFocus(CardStep::Up);
-        break;
-    case Qt::Key_Down:
-        moveCardFocus(CardStep::Down);
-        break;
-    default:
-        Form::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 void GameFormLarge::showFace(int position) {

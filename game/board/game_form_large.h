@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board_widgets.h"
-#include "card_focus.h"
+#include "card_keyboard.h"
 #include "controls/owave.h"
 #include "core/game.h"
 #include "game_context.h"
@@ -85,8 +85,6 @@ private:
     void showClock(const QString& text);
     void showMatches(int matches);
     void describeCard(int position, const QString& condition);
-    void moveCardFocus(CardStep step);
-    bool isCardInPlay(int position) const;
     void failToDeal();
 
     GameContext& context;
@@ -94,8 +92,7 @@ private:
     std::optional<Game> gamePlayed;
     const BoardLayout* boardLayout = nullptr;
     bool closed = false;
-    // The card that held the focus when the cards were disabled; it gets it back on release.
-    int heldFocusCard = 0;
+    CardKeyboard keyboard{card, surface};
     // Message boxes open over the board, the time they held the game, and a close they put off.
     int holds = 0;
     qint64 heldSinceMs = 0;
