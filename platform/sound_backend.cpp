@@ -186,7 +186,9 @@ public:
 
 private:
     struct Locked {
-        explicit Locked(pa_threaded_mainloop* loop) : loop(loop) { pa_threaded_mainloop_lock(loop); }
+        explicit Locked(pa_threaded_mainloop* loop) : loop(loop) {
+            pa_threaded_mainloop_lock(loop);
+        }
         ~Locked() { pa_threaded_mainloop_unlock(loop); }
         pa_threaded_mainloop* loop;
     };
@@ -233,8 +235,8 @@ private:
         pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Pairlo");
         pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "pairlo");
         pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "pairlo");
-        context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Pairlo",
-                                               properties);
+        context =
+            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Pairlo", properties);
         pa_proplist_free(properties);
         if (!context) {
             say("the sound library could not start");

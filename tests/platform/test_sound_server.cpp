@@ -11,8 +11,11 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/prctl.h>
+
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -72,9 +75,9 @@ public:
             return QStringLiteral("cannot write the server's configuration");
         config.write("load-module module-null-sink sink_name=rec rate=22050 channels=1 "
                      "norewinds=1\n");
-        config.write(("load-module module-native-protocol-unix socket=" + socket +
-                      " auth-anonymous=1\n")
-                         .toUtf8());
+        config.write(
+            ("load-module module-native-protocol-unix socket=" + socket + " auth-anonymous=1\n")
+                .toUtf8());
         config.write("set-default-sink rec\n");
         config.close();
         qputenv("HOME", folder.toUtf8());
@@ -83,6 +86,8 @@ public:
         qputenv("PULSE_STATE_PATH", (folder + QStringLiteral("/state")).toUtf8());
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The server goes with this test, however the test ends.
+        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process.start(server, {"-n", "-F", config.fileName(), "--daemonize=no", "--system=false",
                                "--exit-idle-time=-1", "--use-pid-file=no", "--log-level=error"});
         if (!process.waitForStarted())
@@ -117,8 +122,9 @@ class Recorder {
 public:
     bool start() {
         QObject::connect(&parec, &QProcess::readyReadStandardOutput, [this] { take(); });
-        parec.start(QStringLiteral("parec"), {"-d", "rec.monitor", "--format=s16le",
-                                              "--rate=22050", "--channels=1", "--latency-msec=10"});
+        parec.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        parec.start(QStringLiteral("parec"), {"-d", "rec.monitor", "--format=s16le", "--rate=22050",
+                                              "--channels=1", "--latency-msec=10"});
         if (!parec.waitForStarted())
             return false;
         // Recording runs once the first silence comes in.
@@ -137,8 +143,8 @@ public:
         return all;
     }
 
-    // The monotonic time of sample `index`, from the piece that came in least delayed. The null
-    // sink renders in blocks of about 10 ms, which bounds the error.
+    // The earliest time sample `index` can have been rendered: from the piece that came in least
+    // delayed (the null sink renders ahead, in blocks of about 10 ms).
     qint64 timeOf(qint64 index) const {
         qint64 base = std::numeric_limits<qint64>::max();
         for (const auto& [arrivedNs, endSample] : arrivals)
@@ -146,9 +152,15 @@ public:
         return base + index * 1'000'000'000 / Rate;
     }
 
-    qint64 indexAt(qint64 ns) const {
-        return (ns - timeOf(0)) * Rate / 1'000'000'000;
+    // When the piece holding sample `index` reached the recorder: a late bound of its time.
+    qint64 arrivalOf(qint64 index) const {
+        for (const auto& [arrivedNs, endSample] : arrivals)
+            if (endSample > index)
+                return arrivedNs - (endSample - 1 - index) * 1'000'000'000 / Rate;
+        return std::numeric_limits<qint64>::max();
     }
+
+    qint64 indexAt(qint64 ns) const { return (ns - timeOf(0)) * Rate / 1'000'000'000; }
 
 private:
     void take() {
@@ -209,9 +221,9 @@ void SoundServerTest::initTestCase() {
     QVERIFY(folder.isValid());
     const QString problem = server.start(folder.path());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    for (const char* name : {"click05.wav", "start1.wav", "card4.wav", "card5.wav", "card6.wav",
-                             "match2.wav", "snd1.wav", "chng1.wav", "warn1.wav", "timeout1.wav",
-                             "reshuff1.wav", "win1.wav"}) {
+    for (const char* name :
+         {"click05.wav", "start1.wav", "card4.wav", "card5.wav", "card6.wav", "match2.wav",
+          "snd1.wav", "chng1.wav", "warn1.wav", "timeout1.wav", "reshuff1.wav", "win1.wav"}) {
         files[name] = readSamples(gameFile(name));
         QVERIFY2(files[name].size() > Rate / 50, name);
     }
@@ -379,6 +391,7 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
     };
     const auto msOf = [](qint64 ns) { return ns / 1e6; };
     QList<double> latencies;
+    QStringList faults; // every one, to show the whole picture of a bad run
     qint64 cursor = recorder.indexAt(expected.first().askedNs) - Rate / 10;
     for (int k = 0; k < expected.size(); ++k) {
         const Expected& e = expected[k];
@@ -399,8 +412,10 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
                 break;
             }
         }
-        if (found.onset < 0)
-            return which + QStringLiteral(" never came out");
+        if (found.onset < 0) {
+            faults.append(which + QStringLiteral(" never came out"));
+            continue;
+        }
         while (found.matched < file.size() && found.onset + found.matched < recording.size() &&
                (found.matched < first ||
                 recording[found.onset + found.matched] == file[found.matched]))
@@ -408,9 +423,12 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
         // Nothing but silence before it: no leftover of an earlier sound, nothing unasked for.
         const qint64 noise = silentBetween(cursor, found.onset + first);
         if (noise >= 0)
-            return which + QStringLiteral(": sound that belongs to no request %1 ms before it")
-                               .arg(samplesToMs(found.onset - noise), 0, 'f', 1);
-        const double latencyMs = msOf(recorder.timeOf(found.onset) - e.askedNs);
+            faults.append(which +
+                          QStringLiteral(": sound that belongs to no request %1 ms before it")
+                              .arg(samplesToMs(found.onset - noise), 0, 'f', 1));
+        // Latency is counted to the arrival of the first sample at the recorder: late rather
+        // than early, as a listener would hear it.
+        const double latencyMs = msOf(recorder.arrivalOf(found.onset) - e.askedNs);
         if (e.timed)
             latencies.append(latencyMs);
         const double playedMs = samplesToMs(found.matched);
@@ -424,22 +442,24 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
         switch (e.kind) {
         case Expected::Whole:
             if (found.matched < file.size())
-                return clipped();
+                faults.append(clipped());
             break;
         case Expected::CutByNext:
         case Expected::Stopped: {
             // It plays until the cut is asked for, give or take the sink's render blocks.
-            const qint64 cutNs = e.kind == Expected::Stopped ? e.stoppedNs : expected[k + 1].askedNs;
+            const qint64 cutNs =
+                e.kind == Expected::Stopped ? e.stoppedNs : expected[k + 1].askedNs;
             const double wantedMs = std::min(lengthMs, msOf(cutNs - e.askedNs) - latencyMs);
             if (playedMs < wantedMs - 20)
-                return clipped() + QStringLiteral(", %1 ms wanted").arg(wantedMs, 0, 'f', 1);
+                faults.append(clipped() +
+                              QStringLiteral(", %1 ms wanted").arg(wantedMs, 0, 'f', 1));
             if (e.kind == Expected::Stopped && found.matched == file.size())
-                return which + QStringLiteral(" was not stopped");
+                faults.append(which + QStringLiteral(" was not stopped"));
             break;
         }
         case Expected::Looped: {
             if (found.matched < file.size())
-                return clipped();
+                faults.append(clipped());
             // Round after round with no gap, until the stop.
             qint64 rounds = 1;
             while (end + file.size() <= recording.size() &&
@@ -449,7 +469,8 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
             }
             const double loopMs = msOf(e.stoppedNs - e.askedNs) - latencyMs;
             if (samplesToMs(rounds * file.size()) < loopMs - lengthMs - 20)
-                return which + QStringLiteral(" looped %1 times in %2 ms").arg(rounds).arg(loopMs);
+                faults.append(which +
+                              QStringLiteral(" looped %1 times in %2 ms").arg(rounds).arg(loopMs));
             qint64 tail = 0;
             while (tail < file.size() && end + tail < recording.size() &&
                    recording[end + tail] == file[tail])
@@ -462,8 +483,10 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
     }
     const qint64 noise = silentBetween(cursor, recording.size());
     if (noise >= 0)
-        return QStringLiteral("sound that belongs to no request %1 ms after the last one")
-            .arg(samplesToMs(noise - cursor), 0, 'f', 1);
+        faults.append(QStringLiteral("sound that belongs to no request %1 ms after the last one")
+                          .arg(samplesToMs(noise - cursor), 0, 'f', 1));
+    if (latencies.isEmpty())
+        return faults.join('\n');
 
     std::sort(latencies.begin(), latencies.end());
     const double median = latencies[latencies.size() / 2];
@@ -471,10 +494,11 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
     qInfo("request to first sample over %d sounds: median %.1f ms, worst %.1f ms",
           int(latencies.size()), median, worst);
     if (median > 10 || worst > 30)
-        return QStringLiteral("too slow: median %1 ms (at most 10), worst %2 ms (at most 30)")
-            .arg(median, 0, 'f', 1)
-            .arg(worst, 0, 'f', 1);
-    return QString();
+        faults.append(
+            QStringLiteral("too slow: median %1 ms (at most 10), worst %2 ms (at most 30)")
+                .arg(median, 0, 'f', 1)
+                .arg(worst, 0, 'f', 1));
+    return faults.join('\n');
 }
 
 QTEST_MAIN(SoundServerTest)
