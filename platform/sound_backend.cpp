@@ -174,7 +174,8 @@ public:
                 connect(); // the server went away: try again, now and then
             if (!context)
                 return true; // no server: the sound is lost, as on a machine without audio
-            play = Play{path, wave, bool(flags & SND_LOOP), nullptr, false, false};
+            play = Play{path, wave, bool(flags & SND_LOOP), nullptr, false, false, {}};
+            play->asked.start();
             // While the connection comes up the sound waits for it, and is dropped if it fails.
             if (pa_context_get_state(context) == PA_CONTEXT_READY)
                 startStream();
@@ -200,6 +201,7 @@ private:
         pa_stream* stream;
         bool written; // every frame is with the server; the end is near
         bool draining;
+        QElapsedTimer asked;
     };
 
     // One line on standard error for the life of the program, however many sounds are lost.
@@ -264,8 +266,13 @@ private:
         auto* backend = static_cast<PulseSoundBackend*>(self);
         switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
-            if (backend->play && !backend->play->stream)
-                backend->startStream();
+            if (backend->play && !backend->play->stream) {
+                // A sound that waited too long for a slow server is no longer wanted.
+                if (backend->play->loop || backend->play->asked.elapsed() <= QtSoundDevice::FreshMs)
+                    backend->startStream();
+                else
+                    backend->play.reset();
+            }
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
