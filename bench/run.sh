@@ -18,15 +18,35 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/pairlo-bench.XXXXXX")
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+pulse=
+trap 'kill $xvfb $pulse 2>/dev/null; wait $xvfb $pulse 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false;qt.qpa.*=false'
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.qpa.*=false'
 for _ in $(seq 50); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
 done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 2; }
+
+# A sound server of the benchmarks' own (a null sink), so that the games play every sound and
+# their memory figures include the sound path.
+mkdir -m 700 "$work/pulse"
+cat >"$work/pulse/server.pa" <<CONFIG
+load-module module-null-sink sink_name=bench
+load-module module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1
+set-default-sink bench
+CONFIG
+HOME=$work/pulse PULSE_RUNTIME_PATH=$work/pulse PULSE_STATE_PATH=$work/pulse \
+  pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no --system=false --exit-idle-time=-1 \
+  --use-pid-file=no --log-level=error >"$work/pulse.log" 2>&1 &
+pulse=$!
+export PULSE_SERVER=unix:$work/pulse/native PULSE_COOKIE=$work/pulse/cookie
+for _ in $(seq 50); do
+  pactl info >/dev/null 2>&1 && break
+  sleep 0.1
+done
+pactl info >/dev/null 2>&1 || { echo "the sound server did not start" >&2; exit 2; }
 
 # Every program runs in a copy of the game folder, as a player's would.
 cp -a "$build/pairlo" "$work/game"
@@ -73,7 +93,7 @@ for round in $(seq "$runs"); do
 done
 "$bin/pairlo-bench-summary" "$runs" "$log" || failed=1
 
-# The sound device's complaints about a machine without audio go to a log, shown on failure.
+# The programs' messages go to a log, shown on failure.
 "$bin/pairlo-bench-load" "$runs" "$work/game" "$work/load" 2>"$work/load.err" ||
   { failed=1; tail -5 "$work/load.err" >&2; }
 "$bin/pairlo-bench-install" "$runs" "$work/game" "$work/install" 2>"$work/install.err" ||
