@@ -9,11 +9,14 @@
 #include "frm_card_install.h"
 #include "install.h"
 #include "report.h"
+#include "status_line.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRandomGenerator>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -83,15 +86,20 @@ bool freshGameFolder(const QString& gameFolder, const QString& folder) {
                        gamePath(folder, QStringLiteral("pairlo.ini")));
 }
 
-// Counts the repaints of the status line while the install runs.
+// Counts the repaints of the status line while the install runs, and those that showed the name
+// of a file being copied.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    int namingPaints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (static_cast<QLabel*>(watched)->text().startsWith(QStringLiteral("Copying ")))
+                ++namingPaints;
+        }
         return false;
     }
 };
@@ -99,6 +107,8 @@ protected:
 struct InstallSample {
     double ms = 0;
     int statusPaints = 0;
+    int namingPaints = 0;
+    int frameMs = 0;
     bool completed = false;
 };
 
@@ -130,6 +140,8 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
     form->cmdInstall_Click();
     sample.ms = bench::msBetween(start, bench::monotonicNs());
     sample.statusPaints = counter.paints;
+    sample.namingPaints = counter.namingPaints;
+    sample.frameMs = frameIntervalMs(form->screen() ? form->screen()->refreshRate() : 0);
     form->StatusBar1->removeEventFilter(&counter);
     sample.completed = form->CardSetCount == SetCount && messages.entries.isEmpty() &&
                        form->StatusBar1->text() == installText::CopiedAndUpdated;
@@ -170,6 +182,11 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> installMs, copyMs, paints, scanMs, listMs, matchMs;
     bool allCompleted = true;
+    // The status line is repainted at most once a frame (one more for the text shown when the
+    // copying ends), and still names the files as they are copied.
+    bool paintsPaced = true;
+    bool namesShown = true;
+    int frameMs = 0;
     // Making the card sets has just read and written every file, so no run is left out to warm up.
     for (int run = 0; run < runs; ++run) {
         const QString target = work + QStringLiteral("/game");
@@ -183,6 +200,9 @@ int main(int argc, char* argv[]) {
         if (run % 2 != 0)
             plain = copyPlainly(source, work + QStringLiteral("/plain"), pictures);
         const int copied = findNames(target, QStringLiteral("c*.gif")).size();
+        frameMs = sample.frameMs;
+        paintsPaced = paintsPaced && sample.statusPaints <= sample.ms / sample.frameMs + 2;
+        namesShown = namesShown && sample.namingPaints >= 1;
         if (plain < 0 || !sample.completed || copied != pictures.size()) {
             std::fprintf(stderr, "install run %d failed (%d pictures copied)\n", run, copied);
             allCompleted = false;
@@ -214,22 +234,22 @@ int main(int argc, char* argv[]) {
     QDir(work + QStringLiteral("/plain")).removeRecursively();
 
     const double installRatio = bench::median(installMs) / bench::median(copyMs);
-    const bool everyFileShown = bench::minimum(paints) >= pictures.size();
     bench::Table install(
         "Install: 100 card sets of 20 pictures (2,000 files, 5-50 KB)", runs,
         {"procedure", "median ms", "min ms", "max ms", "ratio", "target", "verdict"});
     install.add({"baseline: QFile::copy of the same files", bench::fixed(bench::median(copyMs), 1),
                  bench::fixed(bench::minimum(copyMs), 1), bench::fixed(bench::maximum(copyMs), 1),
                  "baseline", "", ""});
-    install.add({"installer window, Install These CardSets",
-                 bench::fixed(bench::median(installMs), 1),
-                 bench::fixed(bench::minimum(installMs), 1),
-                 bench::fixed(bench::maximum(installMs), 1), bench::fixed(installRatio, 2),
-                 "<= 1.30", bench::verdict(installRatio <= 1.3 && everyFileShown && allCompleted)});
-    install.note(
-        "status line repainted " + bench::fixed(bench::minimum(paints), 0) +
-        " times at least in a run, for " + std::to_string(pictures.size()) +
-        " files copied: " + (everyFileShown ? "every file shown" : "NOT every file shown"));
+    install.add(
+        {"installer window, Install These CardSets", bench::fixed(bench::median(installMs), 1),
+         bench::fixed(bench::minimum(installMs), 1), bench::fixed(bench::maximum(installMs), 1),
+         bench::fixed(installRatio, 2), "<= 1.30",
+         bench::verdict(installRatio <= 1.3 && paintsPaced && namesShown && allCompleted)});
+    install.note("status line repainted " + bench::fixed(bench::median(paints), 0) +
+                 " times in the median run for " + std::to_string(pictures.size()) +
+                 " files copied (at most one a frame of " + std::to_string(frameMs) +
+                 " ms: " + (paintsPaced ? "yes" : "NO") +
+                 "), naming the file being copied: " + (namesShown ? "yes" : "NO"));
     install.print();
 
     const double scanRatio = bench::median(scanMs) / bench::median(listMs);

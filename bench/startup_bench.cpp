@@ -1,7 +1,9 @@
-// Start-up benchmark: starts each program itself and polls the X server on one connection every
-// 2 ms until a viewable top-level window with the program's title appears. The clock starts just
-// before the program is forked and executed; the program's peak resident memory is read at the
-// moment its window is seen. Runs are interleaved, after one unmeasured round, so that every
+// Start-up benchmark: starts each program itself and waits on one connection to the X server for
+// a top-level window with the program's title to be mapped: told by the server's map
+// notification, and polled every 10 ms besides (a window manager's frame hides the notification).
+// The clock starts just before the program is forked and executed; the program's peak resident
+// memory and processor time are read the moment the window is mapped, before the work that the
+// program leaves until then. Runs are interleaved, after one unmeasured round, so that every
 // program and its baseline meet the same state of the machine.
 //
 // pairlo-bench-startup RUNS [LABEL TITLE PROGRAM BASELINE TIME_TARGET MEMORY_TARGET]...
@@ -17,6 +19,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,8 +98,45 @@ public:
         }
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         netWmName = atom("_NET_WM_NAME");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
     }
     ~WindowPoller() { xcb_disconnect(connection); }
+
+    void discardEvents() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+            std::free(event);
+    }
+
+    // Waits up to `waitMs` for a child of the root window to be mapped; its id, or 0.
+    xcb_window_t nextMapped(double waitMs) {
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        for (;;) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                const xcb_window_t window =
+                    mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+                std::free(event);
+                if (window)
+                    return window;
+            }
+            if (waitMs <= 0 || poll(&descriptor, 1, int(waitMs + 0.5)) <= 0)
+                return 0;
+            waitMs = 0;
+        }
+    }
+
+    bool hasTitle(xcb_window_t window, const std::string& title) {
+        const xcb_get_property_cookie_t cookies[] = {
+            xcb_get_property(connection, 0, window, netWmName, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                             256)};
+        bool found = false;
+        for (xcb_get_property_cookie_t cookie : cookies)
+            found = titleMatches(cookie, title) || found;
+        return found;
+    }
 
     // True when a viewable child of the root window carries the title.
     bool titleShown(const std::string& title) {
@@ -127,20 +167,24 @@ public:
                                              XCB_GET_PROPERTY_TYPE_ANY, 0, 256));
         }
         bool found = false;
-        for (xcb_get_property_cookie_t cookie : names) {
-            xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-            if (reply) {
-                const int length = xcb_get_property_value_length(reply);
-                const char* value = static_cast<const char*>(xcb_get_property_value(reply));
-                if (length == int(title.size()) && std::memcmp(value, title.data(), length) == 0)
-                    found = true;
-            }
-            std::free(reply);
-        }
+        for (xcb_get_property_cookie_t cookie : names)
+            found = titleMatches(cookie, title) || found;
         return found;
     }
 
 private:
+    bool titleMatches(xcb_get_property_cookie_t cookie, const std::string& title) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+        bool matches = false;
+        if (reply) {
+            const int length = xcb_get_property_value_length(reply);
+            const char* value = static_cast<const char*>(xcb_get_property_value(reply));
+            matches = length == int(title.size()) && std::memcmp(value, title.data(), length) == 0;
+        }
+        std::free(reply);
+        return matches;
+    }
+
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
@@ -200,6 +244,7 @@ struct Sample {
 // Milliseconds from exec to the window, with the program's peak resident memory and processor
 // time then; ms is -1 when the window never came.
 Sample measure(WindowPoller& poller, const Case& target) {
+    poller.discardEvents();
     const double start = nowMs();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -210,21 +255,26 @@ Sample measure(WindowPoller& poller, const Case& target) {
         _exit(127);
     }
     Sample result;
-    double next = start;
+    double nextPoll = start + 10;
     while (nowMs() - start < 30000) {
-        if (poller.titleShown(target.title)) {
-            result = {nowMs() - start, peakResidentKb(pid), cpuMs(pid)};
-            break;
+        if (const xcb_window_t window = poller.nextMapped(2)) {
+            // Read first, while the program is just past its map; the title decides after.
+            const Sample mapped{nowMs() - start, peakResidentKb(pid), cpuMs(pid)};
+            if (poller.hasTitle(window, target.title)) {
+                result = mapped;
+                break;
+            }
+        }
+        if (nowMs() >= nextPoll) {
+            nextPoll += 10;
+            if (poller.titleShown(target.title)) {
+                result = {nowMs() - start, peakResidentKb(pid), cpuMs(pid)};
+                break;
+            }
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
             return result;
-        next += 2.0;
-        const double wait = next - nowMs();
-        if (wait > 0) {
-            timespec pause{0, long(wait * 1e6)};
-            nanosleep(&pause, nullptr);
-        }
     }
     kill(pid, SIGTERM);
     int status = 0;
