@@ -390,12 +390,20 @@ void frmCardInstall::InstallCardSets() {
     for (int k = 1; k <= CardSetCount; ++k)
         if (CardSetTicks[k] == 1)
             ticked.append({CardSetNames[k], CardSetPrefixes[k]});
-    StatusLine statusLine(*StatusBar1, platform.timers,
-                          frameIntervalMs(screen() ? screen()->refreshRate() : 0));
+    const int frameMs = frameIntervalMs(screen() ? screen()->refreshRate() : 0);
+    StatusLine statusLine(*StatusBar1, platform.timers, frameMs);
     InstallHooks hooks;
     hooks.setStatus = [&statusLine](const QString& text) { statusLine.show(text); };
-    // The window repaints and its menu answers between any two files.
-    hooks.afterFile = [] { QCoreApplication::processEvents(); };
+    // Between two files, once a frame, the window takes its pending events: it repaints, and its
+    // menu's Exit stops the copying. Taking them after every file would cost a third as much as
+    // the copying itself.
+    qint64 eventsDue = platform.timers.nowMs();
+    hooks.afterFile = [this, &eventsDue, frameMs] {
+        if (platform.timers.nowMs() < eventsDue)
+            return;
+        QCoreApplication::processEvents();
+        eventsDue = platform.timers.nowMs() + frameMs;
+    };
     hooks.stopRequested = [this] { return stopRequested; };
     installing = true;
     const InstallOutcome outcome =

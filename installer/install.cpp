@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace pairlo {
 
 namespace {
@@ -82,15 +84,25 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         messages.show(installText::SameFolder, installText::InformationTitle,
                       MessageIcon::Information);
     } else {
+        // The source folder is listed once for all the card sets: a folder of a hundred sets
+        // holds thousands of pictures, and listing it twice for each set took four times as long
+        // as copying them.
+        std::optional<QStringList> sourcePictures;
         for (const CardSet& set : sets) {
             if (!isInstallable(set))
                 continue;
             if (!QFileInfo(source).isDir())
                 return fail(InstallOutcome::CopyFailed);
+            if (!sourcePictures)
+                sourcePictures = findNames(source, QStringLiteral("*.gif"), EntryKinds::FilesOnly);
             const QString pattern = filePrefix(set.prefix) + QStringLiteral("*.gif");
+            QStringList pictures;
+            for (const QString& name : *sourcePictures)
+                if (wildcardMatch(name, pattern))
+                    pictures.append(name);
             // Every picture of the set that the game folder already holds goes before the first
             // new one comes, so the set is never half old and half new.
-            for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {
+            for (const QString& name : pictures) {
                 const QString target = joined(game, name);
                 if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
                     continue;
@@ -98,7 +110,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
             }
-            for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {
+            for (const QString& name : pictures) {
                 const QString from = joined(source, name);
                 const QString to = joined(game, name);
                 status(QStringLiteral("Copying ") + from + QStringLiteral("   to   ") + to);
