@@ -37,9 +37,15 @@ public:
 signals:
     void Change();
 
+protected:
+    // The chain is always open: no expand arrows.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
 private:
     void fill();
     QString current;
+    // The tree is built once the window is on the screen: its icons come from the icon theme.
+    bool shown = false;
 };
 
 // A label that reports clicks, for the list rows' titles.

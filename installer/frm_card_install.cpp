@@ -1,9 +1,11 @@
 // The installer's one window: choose a folder, tick card sets, install them.
 #include "frm_card_install.h"
 
+#include "after_shown.h"
 #include "folder_search.h"
 #include "install.h"
 #include "pictures.h"
+#include "status_line.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 namespace pairlo {
 
@@ -28,15 +31,18 @@ const QString Label2Text = QStringLiteral(
     "game is installed.  Cardsets can be found at:");
 const QSize SampleSize(242, 178);
 
-// The client area with the window's background picture.
+// The client area with the window's background picture, read when it is first drawn, once the
+// window is on the screen.
 class Background : public QWidget {
 public:
-    explicit Background(QWidget* parent) : QWidget(parent) {
-        picture = readPixmap(QStringLiteral(":/pairlo/installer_background.png"));
-    }
+    explicit Background(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (!read) {
+            read = true;
+            picture = readPixmap(QStringLiteral(":/pairlo/installer_background.jpg"));
+        }
         QPainter painter(this);
         if (picture.isNull())
             painter.fillRect(rect(), QColor(0, 96, 96));
@@ -46,6 +52,7 @@ protected:
 
 private:
     QPixmap picture;
+    bool read = false;
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, bool bold) {
@@ -68,7 +75,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     : Form(windows, QStringLiteral("frmCardInstall")), platform(platform) {
     setWindowTitle(WindowTitle);
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/installer_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("installer_icon")));
 
     auto* client = new Background(this);
     client->setObjectName(QStringLiteral("client"));
@@ -89,8 +96,11 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     placeTwips(Label2, 120, 960, 6615, 975);
     Label4 = makeLabel(client, QStringLiteral("Label4"), CardSetsAddress, true);
     placeTwips(Label4, 120, 1920, 6615, 255);
-    Label4->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette address = Label4->palette();
+    address.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    Label4->setPalette(address);
+    // The address can be selected and copied; its text control is made once the window is up.
+    afterFirstShown(this, [this] { Label4->setTextInteractionFlags(Qt::TextSelectableByMouse); });
 
     cmdExit = makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     placeTwips(cmdExit, 240, 2280, 2055, 375);
@@ -384,14 +394,26 @@ void frmCardInstall::InstallCardSets() {
     for (int k = 1; k <= CardSetCount; ++k)
         if (CardSetTicks[k] == 1)
             ticked.append({CardSetNames[k], CardSetPrefixes[k]});
+    const int frameMs = frameIntervalMs(screen() ? screen()->refreshRate() : 0);
+    StatusLine statusLine(*StatusBar1, platform.timers, frameMs);
     InstallHooks hooks;
-    hooks.setStatus = [this](const QString& text) { StatusBar1->setText(text); };
-    hooks.afterFile = [] { QCoreApplication::processEvents(); };
+    hooks.setStatus = [&statusLine](const QString& text) { statusLine.show(text); };
+    // Between two files, once a frame, the window takes its pending events: it repaints, and its
+    // menu's Exit stops the copying. Taking them after every file would cost a third as much as
+    // the copying itself.
+    qint64 eventsDue = platform.timers.nowMs();
+    hooks.afterFile = [this, &eventsDue, frameMs] {
+        if (platform.timers.nowMs() < eventsDue)
+            return;
+        QCoreApplication::processEvents();
+        eventsDue = platform.timers.nowMs() + frameMs;
+    };
     hooks.stopRequested = [this] { return stopRequested; };
     installing = true;
     const InstallOutcome outcome =
         installCardSets(Dir1->path(), platform.gameFolder, ticked, platform.messages, hooks);
     installing = false;
+    statusLine.flush();
     if (outcome == InstallOutcome::Stopped) {
         close();
         return;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace pairlo {
@@ -141,26 +143,43 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         messages.show(installText::SameFolder, installText::InformationTitle,
                       MessageIcon::Information);
     } else {
+        // Each folder is listed once for all the card sets: a folder of a hundred sets holds
+        // thousands of pictures, and listing it for each set took four times as long as copying
+        // them. The game folder's list follows what the install deletes and copies.
+        std::optional<QStringList> sourcePictures;
+        std::optional<QStringList> gamePictures;
         for (const CardSet& set : sets) {
             if (!isInstallable(set))
                 continue;
+            if (!sourcePictures) {
+                sourcePictures.emplace();
+                if (!listNames(source, QStringLiteral("*.gif"), EntryKinds::FilesOnly,
+                               *sourcePictures))
+                    return fail(InstallOutcome::CopyFailed);
+            }
+            if (!gamePictures) {
+                gamePictures.emplace();
+                if (!listNames(game, QStringLiteral("*.gif"), EntryKinds::FilesAndFolders,
+                               *gamePictures))
+                    return fail(InstallOutcome::ReplaceFailed);
+            }
             const QString pattern = filePrefix(set.prefix) + QStringLiteral("*.gif");
             QStringList pictures;
-            if (!listNames(source, pattern, EntryKinds::FilesOnly, pictures))
-                return fail(InstallOutcome::CopyFailed);
+            for (const QString& name : *sourcePictures)
+                if (wildcardMatch(name, pattern))
+                    pictures.append(name);
             // Every picture of the set that the game folder already holds, in any letter case,
             // goes before the first new one comes, so the set is never half old and half new
             // and the game never counts one picture twice.
-            QStringList present;
-            if (!listNames(game, pattern, EntryKinds::FilesAndFolders, present))
-                return fail(InstallOutcome::ReplaceFailed);
-            for (const QString& old : present) {
-                if (!pictures.contains(old, Qt::CaseInsensitive))
+            for (qsizetype i = gamePictures->size() - 1; i >= 0; --i) {
+                const QString old = gamePictures->at(i);
+                if (!wildcardMatch(old, pattern) || !pictures.contains(old, Qt::CaseInsensitive))
                     continue;
                 const QString target = joined(game, old);
                 status(QStringLiteral("Deleting Existing ") + target);
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
+                gamePictures->removeAt(i);
             }
             // What the listing leaves out under a picture's name (a dangling link, a pipe) is in
             // the way of the copy as well.
@@ -172,14 +191,13 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
             }
-            if (!listNames(source, pattern, EntryKinds::FilesOnly, pictures))
-                return fail(InstallOutcome::CopyFailed);
             for (const QString& name : pictures) {
                 const QString from = joined(source, name);
                 const QString to = joined(game, name);
                 status(QStringLiteral("Copying ") + from + QStringLiteral("   to   ") + to);
                 if (!QFile::copy(from, to))
                     return fail(InstallOutcome::CopyFailed);
+                gamePictures->append(name);
                 if (hooks.afterFile)
                     hooks.afterFile();
                 if (hooks.stopRequested && hooks.stopRequested())

@@ -22,7 +22,11 @@ bool isPictureFile(const QString& path);
 QImage readImage(const QString& path);
 QPixmap readPixmap(const QString& path);
 
-// A window icon made from one picture, so that no icon engine is searched for.
-QIcon readIcon(const QString& path);
+// A window's icon from the built-in pictures ":/pairlo/NAME_SIZE.png" at the sizes a window
+// manager draws (16 to 64 pixels), made from the pictures themselves so that no icon engine is
+// searched for. Every size is handed to the window system as the window is made: small ones cost
+// a fraction of one large picture. Menus and launchers take the large icons of the installed
+// theme instead.
+QIcon readWindowIcon(const QString& name);
 
 } // namespace pairlo

@@ -29,7 +29,7 @@ GameFormLarge::GameFormLarge(GameContext& context)
       GameTimer(context.platform.timers), Timer1(context.platform.timers),
       DealPause(context.platform.timers), context(context), state(context.state) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
 
     // As designed: the clock and the deal timer off, GameTimer on without an interval.
     TimeDisplay.setEnabled(false);

@@ -43,7 +43,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 HelpAbout::HelpAbout(GameContext& context)
     : Form(context.windows, QStringLiteral("HelpAbout")), context(context) {
     setWindowTitle(QStringLiteral("Pairlo - Version 2.0"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -62,7 +62,7 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
                          int clientHeight, int waveLeft, int waveTop)
     : Form(context.windows, name), context(context) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -29,14 +29,18 @@ constexpr int RowTops[5] = {0, 3120, 3600, 4080, 4560};
 constexpr int MediumScreenTwips = 12000;
 constexpr int LargeScreenTwips = 15360;
 
-// The client area with the window's picture behind the controls.
+// The client area with the window's picture behind the controls. The picture is read when it is
+// first drawn, once the window is on the screen.
 class SetupBackground : public QWidget {
 public:
-    explicit SetupBackground(QWidget* parent)
-        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/setup_background.png"))) {}
+    explicit SetupBackground(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (!read) {
+            read = true;
+            picture = readPixmap(QStringLiteral(":/pairlo/setup_background.jpg"));
+        }
         QPainter painter(this);
         if (picture.isNull()) {
             QLinearGradient fill(0, 0, 0, height());
@@ -52,6 +56,7 @@ protected:
 
 private:
     QPixmap picture;
+    bool read = false;
 };
 
 template <typename W>
@@ -94,7 +99,7 @@ IntroForm::IntroForm(GameContext& context)
     : Form(context.windows, QStringLiteral("IntroForm")), context(context),
       startPause(context.platform.timers) {
     setWindowTitle(QStringLiteral("Pairlo"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildControls();
     buildMenus();

@@ -1,7 +1,7 @@
 // Rules of the preferences file and the setup window's values that need no window.
 #include "preferences.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <cmath>
 #include <limits>
@@ -13,13 +13,33 @@ QString preferenceKey(const QString& item) {
 }
 
 std::optional<double> parseNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+))[ \\t]*$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    // Blanks and tabs around one number: a sign, then digits with at most one point among them
+    // and at least one digit; no exponent. Scanned by hand, so that the setup window does not
+    // load a regular expression engine for it.
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    qsizetype i = begin;
+    if (i < end && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < end; ++i) {
+        if (text[i] >= u'0' && text[i] <= u'9')
+            ++digits;
+        else if (text[i] == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0)
         return std::nullopt;
     bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
+    const double value = QStringView(text).mid(begin, end - begin).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

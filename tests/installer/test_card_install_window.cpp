@@ -2,6 +2,7 @@
 #include "frm_card_install.h"
 #include "install.h"
 #include "robustness/file_faults.h"
+#include "status_line.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void returnsToTheGame_data();
     void returnsToTheGame();
     void menuExitAsksFirst();
+    void menuExitStopsTheInstallBetweenFiles();
+    void statusLineShowsOneTextAFrame();
 };
 
 void TestCardInstallWindow::opensOnTheCardSetFolderWithoutScanning() {
@@ -315,6 +318,49 @@ void TestCardInstallWindow::menuExitAsksFirst() {
     QVERIFY(f.messages.entries[0].question);
     f.form->mnuExit->trigger();
     QVERIFY(!f.windows.isOpen("frmCardInstall"));
+}
+
+void TestCardInstallWindow::menuExitStopsTheInstallBetweenFiles() {
+    Fixture f(12);
+    f.open(f.sets);
+    for (int k = 1; k <= f.form->CardSetCount; ++k)
+        f.form->CardSetTicks[k] = 1;
+    f.messages.scriptAnswers({true});
+    // The player chooses Exit while the first picture is being copied.
+    QTimer::singleShot(0, f.form, [&f] { f.form->mnuExit->trigger(); });
+    f.form->cmdInstall->click();
+
+    QVERIFY(!f.windows.isOpen("frmCardInstall"));
+    QCOMPARE(QDir(f.game).entryList({"*.gif"}), QStringList{"s01a.gif"});
+    QFile ini(f.game + "/pairlo.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n"));
+}
+
+void TestCardInstallWindow::statusLineShowsOneTextAFrame() {
+    QLabel label;
+    ManualTimerHost timers;
+    StatusLine status(label, timers, 16);
+    status.show("first");
+    QCOMPARE(label.text(), QString("first"));
+    status.show("second");
+    status.show("third");
+    QCOMPARE(label.text(), QString("first"));
+    timers.advance(16);
+    QCOMPARE(label.text(), QString("third"));
+    // A frame without a new text ends the pacing: the next text comes up at once.
+    timers.advance(16);
+    QVERIFY(!timers.hasArmedTimers());
+    status.show("fourth");
+    QCOMPARE(label.text(), QString("fourth"));
+    status.show("last");
+    status.flush();
+    QCOMPARE(label.text(), QString("last"));
+    QVERIFY(!timers.hasArmedTimers());
+
+    QCOMPARE(frameIntervalMs(60), 17);
+    QCOMPARE(frameIntervalMs(144), 7);
+    QCOMPARE(frameIntervalMs(0), 17);
 }
 
 QTEST_MAIN(TestCardInstallWindow)

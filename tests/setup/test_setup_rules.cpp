@@ -59,6 +59,8 @@ void TestSetupRules::numbersConvertHalfToEven_data() {
     QTest::newRow("whole") << "3" << true << 3;
     QTest::newRow("blanks around") << "  2  " << true << 2;
     QTest::newRow("sign") << "-1" << true << -1;
+    QTest::newRow("plus sign, tabs around") << "\t+3\t" << true << 3;
+    QTest::newRow("signed fraction") << "-.5" << true << 0;
     QTest::newRow("half down to even") << "2.5" << true << 2;
     QTest::newRow("half up to even") << "1.5" << true << 2;
     QTest::newRow("four and a half") << "4.5" << true << 4;
@@ -71,6 +73,9 @@ void TestSetupRules::numbersConvertHalfToEven_data() {
     QTest::newRow("trailing letters") << "3x" << false << 0;
     QTest::newRow("inner blank") << "1 2" << false << 0;
     QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("point alone") << "." << false << 0;
+    QTest::newRow("two points") << "1.2.3" << false << 0;
+    QTest::newRow("two signs") << "--1" << false << 0;
     QTest::newRow("exponent") << "1e2" << false << 0;
 }
 
