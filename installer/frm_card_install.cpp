@@ -1,6 +1,7 @@
 // The installer's one window: choose a folder, tick card sets, install them.
 #include "frm_card_install.h"
 
+#include "backgrounds.h"
 #include "folder_search.h"
 #include "install.h"
 #include "pictures.h"
@@ -11,8 +12,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
-#include <QMenuBar>
-#include <QPainter>
+#include <QMenu>
 
 namespace pairlo {
 
@@ -28,26 +28,6 @@ const QString Label2Text = QStringLiteral(
     "game is installed.  Cardsets can be found at:");
 const QString CardSetsAddress = QStringLiteral("https://www.pairlo.example/cardsets");
 const QSize SampleSize(242, 178);
-
-// The client area with the window's background picture.
-class Background : public QWidget {
-public:
-    explicit Background(QWidget* parent) : QWidget(parent) {
-        picture = readPixmap(QStringLiteral(":/pairlo/installer_background.png"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture.isNull())
-            painter.fillRect(rect(), QColor(0, 96, 96));
-        else
-            painter.drawPixmap(0, 0, picture);
-    }
-
-private:
-    QPixmap picture;
-};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, bool bold) {
     auto* label = new QLabel(text, parent);
@@ -71,17 +51,16 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     setWindowTitle(WindowTitle);
     setWindowIcon(readIcon(QStringLiteral(":/pairlo/installer_icon.png")));
 
-    auto* client = new Background(this);
+    auto* client = new PictureBackground(this, QStringLiteral(":/pairlo/installer_background.png"),
+                                         QColor(0, 96, 96));
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsSize(9435, 7170));
     client->setFont(uiFont(8));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &frmCardInstall::mnuExit_Click);
 
     Label1 = makeLabel(client, QStringLiteral("Label1"), Label1Text, true);

@@ -14,8 +14,6 @@ namespace pairlo {
 
 namespace {
 
-const QString StatementKey = QStringLiteral("category=");
-
 QString joined(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
@@ -27,13 +25,13 @@ QString normalFolder(const QString& folder) {
 } // namespace
 
 QString categoryStatement(const CardSet& set) {
-    return StatementKey + set.name + u'.' + set.prefix;
+    return StatementKeyword + set.name + u'.' + set.prefix;
 }
 
 bool isStatementFor(const QString& entry, const QString& prefix) {
-    if (!entry.startsWith(StatementKey, Qt::CaseInsensitive))
+    if (!entry.startsWith(StatementKeyword, Qt::CaseInsensitive))
         return false;
-    const qsizetype dot = entry.indexOf(u'.', StatementKey.size());
+    const qsizetype dot = entry.indexOf(u'.', StatementKeyword.size());
     if (dot < 0)
         return false;
     return QStringView(entry).mid(dot + 1).compare(prefix, Qt::CaseInsensitive) == 0;
@@ -87,7 +85,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                 continue;
             if (!QFileInfo(source).isDir())
                 return fail(InstallOutcome::CopyFailed);
-            const QString pattern = filePrefix(set.prefix) + QStringLiteral("*.gif");
+            const QString pattern = picturePattern(set.prefix);
             // Every picture of the set that the game folder already holds goes before the first
             // new one comes, so the set is never half old and half new.
             for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {

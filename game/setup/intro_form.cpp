@@ -1,23 +1,21 @@
 // The setup window: its controls, menus and the handlers of the choices.
 #include "intro_form.h"
 
+#include "backgrounds.h"
+#include "category_names.h"
+#include "core/preferences.h"
 #include "pictures.h"
-#include "preferences.h"
 #include "results/help_commands.h"
 #include "twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QValidator>
 
 namespace pairlo {
 
@@ -29,29 +27,14 @@ constexpr int RowTops[5] = {0, 3120, 3600, 4080, 4560};
 constexpr int MediumScreenTwips = 12000;
 constexpr int LargeScreenTwips = 15360;
 
-// The client area with the window's picture behind the controls.
-class SetupBackground : public QWidget {
+// Straight double quotes typed or pasted into a name box become typographic ones.
+class NameValidator : public QValidator {
 public:
-    explicit SetupBackground(QWidget* parent)
-        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/setup_background.png"))) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture.isNull()) {
-            QLinearGradient fill(0, 0, 0, height());
-            fill.setColorAt(0, QColor(0xe4, 0xee, 0xf6));
-            fill.setColorAt(1, QColor(0xb8, 0xcc, 0xdf));
-            painter.fillRect(rect(), fill);
-        } else {
-            // Smooth when a high-density screen scales the picture up.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(0, 0, picture);
-        }
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = withTypographicQuotes(input);
+        return Acceptable;
     }
-
-private:
-    QPixmap picture;
 };
 
 template <typename W>
@@ -103,7 +86,12 @@ IntroForm::IntroForm(GameContext& context)
 }
 
 void IntroForm::buildControls() {
-    background = new SetupBackground(this);
+    // A soft blue from top to bottom where the picture is missing.
+    QLinearGradient fill(0, 0, 0, 1);
+    fill.setCoordinateMode(QGradient::ObjectMode);
+    fill.setColorAt(0, QColor(0xe4, 0xee, 0xf6));
+    fill.setColorAt(1, QColor(0xb8, 0xcc, 0xdf));
+    background = new PictureBackground(this, QStringLiteral(":/pairlo/setup_background.png"), fill);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(7425, 6225));
     setCentralWidget(background);
@@ -113,7 +101,7 @@ void IntroForm::buildControls() {
                    2295, 375);
     Choose_Category =
         control<DropDownList>(area, QStringLiteral("Choose_Category"), 3120, 960, 3975, 480);
-    Choose_Category->addItem(QStringLiteral(" Random (all categories)"));
+    Choose_Category->addItem(AllCategoriesEntry);
     Label3 =
         label(area, QStringLiteral("Label3"), QStringLiteral("Game Size:"), 1440, 1680, 1575, 375);
     Choose_Game_Type =
@@ -154,6 +142,7 @@ void IntroForm::buildControls() {
         Player[row] =
             control<QLineEdit>(area, QStringLiteral("Player") + index, 3480, top, 3615, 495);
         Player[row]->setMaxLength(std::numeric_limits<int>::max());
+        Player[row]->setValidator(new NameValidator(Player[row]));
         Player[row]->setText(QStringLiteral("Player %1").arg(row));
     }
 
@@ -201,24 +190,17 @@ void IntroForm::buildControls() {
 }
 
 void IntroForm::buildMenus() {
-    auto item = [this](QMenu* menu, const QString& name, const QString& text) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        return action;
-    };
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuRun = item(mnuEdit, QStringLiteral("mnuRun"), QStringLiteral("&Run Cardset Installer"));
-    mnuEditINI =
-        item(mnuEdit, QStringLiteral("mnuEditINI"), QStringLiteral("Edit &INI File Directly"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = item(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuEdit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit Categories"));
+    mnuRun =
+        addMenuItem(mnuEdit, QStringLiteral("mnuRun"), QStringLiteral("&Run Cardset Installer"));
+    mnuEditINI = addMenuItem(mnuEdit, QStringLiteral("mnuEditINI"),
+                             QStringLiteral("Edit &INI File Directly"));
+    mnuHelp = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelpAbout = item(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+    mnuHelpAbout = addMenuItem(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
 
     connect(mnuExit, &QAction::triggered, this, &IntroForm::mnuExit_Click);
     connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
@@ -232,11 +214,7 @@ void IntroForm::showEvent(QShowEvent* event) {
     if (centred)
         return;
     centred = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize size = sizeHint();
-        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    centreOnScreen();
     cmdBeginGame->setFocus();
 }
 

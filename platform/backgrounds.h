@@ -1,0 +1,23 @@
+// The client area of a window with its built-in picture behind the controls.
+#pragma once
+
+#include <QBrush>
+#include <QPixmap>
+#include <QWidget>
+
+namespace pairlo {
+
+// Draws the picture unscaled from the top left corner; where the picture is missing, the fill.
+class PictureBackground : public QWidget {
+public:
+    PictureBackground(QWidget* parent, const QString& picturePath, const QBrush& fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+    QBrush fill;
+};
+
+} // namespace pairlo
