@@ -12,7 +12,7 @@ namespace pairlo {
 inline constexpr QChar ExclusionMarker = u'0';
 
 // The first entry of the game's category list, standing for every category not marked.
-inline const QString AllCategoriesEntry = QStringLiteral(" Random (all categories)");
+inline const QString AllCategoriesName = QStringLiteral(" Random (all categories)");
 
 // Card covers are the pictures of the game folder that match this pattern.
 inline const QString CoverPattern = QStringLiteral("blank*.gif");

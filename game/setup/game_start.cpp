@@ -4,6 +4,7 @@
 #include "intro_form.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 
 namespace pairlo {
@@ -13,11 +14,9 @@ void IntroForm::cmdBeginGame_Click() {
         return;
     GameState& state = context.state;
     const SetupChoices choices = currentChoices();
-    for (int row = 1; row <= MaxPlayers; ++row) {
-        state.PlayerNames[row] = playerName(choices.names[row - 1], row);
-        state.PlayerMatches[row] = 0;
-    }
-    state.PlayerCount = choices.playerCount();
+    state.Players.clear();
+    for (int row = 1; row <= choices.playerCount(); ++row)
+        state.Players.append({playerName(choices.names[row - 1], row), 0});
     state.SelectedCategory = choices.category;
     state.PairCount = pairCountForSize(choices.size);
     if (state.PairCount == 0) {
@@ -26,7 +25,6 @@ void IntroForm::cmdBeginGame_Click() {
         context.windows.close(objectName());
         return;
     }
-    state.CardCount = 2 * state.PairCount;
 
     GameMayBegin = true;
     CheckPictureSupply();
@@ -38,10 +36,8 @@ void IntroForm::cmdBeginGame_Click() {
         return;
 
     SavePreferences();
-    if (state.TimedGame) {
-        state.TimeLimitText = labTimeGame->text();
-        state.StartClockText = labTimeGame->text();
-    }
+    if (state.TimedGame)
+        state.TimeLimitSeconds = clockSeconds(labTimeGame->text());
     play(QStringLiteral("start1.wav"));
 
     // The start sound gets its moment before the board takes over. The window keeps painting but
@@ -66,14 +62,36 @@ void IntroForm::finishStart() {
         context.windows.close(objectName());
 }
 
+bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!starting)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        // Input for this window waits out the pause; other windows carry on.
+        for (QObject* object = watched; object; object = object->parent())
+            if (object == this)
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
 void IntroForm::CheckPictureSupply() {
     const GameState& state = context.state;
     QStringList prefixes;
-    for (int i = 1; i <= state.CategoryCount; ++i)
-        prefixes.append(state.CategoryPrefixes[i]);
-    const std::optional<QString> shortage =
-        pictureShortage(context.platform.gameFolder, state.CategoryPrefixes[state.SelectedCategory],
-                        prefixes, state.PairCount);
+    for (const Category& category : state.Categories)
+        prefixes.append(category.prefix);
+    const std::optional<QString> shortage = pictureShortage(
+        context.platform.gameFolder, state.selectedCategoryPrefix(), prefixes, state.PairCount);
     if (shortage) {
         context.platform.messages.error(*shortage);
         GameMayBegin = false;

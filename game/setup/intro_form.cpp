@@ -9,13 +9,14 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QValidator>
+
+#include <initializer_list>
 
 namespace pairlo {
 
@@ -36,6 +37,14 @@ public:
         return Acceptable;
     }
 };
+
+// Shows and enables the controls, or hides and disables them.
+void setAvailable(std::initializer_list<QWidget*> widgets, bool available) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(available);
+        widget->setVisible(available);
+    }
+}
 
 template <typename W>
 W* control(QWidget* parent, const QString& name, int left, int top, int width, int height) {
@@ -101,7 +110,7 @@ void IntroForm::buildControls() {
                    2295, 375);
     Choose_Category =
         control<DropDownList>(area, QStringLiteral("Choose_Category"), 3120, 960, 3975, 480);
-    Choose_Category->addItem(AllCategoriesEntry);
+    Choose_Category->addItem(AllCategoriesName);
     Label3 =
         label(area, QStringLiteral("Label3"), QStringLiteral("Game Size:"), 1440, 1680, 1575, 375);
     Choose_Game_Type =
@@ -118,11 +127,7 @@ void IntroForm::buildControls() {
                         735, 495, Qt::AlignHCenter);
     cmdTimePlus =
         button(area, QStringLiteral("cmdTimePlus"), QStringLiteral("+"), 3360, 2400, 495, 495);
-    for (QWidget* widget : {static_cast<QWidget*>(cmdTimeMinus), static_cast<QWidget*>(labTimeGame),
-                            static_cast<QWidget*>(cmdTimePlus)}) {
-        widget->setEnabled(false);
-        widget->hide();
-    }
+    setAvailable({cmdTimeMinus, labTimeGame, cmdTimePlus}, false);
     labPlayers =
         label(area, QStringLiteral("labPlayers"), QStringLiteral("Players:"), 4440, 2400, 975, 375);
     cmdMinus = button(area, QStringLiteral("cmdMinus"), QStringLiteral("-"), 5640, 2400, 495, 495);
@@ -263,7 +268,6 @@ void IntroForm::Form_Load() {
         return;
     if (!LoadCategories())
         return;
-    context.state.CategoryPrefixes[0].clear();
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
     describeSettings();
@@ -328,38 +332,20 @@ void IntroForm::cmdMinus_Click() {
 }
 
 void IntroForm::enterTimedState() {
-    for (QWidget* widget : {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
-                            static_cast<QWidget*>(labTimeGame)}) {
-        widget->setEnabled(true);
-        widget->setVisible(true);
-    }
+    setAvailable({cmdTimePlus, cmdTimeMinus, labTimeGame}, true);
     context.state.TimedGame = true;
     labCounter->setText(QStringLiteral("1"));
     describeSettings();
     for (int row = 2; row <= 4; ++row)
         setRowVisible(row, false);
-    for (QWidget* widget : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
-                            static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
-        widget->setVisible(false);
-        widget->setEnabled(false);
-    }
+    setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, false);
 }
 
 void IntroForm::cmdTimedGame_Click() {
     if (isTimedStateOn()) {
-        for (QWidget* widget :
-             {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
-              static_cast<QWidget*>(labTimeGame)}) {
-            widget->setEnabled(false);
-            widget->setVisible(false);
-        }
+        setAvailable({cmdTimePlus, cmdTimeMinus, labTimeGame}, false);
         context.state.TimedGame = false;
-        for (QWidget* widget :
-             {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
-              static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
-            widget->setVisible(true);
-            widget->setEnabled(true);
-        }
+        setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, true);
         play(QStringLiteral("click05.wav"));
     } else {
         enterTimedState();
@@ -424,29 +410,6 @@ void IntroForm::mnuHowTo_Click() {
 
 void IntroForm::mnuHelpAbout_Click() {
     ShowAbout(context);
-}
-
-bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
-    if (!starting)
-        return Form::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        // Input for this window waits out the pause; other windows carry on.
-        for (QObject* object = watched; object; object = object->parent())
-            if (object == this)
-                return true;
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace pairlo

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/game_form_large.h"
-#include "game_context.h"
+#include "fake_game.h"
 #include "results/one_stat_form.h"
 #include "results/stats_form.h"
 #include "results/timed_game_form.h"
@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
 
 namespace pairlo::testing {
 
@@ -37,42 +35,15 @@ inline bool copyDefaultGameFolder(const QString& target) {
     return true;
 }
 
-class WholeGame {
+class WholeGame : public FakeGame {
 public:
-    explicit WholeGame(quint64 seed = 20261213) : random(seed) {
+    explicit WholeGame(quint64 seed = 20261213) : FakeGame(seed) {
         copied = folder.isValid() && copyDefaultGameFolder(folder.path());
         registerGameWindows(context);
     }
-    ~WholeGame() {
-        for (const QString& name : windows.openNames())
-            delete windows.find(name);
-        flush();
-    }
-    WholeGame(const WholeGame&) = delete;
-    WholeGame& operator=(const WholeGame&) = delete;
 
-    QTemporaryDir folder;
     bool copied = false;
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random;
-    Platform platform{folder.path(), timers, sound, messages, launcher, screen, random};
-    GameState state;
-    WindowRegistry windows;
-    GameContext context{state, platform, windows};
 
-    QString path(const QString& name) const { return folder.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    template <typename W> W* window(const char* name) const {
-        return qobject_cast<W*>(windows.find(QString::fromLatin1(name)));
-    }
     IntroForm* intro() const { return window<IntroForm>("IntroForm"); }
     GameFormLarge* board() const { return window<GameFormLarge>("GameFormLarge"); }
 
@@ -115,7 +86,7 @@ public:
     void deal() {
         const BoardLayout* layout = boardLayoutFor(state.PairCount);
         QVERIFY(layout);
-        timers.advance(pause::DealStart + state.CardCount * layout->dealStepDelay +
+        timers.advance(pause::DealStart + state.CardCount() * layout->dealStepDelay +
                        pause::StartPlay);
     }
 
@@ -134,18 +105,18 @@ public:
     bool onBoard(int position) const { return board() && !board()->card[position]->isHidden(); }
     // Two cards on the board with the same picture, read from the board as a player remembers.
     QPair<int, int> findPair() const {
-        for (int a = 1; a <= state.CardCount; ++a)
-            for (int b = a + 1; b <= state.CardCount; ++b)
+        for (int a = 1; a <= state.CardCount(); ++a)
+            for (int b = a + 1; b <= state.CardCount(); ++b)
                 if (onBoard(a) && onBoard(b) && board()->cardFace(a) == board()->cardFace(b))
                     return {a, b};
         return {0, 0};
     }
     // Two cards on the board that do not match, the first one being `first` when given.
     QPair<int, int> findMiss(int first = 0, int notSecond = 0) const {
-        for (int a = 1; a <= state.CardCount; ++a) {
+        for (int a = 1; a <= state.CardCount(); ++a) {
             if ((first && a != first) || !onBoard(a))
                 continue;
-            for (int b = 1; b <= state.CardCount; ++b)
+            for (int b = 1; b <= state.CardCount(); ++b)
                 if (b != a && b != notSecond && onBoard(b) &&
                     board()->cardFace(a) != board()->cardFace(b))
                     return {a, b};

@@ -87,14 +87,12 @@ QList<int> dealOrder(int cardCount, int order) {
 }
 
 QStringList buildCandidatePictures(const QString& gameFolder, const GameState& state) {
-    const int selected = state.SelectedCategory;
-    const QString chosen =
-        selected >= 0 && selected <= MaxCategories ? state.CategoryPrefixes[selected] : QString();
+    const QString chosen = state.selectedCategoryPrefix();
     if (!chosen.isEmpty())
         return categoryPictures(gameFolder, chosen, MaxCandidatePictures);
     QStringList prefixes;
-    for (int j = 1; j <= std::min(state.CategoryCount, MaxCategories); ++j)
-        prefixes.append(state.CategoryPrefixes[j]);
+    for (const Category& category : state.Categories)
+        prefixes.append(category.prefix);
     return combinedPictures(gameFolder, prefixes, MaxCandidatePictures);
 }
 

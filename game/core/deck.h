@@ -3,7 +3,7 @@
 #pragma once
 
 #include "category_names.h"
-#include "setup/game_state.h"
+#include "game_state.h"
 
 #include <QList>
 #include <QString>
