@@ -38,10 +38,6 @@ std::optional<CardSet> readCardSet(const QString& text) {
     return set;
 }
 
-QString filePrefix(const QString& prefix) {
-    return prefix.startsWith(u'0') ? prefix.mid(1) : prefix;
-}
-
 bool isInstallable(const CardSet& set) {
     const QString prefix = filePrefix(set.prefix);
     if (prefix.isEmpty())

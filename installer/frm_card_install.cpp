@@ -2,6 +2,7 @@
 #include "frm_card_install.h"
 
 #include "after_shown.h"
+#include "backgrounds.h"
 #include "folder_search.h"
 #include "install.h"
 #include "pictures.h"
@@ -13,8 +14,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 
 namespace pairlo {
@@ -30,30 +31,6 @@ const QString Label2Text = QStringLiteral(
     "cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your "
     "game is installed.  Cardsets can be found at:");
 const QSize SampleSize(242, 178);
-
-// The client area with the window's background picture, read when it is first drawn, once the
-// window is on the screen.
-class Background : public QWidget {
-public:
-    explicit Background(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!read) {
-            read = true;
-            picture = readPixmap(QStringLiteral(":/pairlo/installer_background.jpg"));
-        }
-        QPainter painter(this);
-        if (picture.isNull())
-            painter.fillRect(rect(), QColor(0, 96, 96));
-        else
-            painter.drawPixmap(0, 0, picture);
-    }
-
-private:
-    QPixmap picture;
-    bool read = false;
-};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, bool bold) {
     auto* label = new QLabel(text, parent);
@@ -77,17 +54,16 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     setWindowTitle(WindowTitle);
     setWindowIcon(readWindowIcon(QStringLiteral("installer_icon")));
 
-    auto* client = new Background(this);
+    auto* client = new PictureBackground(this, QStringLiteral(":/pairlo/installer_background.jpg"),
+                                         QColor(0, 96, 96));
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsSize(9435, 7170));
     client->setFont(uiFont(8));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &frmCardInstall::mnuExit_Click);
 
     Label1 = makeLabel(client, QStringLiteral("Label1"), Label1Text, true);

@@ -18,8 +18,6 @@ namespace pairlo {
 
 namespace {
 
-const QString StatementKey = QStringLiteral("category=");
-
 QString joined(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
@@ -36,7 +34,7 @@ QString categoryName(const QString& name) {
 }
 
 QString categoryStatement(const CardSet& set) {
-    return StatementKey + categoryName(set.name) + u'.' + set.prefix;
+    return StatementKeyword + categoryName(set.name) + u'.' + set.prefix;
 }
 
 namespace {
@@ -44,9 +42,9 @@ namespace {
 enum class PrefixMatch { None, AfterLastStop, AfterFirstStop };
 
 PrefixMatch matchPrefix(const QString& entry, const QString& prefix) {
-    if (!entry.startsWith(StatementKey, Qt::CaseInsensitive))
+    if (!entry.startsWith(StatementKeyword, Qt::CaseInsensitive))
         return PrefixMatch::None;
-    const qsizetype first = entry.indexOf(u'.', StatementKey.size());
+    const qsizetype first = entry.indexOf(u'.', StatementKeyword.size());
     if (first < 0)
         return PrefixMatch::None;
     const QStringView text(entry);
@@ -163,7 +161,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                                *gamePictures))
                     return fail(InstallOutcome::ReplaceFailed);
             }
-            const QString pattern = filePrefix(set.prefix) + QStringLiteral("*.gif");
+            const QString pattern = picturePattern(set.prefix);
             QStringList pictures;
             for (const QString& name : *sourcePictures)
                 if (wildcardMatch(name, pattern))

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace pairlo {
 
@@ -48,6 +49,20 @@ int utf8SequenceLength(const unsigned char* data, qsizetype size, qsizetype i) {
     return length;
 }
 
+// Text saved as UTF-16 with its byte order mark, as some editors do. A code unit of a surrogate
+// pair that lacks its other half becomes the replacement character, so the text writes as UTF-8.
+QString decodeUtf16(const QByteArray& bytes, QStringDecoder::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 bool isLineEnd(QChar c) {
     return c == u'\r' || c == u'\n';
 }
@@ -55,11 +70,15 @@ bool isLineEnd(QChar c) {
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeUtf16(bytes.mid(2), QStringDecoder::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeUtf16(bytes.mid(2), QStringDecoder::Utf16BE);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
     QString text;
     text.reserve(size);
-    qsizetype i = 0;
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < size) {
         if (data[i] < 0x80) {
             text.append(QChar(char16_t(data[i])));

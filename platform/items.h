@@ -8,7 +8,9 @@
 namespace pairlo {
 
 // Decodes bytes as UTF-8; every byte that is not part of a valid UTF-8 sequence is read as
-// Windows-1252, so old files written in the ANSI code page keep their accented letters.
+// Windows-1252, so old files written in the ANSI code page keep their accented letters. A text
+// that opens with a byte order mark is read in the encoding the mark names (UTF-8, or UTF-16 in
+// either byte order), without the mark.
 QString decodeText(const QByteArray& bytes);
 
 // Where an item stands in the text: from its first character after the blanks to its end, the

@@ -1,6 +1,8 @@
 // The shared game state through which the game's windows hand a game on.
 #pragma once
 
+#include "category_names.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,10 +11,6 @@ namespace pairlo {
 inline constexpr int MaxCategories = 50;
 inline constexpr int MaxPlayers = 4;
 inline constexpr int MaxCards = 42;
-
-// The first entry of the setup window's category list: the pictures of every category not marked
-// with the exclusion marker, together.
-inline const QString AllCategoriesName = QStringLiteral(" Random (all categories)");
 
 struct Category {
     QString name;

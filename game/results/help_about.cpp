@@ -7,15 +7,11 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace pairlo {
 
@@ -48,7 +44,7 @@ HelpAbout::HelpAbout(GameContext& context)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    background = new ResultsBackground(this);
+    background = makeResultsBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(7365, 3885));
     setCentralWidget(background);
@@ -82,27 +78,19 @@ HelpAbout::HelpAbout(GameContext& context)
     Command1->setAutoDefault(true);
     Command1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditINI = mnuEdit->addAction(QStringLiteral("Edit Categories in &INI File"));
-    mnuEditINI->setObjectName(QStringLiteral("mnuEditINI"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = mnuHelp->addAction(QStringLiteral("&How to Play"));
-    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuEdit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit Categories"));
+    mnuEditINI = addMenuItem(mnuEdit, QStringLiteral("mnuEditINI"),
+                             QStringLiteral("Edit Categories in &INI File"));
+    mnuHelp = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuExit, &QAction::triggered, this, &HelpAbout::mnuExit_Click);
     connect(mnuEditINI, &QAction::triggered, this, &HelpAbout::mnuEditINI_Click);
     connect(mnuHowTo, &QAction::triggered, this, &HelpAbout::mnuHowTo_Click);
     Command1->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = sizeHint();
-        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    centreOnScreen();
 }
 
 void HelpAbout::Command1_Click() {

@@ -1,6 +1,7 @@
 // What the three results windows share: the picture behind them, Play Again, Exit and the menus.
 #include "results_form.h"
 
+#include "backgrounds.h"
 #include "help_commands.h"
 #include "pictures.h"
 #include "twips.h"
@@ -10,10 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace pairlo {
 
@@ -36,26 +34,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
     return widget;
 }
 
-QAction* action(QMenu* menu, const QString& name, const QString& text) {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(name);
-    return item;
-}
-
 } // namespace
 
-ResultsBackground::ResultsBackground(QWidget* parent)
-    : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
-
-void ResultsBackground::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (picture.isNull()) {
-        painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
-    } else {
-        // Smooth when a high-density screen scales the picture up.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, picture);
-    }
+QWidget* makeResultsBackground(QWidget* parent) {
+    return new PictureBackground(parent, QStringLiteral(":/pairlo/results_background.png"),
+                                 QColor(0xe8, 0xe2, 0xc8));
 }
 
 ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWidth,
@@ -67,7 +50,7 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    background = new ResultsBackground(this);
+    background = makeResultsBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(clientWidth, clientHeight));
     setCentralWidget(background);
@@ -87,15 +70,14 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
     connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::cmdRestart_Click);
     connect(cmdExit, &QPushButton::clicked, this, &ResultsForm::cmdExit_Click);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPlayAgain = action(mnuFile, QStringLiteral("mnuPlayAgain"), QStringLiteral("&Play Again"));
-    mnuExit = action(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = action(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuPlayAgain =
+        addMenuItem(mnuFile, QStringLiteral("mnuPlayAgain"), QStringLiteral("&Play Again"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuHelp = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), QStringLiteral("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
+    mnuAbout = addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
     connect(mnuPlayAgain, &QAction::triggered, this, &ResultsForm::mnuPlayAgain_Click);
     connect(mnuExit, &QAction::triggered, this, &ResultsForm::mnuExit_Click);
     connect(mnuHowTo, &QAction::triggered, this, &ResultsForm::mnuHowTo_Click);
@@ -140,11 +122,7 @@ void ResultsForm::showEvent(QShowEvent* event) {
     if (centred)
         return;
     centred = true;
-    if (QScreen* display = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(display->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen();
 }
 
 void ResultsForm::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,6 @@
 #include "controls/owave.h"
 #include "game_context.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class QAction;
@@ -15,16 +14,7 @@ class QPushButton;
 namespace pairlo {
 
 // The warm picture behind the results and about windows; a plain fill when it is missing.
-class ResultsBackground : public QWidget {
-public:
-    explicit ResultsBackground(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture;
-};
+QWidget* makeResultsBackground(QWidget* parent);
 
 class ResultsForm : public Form {
     Q_OBJECT

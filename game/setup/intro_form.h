@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/owave.h"
+#include "core/setup_choices.h"
 #include "game_context.h"
 #include "timer.h"
 
@@ -60,6 +61,8 @@ public:
 
     // The timed state is on exactly when the time buttons are enabled.
     bool isTimedStateOn() const;
+    // The choices as the controls show them now.
+    SetupChoices currentChoices() const;
     // True from the start sound until the board opens; the window takes no input meanwhile.
     bool isStarting() const { return starting; }
 
@@ -95,8 +98,7 @@ public:
     QAction* mnuHowTo;
     QAction* mnuHelpAbout;
 
-    QStringList PreferenceLines;
-    int PreferenceLineCount = 0;
+    QStringList PreferenceLines; // the items of the preferences file, as read
     int SavedCategoryIndex = 0;
     bool GameMayBegin = false;
 
@@ -116,8 +118,8 @@ private:
     void select(DropDownList* list, int position);
     void setRowVisible(int row, bool visible);
     void enterTimedState();
-    // False when the item cannot be applied (the file is then taken as unreadable).
-    bool applyPreference(const QString& item);
+    // Sets the controls from the choices read as the window loads.
+    void showChoices(const SetupChoices& choices);
     void fail(const QString& message);
     void finishStart();
 

@@ -1,16 +1,14 @@
 // The installer window driven as a player would, with fakes only at the platform boundary.
+#include "fake_platform.h"
 #include "frm_card_install.h"
 #include "install.h"
 #include "robustness/file_faults.h"
 #include "status_line.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace pairlo;
+using namespace pairlo::testing;
 
 namespace {
 
@@ -22,24 +20,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 // A game folder with its category file beside the distribution folder of card sets, and the
 // installer window open on it.
-struct Fixture {
-    QTemporaryDir dir;
-    QString game = dir.filePath("pairlo");
-    QString sets = dir.filePath("pairlo-cardsets");
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random{7};
-    Platform platform{game, timers, sound, messages, launcher, screen, random};
+struct Fixture : FakePlatform {
+    QString sets = folder.filePath("pairlo-cardsets");
     WindowRegistry windows;
     frmCardInstall* form = nullptr;
 
-    explicit Fixture(int cardSets = 0) {
-        QDir(dir.path()).mkdir("pairlo");
-        QDir(dir.path()).mkdir("pairlo-cardsets");
-        writeFile(game + "/pairlo.ini", "\"category=Colours.colo\"\r\n");
+    explicit Fixture(int cardSets = 0) : FakePlatform(7, QStringLiteral("pairlo")) {
+        QDir(folder.path()).mkdir("pairlo-cardsets");
+        writeRaw("pairlo.ini", "\"category=Colours.colo\"\r\n");
         for (int i = 1; i <= cardSets; ++i) {
             const QString number = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
             writeFile(sets + "/set" + number + ".plc",
@@ -57,8 +45,8 @@ struct Fixture {
     }
 
     // Opens the folder as a double click in the folder list does.
-    void open(const QString& folder) {
-        if (!form->Dir1->openFolder(folder))
+    void open(const QString& path) {
+        if (!form->Dir1->openFolder(path))
             QFAIL("folder cannot be opened");
     }
     QStringList rowTitles() const {
@@ -150,7 +138,7 @@ void TestCardInstallWindow::folderChangeClearsTheRows() {
     Fixture f(12);
     f.open(f.sets);
     f.form->Check1[1]->click();
-    f.open(f.game);
+    f.open(f.gameFolder);
     QCOMPARE(f.form->CardSetCount, 0);
     QCOMPARE(f.form->CardSetTicks[1], 0);
     QCOMPARE(f.rowTitles(), QStringList(10, QString()));
@@ -201,7 +189,7 @@ void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
     QFETCH(QString, layout);
     QFETCH(QString, folder);
     Fixture f;
-    const QString drive = f.dir.filePath("drive");
+    const QString drive = f.folder.filePath("drive");
     if (layout != "missing") {
         QVERIFY(QDir().mkpath(drive + "/" + layout));
         writeFile(drive + "/" + layout + "/x.plc", "name: X\r\nprefix: x\r\n");
@@ -241,10 +229,10 @@ void TestCardInstallWindow::installsTheTickedCardSets() {
     f.form->cmdInstall->click();
 
     QVERIFY(f.messages.entries.isEmpty());
-    QVERIFY(QFile::exists(f.game + "/s01a.gif"));
-    QVERIFY(QFile::exists(f.game + "/s12a.gif"));
-    QVERIFY(!QFile::exists(f.game + "/s02a.gif"));
-    QFile ini(f.game + "/pairlo.ini");
+    QVERIFY(QFile::exists(f.gameFolder + "/s01a.gif"));
+    QVERIFY(QFile::exists(f.gameFolder + "/s12a.gif"));
+    QVERIFY(!QFile::exists(f.gameFolder + "/s02a.gif"));
+    QFile ini(f.gameFolder + "/pairlo.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n\"category=Set 01.s01\"\r\n"
                                        "\"category=Set 12.s12\"\r\n"));
@@ -298,7 +286,7 @@ void TestCardInstallWindow::returnsToTheGame() {
     f.launcher.succeed = starts;
     f.form->cmdReturn_Click();
     QCOMPARE(f.launcher.starts.size(), 1);
-    QCOMPARE(f.launcher.starts[0].program, f.game + "/pairlo-game");
+    QCOMPARE(f.launcher.starts[0].program, f.gameFolder + "/pairlo-game");
     QCOMPARE(f.launcher.starts[0].arguments, QStringList());
     QCOMPARE(f.windows.isOpen("frmCardInstall"), !starts);
     QCOMPARE(f.messages.texts().size(), starts ? 0 : 1);
@@ -331,8 +319,8 @@ void TestCardInstallWindow::menuExitStopsTheInstallBetweenFiles() {
     f.form->cmdInstall->click();
 
     QVERIFY(!f.windows.isOpen("frmCardInstall"));
-    QCOMPARE(QDir(f.game).entryList({"*.gif"}), QStringList{"s01a.gif"});
-    QFile ini(f.game + "/pairlo.ini");
+    QCOMPARE(QDir(f.gameFolder).entryList({"*.gif"}), QStringList{"s01a.gif"});
+    QFile ini(f.path("pairlo.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n"));
 }

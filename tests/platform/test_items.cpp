@@ -68,6 +68,17 @@ void ItemsTest::decodesText_data() {
     QTest::newRow("truncated utf-8 at end") << QByteArray("a\xC3") << QString::fromUtf8("aÃ");
     QTest::newRow("overlong encoding is not utf-8")
         << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+    QTest::newRow("utf-8 mark dropped")
+        << QByteArray("\xEF\xBB\xBF\"a\xC3\xA9\"") << QString::fromUtf8("\"aé\"");
+    QTest::newRow("utf-16 little-endian by its mark")
+        << QByteArray("\xFF\xFE\"\0a\0\xE9\0\x3D\xD8\x00\xDE", 12) << QString::fromUtf8("\"aé😀");
+    QTest::newRow("utf-16 big-endian by its mark")
+        << QByteArray("\xFE\xFF\0\"\0a\0\xE9", 8) << QString::fromUtf8("\"aé");
+    QTest::newRow("utf-16 half pair and odd byte replaced") << QByteArray("\xFF\xFE"
+                                                                          "a\0\x3D\xD8"
+                                                                          "b\0c",
+                                                                          9)
+                                                            << QString::fromUtf8("a\uFFFDb\uFFFD");
 }
 
 void ItemsTest::decodesText() {

@@ -1,6 +1,7 @@
 // The three results windows: what they show from the shared state, their sound, and how they end.
 #include "game_context.h"
 #include "results/help_commands.h"
+#include "fake_game.h"
 #include "results/one_stat_form.h"
 #include "results/stats_form.h"
 #include "results/timed_game_form.h"
@@ -8,12 +9,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include <memory>
 
 using namespace pairlo;
+using namespace pairlo::testing;
 
 namespace {
 
@@ -27,28 +27,11 @@ public:
     GameContext& context;
 };
 
-struct Game {
-    QTemporaryDir folder;
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random{7};
-    Platform platform{folder.path(), timers, sound, messages, launcher, screen, random};
-    GameState state;
-    WindowRegistry windows;
-    GameContext context{state, platform, windows};
-
+struct Game : FakeGame {
     Game() {
         registerGameWindows(context);
         windows.registerFactory(QStringLiteral("IntroForm"),
                                 [this] { return new SetupStandIn(context); });
-    }
-    ~Game() {
-        for (const QString& name : windows.openNames())
-            windows.close(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void onePlayer(const QString& name, int pairs, int found, int missesPerCard) {

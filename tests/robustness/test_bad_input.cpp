@@ -10,6 +10,7 @@
 #include "sound.h"
 
 #include <QElapsedTimer>
+#include <QStringEncoder>
 
 #include <optional>
 
@@ -70,6 +71,12 @@ QByteArray hugeLines(qsizetype bytes) {
 const QByteArray DefaultPreferences =
     writeItems({"catgy=0", "gsize=0", "inter=off", "timed=off", "gtime=1:00", "plyrs=1",
                 "plyr1=", "plyr2=", "plyr3=", "plyr4="});
+// The settings as an editor may save them: with a byte order mark, in UTF-8 or UTF-16.
+QByteArray withMark(QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf8("\"plyr1=Zoë\"\r\n\"catgy=0\"\r\n"));
+}
+
 const QByteArray MegabyteName = "plyr1=" + QByteArray(1 << 20, 'n');
 const QByteArray LongName = "plyr1=" + QByteArray(64 * 1024, 'n');
 
@@ -229,6 +236,13 @@ void BadInputTest::gameFiles_data() {
         << "pairlo.cfg" << Spoil::Bytes
         << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n") << "" << true
         << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n");
+    // Read as the mark says, and saved again as UTF-8 without one.
+    for (const auto& [name, encoding] : {std::pair{"UTF-8", QStringConverter::Utf8},
+                                         std::pair{"UTF-16LE", QStringConverter::Utf16LE},
+                                         std::pair{"UTF-16BE", QStringConverter::Utf16BE}})
+        QTest::addRow("settings saved as %s with a mark", name)
+            << "pairlo.cfg" << Spoil::Bytes << withMark(encoding) << "" << true
+            << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n\"catgy=1\"\r\n");
     QTest::newRow("settings read-only")
         << "pairlo.cfg" << Spoil::ReadOnly << none
         << "Your settings could not be saved in PAIRLO.CFG (the file is read-only). The game "
@@ -330,7 +344,7 @@ void BadInputTest::gameFiles() {
         game.deal();
         // Pipes and dangling links are never dealt.
         for (int position = 1;
-             (how == Spoil::Pipe || how == Spoil::Dangling) && position <= game.state.CardCount;
+             (how == Spoil::Pipe || how == Spoil::Dangling) && position <= game.state.CardCount();
              ++position)
             QVERIFY2(QFileInfo(game.path(game.board()->cardFace(position))).isFile(),
                      qPrintable(game.board()->cardFace(position)));
