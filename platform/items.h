@@ -31,6 +31,10 @@ QStringList readItems(const QString& text);
 // quote but no separator is written without quotes, so that it reads back whole.
 QByteArray writeItems(const QStringList& items);
 
+// The item changed as little as needed for writeItems to write it so that it reads back whole:
+// an item cannot hold both a quote and a separator, so its quotes become apostrophes then.
+QString writableItem(QString item);
+
 // Reads a whole file; false with a reason when it cannot be opened or read.
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 

@@ -64,6 +64,8 @@ void IntroForm::cmdBeginGame_Click() {
         return;
     }
     state.CardCount = 2 * state.PairCount;
+    state.ResumedGame.reset();
+    state.NewRecord = false;
 
     GameMayBegin = true;
     CheckPictureSupply();
@@ -72,6 +74,8 @@ void IntroForm::cmdBeginGame_Click() {
         return;
     }
     if (!GameMayBegin)
+        return;
+    if (!mayDiscardInterruptedGame())
         return;
 
     SavePreferences();

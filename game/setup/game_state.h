@@ -1,9 +1,12 @@
 // The shared game state through which the game's windows hand a game on.
 #pragma once
 
+#include "saved_game.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace pairlo {
 
@@ -29,6 +32,10 @@ struct GameState {
     QString StartClockText;
     bool IntermittentShuffle = false;
     std::array<int, MaxCards + 1> CardMisses{}; // used 1 to CardCount; 0 unused
+    // The game that just ended beat the best earlier game of its kind and size.
+    bool NewRecord = false;
+    // An interrupted game for the board to go on with instead of dealing; the board takes it.
+    std::optional<SavedGame> ResumedGame;
 };
 
 } // namespace pairlo

@@ -208,6 +208,8 @@ void IntroForm::buildMenus() {
     };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuResume = item(mnuFile, QStringLiteral("mnuResume"), tr("&Resume Game"));
+    mnuResume->setEnabled(false);
     mnuExit = item(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit Categories"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -220,6 +222,7 @@ void IntroForm::buildMenus() {
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpAbout = item(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
 
+    connect(mnuResume, &QAction::triggered, this, &IntroForm::mnuResume_Click);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::mnuExit_Click);
     connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
     connect(mnuEditINI, &QAction::triggered, this, &IntroForm::mnuEditINI_Click);
@@ -289,6 +292,7 @@ void IntroForm::Form_Load() {
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
     describeSettings();
+    readInterruptedGame();
 }
 
 void IntroForm::Form_Unload() {

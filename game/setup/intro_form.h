@@ -3,12 +3,14 @@
 
 #include "controls/owave.h"
 #include "game_context.h"
+#include "saved_game.h"
 #include "timer.h"
 
 #include <QComboBox>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -45,6 +47,7 @@ public:
     void cmdTimeMinus_Click();
     void cmdAutoShuffle_Click();
     void cmdBeginGame_Click();
+    void mnuResume_Click();
     void mnuExit_Click();
     void mnuRun_Click();
     void mnuEditINI_Click();
@@ -87,6 +90,7 @@ public:
     OWave* OmegaWave1;
 
     QMenu* mnuFile;
+    QAction* mnuResume;
     QAction* mnuExit;
     QMenu* mnuEdit;
     QAction* mnuRun;
@@ -120,6 +124,11 @@ private:
     bool applyPreference(const QString& item);
     void fail(const QString& message);
     void finishStart();
+    // The interrupted game's file: a damaged one is reported and set aside. Resume Game is
+    // enabled exactly while a usable one is there.
+    std::optional<SavedGame> readInterruptedGame();
+    // True when no interrupted game is waiting, or the player agrees to discard it.
+    bool mayDiscardInterruptedGame();
 
     GameContext& context;
     Timer startPause;
