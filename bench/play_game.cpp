@@ -87,20 +87,13 @@ const char* stepName(TimerFunction step) {
     }
 }
 
-int clockSeconds(const QString& text) {
-    const int colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return -1;
-    return text.left(colon).toInt() * 60 + text.mid(colon + 1).toInt();
-}
-
 const QStringList ResultWindows{QStringLiteral("StatsForm"), QStringLiteral("OneStatForm"),
                                 QStringLiteral("TimedGameForm")};
 
-class Player {
+class AutoPlayer {
 public:
-    Player(const Options& options, GameContext& context, bench::TickRecorder& timers,
-           bench::StampedSound& sound, RecordingMessages& messages)
+    AutoPlayer(const Options& options, GameContext& context, bench::TickRecorder& timers,
+               bench::StampedSound& sound, RecordingMessages& messages)
         : options(options), context(context), messages(messages) {
         timers.armed = [this](Timer* timer, int interval, qint64 ns) {
             onArm(timer, interval, ns);
@@ -162,17 +155,17 @@ private:
     void onArm(Timer* timer, int, qint64 ns) {
         lastArmNs[timer] = ns;
         if (board && timer == &board->Timer1 &&
-            board->IntroTimerFunction == IntroTimerFunction::StartPlay && dealStartNs &&
+            board->game().IntroTimerFunction == IntroTimerFunction::StartPlay && dealStartNs &&
             !dealEndNs) {
             dealEndNs = ns;
-            std::printf("deal %d %.3f\n", context.state.CardCount,
+            std::printf("deal %d %.3f\n", context.state.CardCount(),
                         bench::msBetween(dealStartNs, dealEndNs));
         }
     }
 
     void onSound(const QString& name, qint64 ns) {
         if (board && !dealStartNs && name == QLatin1String("card4.wav") &&
-            board->IntroTimerFunction == IntroTimerFunction::Deal)
+            board->game().IntroTimerFunction == IntroTimerFunction::Deal)
             dealStartNs = ns;
     }
 
@@ -180,13 +173,13 @@ private:
         if (!board)
             return "GameStartPause";
         if (tick.timer == &board->GameTimer)
-            return stepName(board->TimerFunction);
+            return stepName(board->game().TimerFunction);
         if (tick.timer == &board->Timer1)
-            return board->IntroTimerFunction == IntroTimerFunction::Deal ? "DealStart"
-                                                                         : "StartPlay";
+            return board->game().IntroTimerFunction == IntroTimerFunction::Deal ? "DealStart"
+                                                                                : "StartPlay";
         if (tick.timer == &board->TimeDisplay)
             return "ClockTick";
-        if (board->IntroTimerFunction == IntroTimerFunction::Deal)
+        if (board->game().IntroTimerFunction == IntroTimerFunction::Deal)
             return "DealStep";
         return "Other";
     }
@@ -209,10 +202,10 @@ private:
             return;
         }
         if (tick.timer == &board->Timer1 && !board->Timer1.isEnabled() &&
-            board->IntroTimerFunction == IntroTimerFunction::StartPlay) {
+            board->game().IntroTimerFunction == IntroTimerFunction::StartPlay) {
             if (context.state.TimedGame) {
                 clockStartNs = lastArmNs[&board->TimeDisplay];
-                clockStartSeconds = clockSeconds(context.state.StartClockText);
+                clockStartSeconds = context.state.TimeLimitSeconds;
                 lastClockText = board->labTimeDisplay->text();
             }
             nextAttempt();
@@ -224,7 +217,7 @@ private:
                 lastClockText = text;
                 const qint64 expectedNs =
                     clockStartNs + qint64(clockStartSeconds - clockSeconds(text)) * 1'000'000'000;
-                std::printf("clock %s %.3f\n", qPrintable(context.state.StartClockText),
+                std::printf("clock %s %.3f\n", qPrintable(context.state.TimeLimitText()),
                             bench::msBetween(expectedNs, tick.firedNs));
             }
             return;
@@ -235,14 +228,14 @@ private:
                     finish(name);
                     return;
                 }
-            if (!board->GameTimer.isEnabled() && board->gameInProgress())
+            if (!board->GameTimer.isEnabled() && board->game().GameInProgress)
                 nextAttempt();
         }
     }
 
     QList<int> cardsOnBoard() const {
         QList<int> positions;
-        for (int p = 1; p <= context.state.CardCount; ++p)
+        for (int p = 1; p <= context.state.CardCount(); ++p)
             if (!board->card[p]->isHidden() && !board->cardFace(p).isEmpty())
                 positions.append(p);
         return positions;
@@ -288,7 +281,8 @@ private:
         // The results window paints and sounds before the figures are taken.
         QTimer::singleShot(500, [this, window] {
             std::printf("result %s\n", qPrintable(window));
-            std::printf("game_peak_kb %ld %d\n", bench::peakResidentKb(), context.state.CardCount);
+            std::printf("game_peak_kb %ld %d\n", bench::peakResidentKb(),
+                        context.state.CardCount());
             std::fflush(stdout);
             QApplication::exit(failure ? 1 : 0);
         });
@@ -333,7 +327,7 @@ int main(int argc, char* argv[]) {
     GameContext context{state, platform, windows};
     registerGameWindows(context);
 
-    Player player(options, context, timers, sound, messages);
+    AutoPlayer player(options, context, timers, sound, messages);
     if (!player.begin())
         return 1;
     QTimer watchdog;

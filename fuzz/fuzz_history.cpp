@@ -1,7 +1,7 @@
 // Fuzzes the reading of the history of finished games: every game it accepts is written back on
 // one line that reads to the same game.
 #include "items.h"
-#include "setup/game_history.h"
+#include "core/game_history.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzzes the reading of a saved game: whatever the file holds, a game it accepts adds up, and
 // writing that game again gives a file that reads back to the same game.
-#include "setup/saved_game.h"
+#include "core/saved_game.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform.h"
-#include "setup/game_state.h"
+#include "core/game_state.h"
 #include "windows.h"
 
 namespace pairlo {

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace pairlo {
 
 void TimerHost::fire(Timer& timer) {
@@ -34,14 +36,55 @@ void Timer::setEnabled(bool enabled) {
 }
 
 void Timer::rearm() {
+    if (held) {
+        heldRemainingMs = intervalMs;
+        return;
+    }
     if (enabledFlag && intervalMs > 0)
-        timerHost.arm(*this, intervalMs);
+        arm(intervalMs);
     else
         timerHost.disarm(*this);
 }
 
+void Timer::arm(int firstMs) {
+    shortened = firstMs != intervalMs;
+    // The count is kept as if a whole interval had started, so remainingMs() holds either way.
+    countFromMs = timerHost.nowMs() - (intervalMs - firstMs);
+    timerHost.arm(*this, firstMs);
+}
+
+int Timer::remainingMs() const {
+    if (held)
+        return heldRemainingMs;
+    if (!enabledFlag || intervalMs <= 0)
+        return 0;
+    return int(std::clamp<qint64>(intervalMs - (timerHost.nowMs() - countFromMs), 0, intervalMs));
+}
+
+void Timer::hold() {
+    if (held)
+        return;
+    heldRemainingMs = remainingMs();
+    held = true;
+    timerHost.disarm(*this);
+}
+
+void Timer::resume() {
+    if (!held)
+        return;
+    held = false;
+    if (enabledFlag && intervalMs > 0)
+        arm(std::clamp(heldRemainingMs, 1, intervalMs));
+}
+
 void Timer::tick() {
-    if (enabledFlag && intervalMs > 0 && onTick)
+    if (held || !enabledFlag || intervalMs <= 0)
+        return;
+    if (shortened)
+        arm(intervalMs);
+    else
+        countFromMs = timerHost.nowMs();
+    if (onTick)
         onTick();
 }
 

@@ -45,15 +45,30 @@ public:
     bool isEnabled() const { return enabledFlag; }
     TimerHost& host() const { return timerHost; }
 
+    // Stops the count where it stands without disabling the timer; resume() goes on with the time
+    // that was left, and the timer then ticks every interval again. Setting the interval or
+    // enabling the timer meanwhile starts a full interval at the resume.
+    void hold();
+    void resume();
+    bool isHeld() const { return held; }
+    // Time until the next tick while the timer runs or is held.
+    int remainingMs() const;
+
 private:
     friend class TimerHost;
     void rearm();
+    void arm(int firstMs);
     void tick();
 
     TimerHost& timerHost;
     std::function<void()> onTick;
     int intervalMs = 0;
     bool enabledFlag = true;
+    bool held = false;
+    int heldRemainingMs = 0;
+    // The first tick after a resume came early; the ones after it keep the interval again.
+    bool shortened = false;
+    qint64 countFromMs = 0;
 };
 
 // Qt timers for the programs.

@@ -1,4 +1,4 @@
-// The board window: the deck, the deal, the turns, the clock and the reshuffle of one game.
+// The board window: one game drawn on its cards and captions, with its timers and menu.
 #include "game_form_large.h"
 
 #include "pictures.h"
@@ -22,29 +22,12 @@ constexpr int CardHeight = 1215;
 constexpr double LabelPoints = 13.5;
 constexpr double ReshufflePoints = 24;
 
-// Seconds of a clock text "m:ss"; -1 when it is not one.
-int clockSeconds(const QString& text) {
-    const int colon = int(text.indexOf(u':'));
-    if (colon < 1)
-        return -1;
-    bool minutesOk = false, secondsOk = false;
-    const int minutes = text.left(colon).trimmed().toInt(&minutesOk);
-    const int seconds = text.mid(colon + 1).trimmed().toInt(&secondsOk);
-    if (!minutesOk || !secondsOk || minutes < 0 || seconds < 0)
-        return -1;
-    return minutes * 60 + seconds;
-}
-
-QString clockText(int seconds) {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
-}
-
 } // namespace
 
 GameFormLarge::GameFormLarge(GameContext& context)
     : Form(context.windows, QStringLiteral("GameFormLarge")), TimeDisplay(context.platform.timers),
-      GameTimer(context.platform.timers), Timer1(context.platform.timers), context(context),
-      state(context.state), DealPause(context.platform.timers) {
+      GameTimer(context.platform.timers), Timer1(context.platform.timers),
+      DealPause(context.platform.timers), context(context), state(context.state) {
     setWindowTitle(QStringLiteral("Pairlo"));
     setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
 
@@ -55,10 +38,9 @@ GameFormLarge::GameFormLarge(GameContext& context)
     Timer1.setEnabled(false);
     Timer1.setInterval(pause::DealStart);
     DealPause.setEnabled(false);
-    TimeDisplay.setOnTick([this] { TimeDisplay_Timer(); });
-    GameTimer.setOnTick([this] { GameTimer_Timer(); });
-    Timer1.setOnTick([this] { Timer1_Timer(); });
-    DealPause.setOnTick([this] { DealPause_Timer(); });
+    for (BoardTimer timer : {BoardTimer::Timer1, BoardTimer::DealPause, BoardTimer::GameTimer,
+                             BoardTimer::TimeDisplay})
+        timerOf(timer).setOnTick([this, timer] { onTick(timer); });
 
     surface = new BoardSurface;
     surface->setObjectName(QStringLiteral("surface"));
@@ -130,38 +112,35 @@ GameFormLarge::GameFormLarge(GameContext& context)
 }
 
 QString GameFormLarge::cardFace(int position) const {
-    return position >= 1 && position <= MaxCards ? CardFaces[position] : QString();
+    return gamePlayed ? gamePlayed->cardFace(position) : QString();
+}
+
+Timer& GameFormLarge::timerOf(BoardTimer timer) {
+    switch (timer) {
+    case BoardTimer::Timer1:
+        return Timer1;
+    case BoardTimer::DealPause:
+        return DealPause;
+    case BoardTimer::GameTimer:
+        return GameTimer;
+    case BoardTimer::TimeDisplay:
+        break;
+    }
+    return TimeDisplay;
 }
 
 // --- loading ---
 
 void GameFormLarge::Form_Load() {
-    TimeDisplay.setEnabled(false);
-    Timer1.setEnabled(false);
-    GameInProgress = true;
-    AttemptsSinceShuffle = 0;
-    FirstCard = 0;
-    SecondCard = 0;
-    TimerFunction = pairlo::TimerFunction::Idle;
-    PassTurnAfterShuffle = false;
-
-    const int cardCount = std::clamp(state.CardCount, 0, MaxCards);
-    for (int p = 1; p <= cardCount; ++p) {
-        CardFaces[p].clear();
-        state.CardMisses[p] = 0;
-    }
-
+    const QString& folder = context.platform.gameFolder;
+    gamePlayed.emplace(state, buildCandidatePictures(folder, state), coverCandidates(folder),
+                       context.platform.random);
+    gamePlayed->writeBack(state);
     boardLayout = boardLayoutFor(state.PairCount);
-    const QStringList candidates = buildCandidatePictures(context.platform.gameFolder, state);
-    if (!boardLayout || state.CardCount != boardLayout->cardCount() ||
-        !dealDeck(candidates, state.PairCount, state.CardCount, context.platform.random,
-                  CardFaces)) {
+    if (!gamePlayed->canDeal()) {
         failToDeal();
         return;
     }
-
-    CoverFileName =
-        chooseCover(coverCandidates(context.platform.gameFolder), context.platform.random);
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
@@ -174,7 +153,7 @@ void GameFormLarge::Form_Load() {
     labTimeDisplay->move(pixels(boardLayout->timeDisplayLeft), pixels(boardLayout->label2Top));
 
     for (int n = 1; n <= MaxCards; ++n) {
-        if (n <= state.CardCount) {
+        if (n <= state.CardCount()) {
             placeTwips(card[n], cardLeft(n, boardLayout->columns), cardTop(n, boardLayout->columns),
                        CardWidth, CardHeight);
         } else {
@@ -188,326 +167,141 @@ void GameFormLarge::Form_Load() {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-
-    IntroTimerFunction = pairlo::IntroTimerFunction::Deal;
-    Timer1.setEnabled(true);
+    apply(gamePlayed->start());
 }
 
 void GameFormLarge::failToDeal() {
     // The setup window refuses such a game, so this only happens when the game folder changed
     // under it: drawing would never end, so the board gives up instead.
-    GameInProgress = false;
     context.platform.messages.error(
         QStringLiteral("Not enough different pictures to deal this game. Please choose another "
                        "category or a smaller size."));
     context.windows.close(objectName());
 }
 
-// --- the deal ---
-
-void GameFormLarge::Timer1_Timer() {
-    if (closed)
-        return;
-    Timer1.setEnabled(false);
-    if (IntroTimerFunction == pairlo::IntroTimerFunction::Deal) {
-        dealPositions = dealOrder(state.CardCount, context.platform.random.pick(DealOrderCount));
-        dealtCards = 0;
-        layCardOfDeal();
-        DealPause.setInterval(boardLayout->dealStepDelay);
-        DealPause.setEnabled(true);
-    } else {
-        startPlay();
-    }
-}
-
-void GameFormLarge::layCardOfDeal() {
-    const int p = dealPositions[dealtCards++];
-    card[p]->setPicture(CardCover);
-    describeCard(p, QStringLiteral("face down"));
-    play("card4.wav");
-}
-
-void GameFormLarge::DealPause_Timer() {
-    if (closed)
-        return;
-    if (dealtCards < dealPositions.size()) {
-        layCardOfDeal();
-        return;
-    }
-    DealPause.setEnabled(false);
-    IntroTimerFunction = pairlo::IntroTimerFunction::StartPlay;
-    Timer1.setInterval(pause::StartPlay);
-    Timer1.setEnabled(true);
-}
-
-void GameFormLarge::startPlay() {
-    const int category = std::clamp(state.SelectedCategory, 0, MaxCategories);
-    Label1->setText(
-        (state.TimedGame ? QStringLiteral("TIMED Category:  ") : QStringLiteral("Category:  ")) +
-        state.CategoryNames[category]);
-    Label3->setText(QStringLiteral("Matches:"));
-    ChangePlayer();
-    if (state.TimedGame) {
-        labTimeDisplay->setText(state.StartClockText);
-        labTimeDisplay->setAccessibleName(QStringLiteral("Time left: ") + state.StartClockText);
-        labTimeDisplay->show();
-        clockStartSeconds = std::max(clockSeconds(state.StartClockText), 0);
-        clockSecondsLeft = clockStartSeconds;
-        clockStartMs = context.platform.timers.nowMs();
-        TimeDisplay.setInterval(pause::ClockTick);
-        TimeDisplay.setEnabled(true);
-    }
-    setCardsEnabled(true);
-}
-
-// --- turns ---
+// --- the game ---
 
 void GameFormLarge::card_Click(int i) {
-    if (closed || i < 1 || i > state.CardCount)
+    if (!closed && gamePlayed)
+        apply(gamePlayed->click(i));
+}
+
+void GameFormLarge::onTick(BoardTimer timer) {
+    if (closed || !gamePlayed)
         return;
-    if (FirstCard == 0) {
-        showFace(i);
-        FirstCard = i;
-        play("card5.wav");
+    const qint64 gameNowMs = context.platform.timers.nowMs() - heldMs;
+    apply(gamePlayed->tick(timer, gameNowMs, context.platform.random));
+}
+
+void GameFormLarge::apply(const GameEvents& events) {
+    using Kind = GameEvent::Kind;
+    gamePlayed->writeBack(state);
+    for (const GameEvent& event : events) {
+        const int p = event.position;
+        switch (event.kind) {
+        case Kind::CardBack:
+            showBack(p);
+            break;
+        case Kind::CardFace:
+            showFace(p);
+            break;
+        case Kind::CardFound:
+            card[p]->hide();
+            card[p]->setEnabled(false);
+            describeCard(p, QStringLiteral("found"));
+            break;
+        case Kind::CardLifted:
+            card[p]->hide();
+            describeCard(p, QStringLiteral("being reshuffled"));
+            break;
+        case Kind::CardPlaced:
+            card[p]->show();
+            card[p]->setEnabled(true);
+            showBack(p);
+            break;
+        case Kind::ReloadCover:
+            reloadCover();
+            break;
+        case Kind::CardsEnabled:
+            setCardsEnabled(event.flag);
+            break;
+        case Kind::Reshuffling:
+            labReShuffle->setVisible(event.flag);
+            // Places the reshuffle leaves empty hold no card any more.
+            for (int k = 1; !event.flag && k <= state.CardCount(); ++k)
+                if (!gamePlayed->isOnBoard(k))
+                    describeCard(k, QStringLiteral("found"));
+            break;
+        case Kind::Sound:
+            play(event.text);
+            break;
+        case Kind::Category:
+            Label1->setText(event.text);
+            break;
+        case Kind::MatchesLabel:
+            Label3->setText(event.text);
+            break;
+        case Kind::Prompt:
+            Label2->setText(event.text);
+            break;
+        case Kind::Matches:
+            showMatches(event.number);
+            break;
+        case Kind::Clock:
+            showClock(event.text);
+            break;
+        case Kind::Timer:
+            if (event.number >= 0)
+                timerOf(event.timer).setInterval(event.number);
+            timerOf(event.timer).setEnabled(event.flag);
+            break;
+        case Kind::Results:
+            context.windows.show(event.text);
+            close();
+            return;
+        }
+    }
+}
+
+// --- message boxes hold the game ---
+
+template <typename Box> auto GameFormLarge::holding(Box box) {
+    holdGame();
+    struct Release {
+        GameFormLarge* board;
+        ~Release() { board->releaseGame(); }
+    } release{this};
+    return box();
+}
+
+void GameFormLarge::holdGame() {
+    if (holds++ > 0)
         return;
-    }
-    if (i == FirstCard)
+    heldSinceMs = context.platform.timers.nowMs();
+    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay})
+        timer->hold();
+}
+
+void GameFormLarge::releaseGame() {
+    if (--holds > 0)
         return;
-
-    SecondCard = i;
-    ++AttemptsSinceShuffle;
-    showFace(i);
-    play("card6.wav");
-    if (CardFaces[FirstCard] != CardFaces[i]) {
-        ++state.CardMisses[FirstCard];
-        ++state.CardMisses[SecondCard];
-        schedule(pairlo::TimerFunction::FlipBack, pause::FlipBack);
-        setCardsEnabled(false);
-        return;
-    }
-    for (int p : {FirstCard, SecondCard})
-        if (state.CardMisses[p] == 0)
-            state.CardMisses[p] = 1;
-    const int player = std::clamp(state.CurrentPlayer, 0, MaxPlayers);
-    ++state.PlayerMatches[player];
-    // The clock of a one-player game stops on the click that finds the last pair.
-    if (state.PlayerMatches[1] == state.PairCount && state.PlayerCount == 1)
-        TimeDisplay.setEnabled(false);
-    play("match2.wav");
-    schedule(pairlo::TimerFunction::RemovePair, pause::RemovePair);
-    setCardsEnabled(false);
+    heldMs += context.platform.timers.nowMs() - heldSinceMs;
+    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay})
+        timer->resume();
+    if (closeAfterHold && !closed)
+        close();
 }
 
-void GameFormLarge::GameTimer_Timer() {
-    if (closed)
-        return;
-    switch (TimerFunction) {
-    case pairlo::TimerFunction::FlipBack:
-        flipBack();
-        break;
-    case pairlo::TimerFunction::RemovePair:
-        removePair();
-        break;
-    case pairlo::TimerFunction::AfterMiss:
-        afterMiss();
-        break;
-    case pairlo::TimerFunction::AfterMatch:
-        afterMatch();
-        break;
-    case pairlo::TimerFunction::ShowResults:
-        showResults();
-        break;
-    case pairlo::TimerFunction::FinishReshuffle:
-        finishReshuffle();
-        break;
-    case pairlo::TimerFunction::TimeUp:
-        timeUp();
-        break;
-    case pairlo::TimerFunction::ReleaseCards:
-        releaseCards();
-        break;
-    case pairlo::TimerFunction::Idle:
-        break;
-    }
+bool GameFormLarge::Form_QueryUnload() {
+    // The board goes no earlier than the box it opened: it closes once the box is answered.
+    closeAfterHold = holds > 0;
+    return holds == 0;
 }
 
-void GameFormLarge::flipBack() {
-    reloadCover();
-    showBack(SecondCard);
-    showBack(FirstCard);
-    play("card4.wav");
-    FirstCard = 0;
-    SecondCard = 0;
-    TimerFunction = pairlo::TimerFunction::AfterMiss;
-    setPause(state.PlayerCount > 1 ? pause::AfterMissSeveral : pause::AfterMissOnePlayer);
-}
-
-void GameFormLarge::removePair() {
-    for (int p : {SecondCard, FirstCard}) {
-        card[p]->hide();
-        card[p]->setEnabled(false);
-        describeCard(p, QStringLiteral("found"));
-    }
-    const int player = std::clamp(state.CurrentPlayer, 0, MaxPlayers);
-    showMatches(state.PlayerMatches[player]);
-    play("snd1.wav");
-    FirstCard = 0;
-    SecondCard = 0;
-    int found = 0;
-    for (int k = 1; k <= MaxPlayers; ++k)
-        found += state.PlayerMatches[k];
-    if (found == state.PairCount) {
-        TimerFunction = pairlo::TimerFunction::ShowResults;
-        setPause(pause::ShowResults);
-    } else {
-        TimerFunction = pairlo::TimerFunction::AfterMatch;
-        setPause(reshuffleDue() ? pause::AfterMatchReshuffle : pause::AfterMatch);
-    }
-}
-
-void GameFormLarge::afterMiss() {
-    if (reshuffleDue()) {
-        if (state.PlayerCount > 1)
-            PassTurnAfterShuffle = true;
-        ReShuffleCards();
-    } else if (state.PlayerCount == 1) {
-        setPause(pause::Release);
-        TimerFunction = pairlo::TimerFunction::ReleaseCards;
-    } else {
-        ChangePlayer();
-        setPause(pause::ReleaseAfterTurnChange);
-        TimerFunction = pairlo::TimerFunction::ReleaseCards;
-    }
-}
-
-void GameFormLarge::afterMatch() {
-    if (reshuffleDue()) {
-        ReShuffleCards();
-        return;
-    }
-    TimerFunction = pairlo::TimerFunction::ReleaseCards;
-    setPause(pause::Release);
-}
-
-void GameFormLarge::showResults() {
-    GameInProgress = false;
-    if (state.PlayerCount >= 2)
-        context.windows.show(QStringLiteral("StatsForm"));
-    else if (state.TimedGame)
-        context.windows.show(QStringLiteral("TimedGameForm"));
-    else
-        context.windows.show(QStringLiteral("OneStatForm"));
-    close();
-}
-
-void GameFormLarge::timeUp() {
-    GameInProgress = false;
-    context.windows.show(QStringLiteral("TimedGameForm"));
-    close();
-}
-
-void GameFormLarge::releaseCards() {
-    setCardsEnabled(true);
-    GameTimer.setEnabled(false);
-}
-
-void GameFormLarge::ChangePlayer() {
-    ++state.CurrentPlayer;
-    if (state.CurrentPlayer > state.PlayerCount || state.CurrentPlayer < 1)
-        state.CurrentPlayer = 1;
-    const QString& name = state.PlayerNames[std::clamp(state.CurrentPlayer, 0, MaxPlayers)];
-    Label2->setText((state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) + name);
-    showMatches(state.PlayerMatches[std::clamp(state.CurrentPlayer, 0, MaxPlayers)]);
-    play("chng1.wav");
-}
-
-// --- the reshuffle ---
-
-bool GameFormLarge::reshuffleDue() const {
-    return state.IntermittentShuffle && AttemptsSinceShuffle == AttemptsPerShuffle;
-}
-
-void GameFormLarge::ReShuffleCards() {
-    ShufflePoolCount = 0;
-    for (int i = 1; i <= state.CardCount; ++i) {
-        if (card[i]->isHidden())
-            continue;
-        ShufflePool[++ShufflePoolCount] = CardFaces[i];
-        CardFaces[i].clear();
-        card[i]->hide();
-        describeCard(i, QStringLiteral("being reshuffled"));
-    }
-    labReShuffle->show();
-    TimerFunction = pairlo::TimerFunction::FinishReshuffle;
-    setPause(pause::Reshuffle);
-    if (PassTurnAfterShuffle)
-        setPause(pause::ReshufflePassTurn);
-    play("reshuff1.wav");
-}
-
-void GameFormLarge::finishReshuffle() {
-    labReShuffle->hide();
-    for (int k = 1; k <= state.CardCount; ++k)
-        card[k]->setEnabled(false);
-    reloadCover();
-    QStringList pool;
-    for (int j = 1; j <= ShufflePoolCount; ++j)
-        pool.append(ShufflePool[j]);
-    const QList<int> positions =
-        layOutAgain(CardFaces, state.CardCount, pool, context.platform.random);
-    for (int p : positions) {
-        card[p]->show();
-        card[p]->setEnabled(true);
-        card[p]->setPicture(CardCover);
-        describeCard(p, QStringLiteral("face down"));
-    }
-    // Places the reshuffle left empty hold no card any more.
-    for (int k = 1; k <= state.CardCount; ++k)
-        if (card[k]->isHidden())
-            describeCard(k, QStringLiteral("found"));
-    AttemptsSinceShuffle = 0;
-    if (PassTurnAfterShuffle) {
-        PassTurnAfterShuffle = false;
-        ChangePlayer();
-        setPause(pause::ReleaseAfterTurnChange);
-    } else {
-        setPause(pause::Release);
-    }
-    TimerFunction = pairlo::TimerFunction::ReleaseCards;
-}
-
-// --- the clock ---
-
-void GameFormLarge::TimeDisplay_Timer() {
-    if (closed)
-        return;
-    const qint64 elapsedMs = context.platform.timers.nowMs() - clockStartMs;
-    const int elapsed = int((elapsedMs + pause::ClockTolerance) / pause::ClockTick);
-    const int left = std::max(clockStartSeconds - elapsed, 0);
-    const int before = clockSecondsLeft;
-    clockSecondsLeft = left;
-
-    if (left == 0) {
-        TimeDisplay.setEnabled(false);
-        GameTimer.setEnabled(false);
-        play("timeout1.wav");
-        setCardsEnabled(false);
-        schedule(pairlo::TimerFunction::TimeUp, pause::TimeUp);
-        showClock(0);
-        return;
-    }
-    if (before > ClockWarningSeconds && left <= ClockWarningSeconds)
-        play("warn1.wav");
-    showClock(left);
-    // The next tick falls on the next whole second since the start, however late this one was.
-    const qint64 nextMs = qint64(elapsed + 1) * pause::ClockTick;
-    TimeDisplay.setInterval(int(std::max<qint64>(nextMs - elapsedMs, 1)));
-}
-
-void GameFormLarge::showClock(int secondsLeft) {
-    const QString text = clockText(secondsLeft);
+void GameFormLarge::showClock(const QString& text) {
     labTimeDisplay->setText(text);
     labTimeDisplay->setAccessibleName(QStringLiteral("Time left: ") + text);
+    labTimeDisplay->show();
 }
 
 void GameFormLarge::showMatches(int matches) {
@@ -524,21 +318,11 @@ void GameFormLarge::describeCard(int position, const QString& condition) {
 
 // --- helpers ---
 
-void GameFormLarge::schedule(pairlo::TimerFunction step, int pauseMs) {
-    TimerFunction = step;
-    GameTimer.setInterval(pauseMs);
-    GameTimer.setEnabled(true);
-}
-
-void GameFormLarge::setPause(int pauseMs) {
-    GameTimer.setInterval(pauseMs);
-}
-
 void GameFormLarge::setCardsEnabled(bool enabled) {
     if (!enabled) {
         // A disabled card cannot hold the focus: the board holds it meanwhile and keeps the
         // player's place marked, so the keyboard player carries on from there.
-        for (int p = 1; p <= state.CardCount; ++p) {
+        for (int p = 1; p <= state.CardCount(); ++p) {
             if (card[p]->hasFocus() || focusWidget() == card[p]) {
                 heldFocusCard = p;
                 surface->setFocus(Qt::OtherFocusReason);
@@ -547,7 +331,7 @@ void GameFormLarge::setCardsEnabled(bool enabled) {
             }
         }
     }
-    for (int p = 1; p <= state.CardCount; ++p)
+    for (int p = 1; p <= state.CardCount(); ++p)
         card[p]->setEnabled(enabled);
     if (enabled && heldFocusCard > 0) {
         const int from = heldFocusCard;
@@ -555,21 +339,21 @@ void GameFormLarge::setCardsEnabled(bool enabled) {
         card[from]->setFocusMarked(false);
         // A card that has left the board hands the place on to the next one still on it.
         const int target =
-            cardInPlayFrom(from, state.CardCount, [this](int p) { return isCardInPlay(p); });
+            cardInPlayFrom(from, state.CardCount(), [this](int p) { return isCardInPlay(p); });
         if (target > 0 && focusWidget() == surface)
             card[target]->setFocus(Qt::OtherFocusReason);
     }
 }
 
 bool GameFormLarge::isCardInPlay(int position) const {
-    return position >= 1 && position <= state.CardCount && !card[position]->isHidden() &&
+    return position >= 1 && position <= state.CardCount() && !card[position]->isHidden() &&
            card[position]->hasPicture();
 }
 
 int GameFormLarge::keyboardCard() const {
     if (heldFocusCard > 0)
         return heldFocusCard;
-    for (int p = 1; p <= state.CardCount; ++p)
+    for (int p = 1; p <= state.CardCount(); ++p)
         if (focusWidget() == card[p])
             return p;
     return 0;
@@ -580,13 +364,13 @@ void GameFormLarge::moveCardFocus(CardStep step) {
     const int from = keyboardCard();
     if (from == 0) {
         // The first arrow key brings the keyboard player onto the board.
-        const int first = cardInPlayFrom(1, state.CardCount, inPlay);
+        const int first = cardInPlayFrom(1, state.CardCount(), inPlay);
         if (first > 0 && card[first]->isEnabled())
             card[first]->setFocus(Qt::TabFocusReason);
         return;
     }
     const int columns = boardLayout ? boardLayout->columns : 7;
-    const int to = nextCardInPlay(from, step, state.CardCount, columns, inPlay);
+    const int to = nextCardInPlay(from, step, state.CardCount(), columns, inPlay);
     if (to == from)
         return;
     if (heldFocusCard > 0) {
@@ -625,8 +409,9 @@ void GameFormLarge::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameFormLarge::showFace(int position) {
-    card[position]->setPicture(loadCardPicture(context.platform.gameFolder, CardFaces[position]));
-    describeCard(position, QFileInfo(CardFaces[position]).completeBaseName());
+    const QString face = cardFace(position);
+    card[position]->setPicture(loadCardPicture(context.platform.gameFolder, face));
+    describeCard(position, QFileInfo(face).completeBaseName());
 }
 
 void GameFormLarge::showBack(int position) {
@@ -635,26 +420,29 @@ void GameFormLarge::showBack(int position) {
 }
 
 void GameFormLarge::reloadCover() {
-    CardCover = loadCardPicture(context.platform.gameFolder, CoverFileName);
+    CardCover = loadCardPicture(context.platform.gameFolder, game().CoverFileName);
 }
 
-void GameFormLarge::play(const char* waveName) {
-    OmegaWave1->setWaveFile(context.platform.path(QString::fromLatin1(waveName)));
+void GameFormLarge::play(const QString& waveName) {
+    OmegaWave1->setWaveFile(context.platform.path(waveName));
     OmegaWave1->PlayWave();
 }
 
 // --- menu and closing ---
 
 void GameFormLarge::mnuExit_Click() {
-    if (!context.platform.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
-                                            QStringLiteral("Pairlo"), MessageIcon::None))
+    const bool yes = holding([this] {
+        return context.platform.messages.askYesNo(QStringLiteral("Are you sure you want to exit?"),
+                                                  QStringLiteral("Pairlo"), MessageIcon::None);
+    });
+    if (!yes || closed)
         return;
     OmegaWave1->StopWave();
     close();
 }
 
 void GameFormLarge::mnuHowTo_Click() {
-    HowToPlay(context);
+    holding([this] { HowToPlay(context); });
 }
 
 void GameFormLarge::mnuAbout_Click() {
@@ -668,7 +456,7 @@ void GameFormLarge::Form_Unload() {
     GameTimer.setEnabled(false);
     Timer1.setEnabled(false);
     DealPause.setEnabled(false);
-    if (GameInProgress)
+    if (gamePlayed && gamePlayed->canDeal() && game().GameInProgress)
         OmegaWave1->StopWave();
 }
 

@@ -1,22 +1,23 @@
-// The board window: the deck, the deal, the turns, the clock and the reshuffle of one game.
+// The board window: one game drawn on its cards and captions, with its timers and menu.
 #pragma once
 
 #include "board_widgets.h"
 #include "card_focus.h"
 #include "controls/owave.h"
-#include "deck.h"
+#include "core/game.h"
 #include "game_context.h"
 #include "timer.h"
-#include "turn_steps.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
 #include <array>
+#include <optional>
 
 namespace pairlo {
 
+// Draws what the game says happened and plays its sounds; owns the timers and the widgets.
 class GameFormLarge : public Form {
     Q_OBJECT
 public:
@@ -30,20 +31,15 @@ public:
     void mnuHowTo_Click();
     void mnuAbout_Click();
 
-    // Hands the turn to the next player and tells the players so.
-    void ChangePlayer();
-    // Lifts every card still on the board; FinishReshuffle lays them out again.
-    void ReShuffleCards();
-
+    // The game on this board; valid from the load on.
+    const GameData& game() const { return gamePlayed->data(); }
     // The picture name at a board position, empty where no card lies.
     QString cardFace(int position) const;
-    QString coverFileName() const { return CoverFileName; }
-    bool gameInProgress() const { return GameInProgress; }
-    int attemptsSinceShuffle() const { return AttemptsSinceShuffle; }
 
     Timer TimeDisplay;
     Timer GameTimer;
     Timer Timer1;
+    Timer DealPause;
 
     CaptionLabel* labTimeDisplay = nullptr;
     CaptionLabel* labReShuffle = nullptr;
@@ -65,41 +61,28 @@ public:
     int keyboardCard() const;
 
     CardPicture CardCover;
-    int FirstCard = 0;
-    int SecondCard = 0;
-    pairlo::TimerFunction TimerFunction = pairlo::TimerFunction::Idle;
-    pairlo::IntroTimerFunction IntroTimerFunction = pairlo::IntroTimerFunction::Deal;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool Form_QueryUnload() override;
 
 private:
-    void Timer1_Timer();
-    void DealPause_Timer();
-    void GameTimer_Timer();
-    void TimeDisplay_Timer();
+    void onTick(BoardTimer timer);
+    Timer& timerOf(BoardTimer timer);
+    // Draws the events, keeps the shared state up to date, and closes the board at the end.
+    void apply(const GameEvents& events);
+    // Runs a message box with the game held: timers stopped where they stand and the clock's
+    // time frozen; a close asked for meanwhile happens once the box is gone.
+    template <typename Box> auto holding(Box box);
+    void holdGame();
+    void releaseGame();
 
-    void layCardOfDeal();
-    void startPlay();
-    void flipBack();
-    void removePair();
-    void afterMiss();
-    void afterMatch();
-    void showResults();
-    void finishReshuffle();
-    void timeUp();
-    void releaseCards();
-
-    // Sets the next step of the turn and the pause before it, and starts GameTimer.
-    void schedule(pairlo::TimerFunction step, int pauseMs);
-    void setPause(int pauseMs);
-    bool reshuffleDue() const;
     void setCardsEnabled(bool enabled);
     void showFace(int position);
     void showBack(int position);
     void reloadCover();
-    void play(const char* waveName);
-    void showClock(int secondsLeft);
+    void play(const QString& waveName);
+    void showClock(const QString& text);
     void showMatches(int matches);
     void describeCard(int position, const QString& condition);
     void moveCardFocus(CardStep step);
@@ -108,26 +91,16 @@ private:
 
     GameContext& context;
     GameState& state;
-    Timer DealPause;
+    std::optional<Game> gamePlayed;
     const BoardLayout* boardLayout = nullptr;
-    QList<int> dealPositions;
-    int dealtCards = 0;
-
-    CardFaceTable CardFaces;
-    QString CoverFileName;
-    int AttemptsSinceShuffle = 0;
-    std::array<QString, MaxCards + 1> ShufflePool;
-    int ShufflePoolCount = 0;
-    bool PassTurnAfterShuffle = false;
-    bool GameInProgress = false;
     bool closed = false;
     // The card that held the focus when the cards were disabled; it gets it back on release.
     int heldFocusCard = 0;
-
-    // The clock counts from the monotonic time it started, so late ticks never make it drift.
-    qint64 clockStartMs = 0;
-    int clockStartSeconds = 0;
-    int clockSecondsLeft = 0;
+    // Message boxes open over the board, the time they held the game, and a close they put off.
+    int holds = 0;
+    qint64 heldSinceMs = 0;
+    qint64 heldMs = 0;
+    bool closeAfterHold = false;
 };
 
 } // namespace pairlo

@@ -28,14 +28,16 @@ OneStatForm::OneStatForm(GameContext& context)
 
 void OneStatForm::Form_Load() {
     const GameState& state = context.state;
-    setCaption(labPlayerOne, state.PlayerNames[1]);
-    setCaption(labScoreOne, QString::number(state.CardCount));
-    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + state.PlayerNames[1]);
-    labScoreOne->setAccessibleName(QStringLiteral("Number of cards: %1").arg(state.CardCount));
+    const QString name = state.Players.value(0).name;
+    setCaption(labPlayerOne, name);
+    setCaption(labScoreOne, QString::number(state.CardCount()));
+    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + name);
+    labScoreOne->setAccessibleName(QStringLiteral("Number of cards: %1").arg(state.CardCount()));
     // A reshuffle moves cards away from the positions their misses were counted at, so no
     // ratio can be told then.
-    const std::optional<int> ratio =
-        state.IntermittentShuffle ? std::nullopt : successRatio(state.CardCount, missTotal(state));
+    const std::optional<int> ratio = state.IntermittentShuffle
+                                         ? std::nullopt
+                                         : successRatio(state.CardCount(), missTotal(state));
     if (ratio) {
         setCaption(labRatioOne, ratioText(*ratio));
         labRatioOne->setAccessibleName(QStringLiteral("Ratio: ") + labRatioOne->text());
@@ -44,7 +46,7 @@ void OneStatForm::Form_Load() {
         labRatioOne->hide();
     }
     if (state.NewRecord)
-        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount));
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

@@ -7,28 +7,17 @@
 namespace pairlo {
 
 void rankPlayers(GameState& state) {
-    const int count = std::clamp(state.PlayerCount, 0, MaxPlayers);
-    auto& names = state.PlayerNames;
-    auto& matches = state.PlayerMatches;
-    for (int i = 1; i < count; ++i) {
-        for (int j = i + 1; j <= count; ++j) {
-            if (matches[i] < matches[j]) {
-                names[0] = names[i];
-                names[i] = names[j];
-                names[j] = names[0];
-                matches[0] = matches[i];
-                matches[i] = matches[j];
-                matches[j] = matches[0];
-            }
-        }
-    }
+    QList<Player>& players = state.Players;
+    for (qsizetype i = 0; i + 1 < players.size(); ++i)
+        for (qsizetype j = i + 1; j < players.size(); ++j)
+            if (players[i].matches < players[j].matches)
+                std::swap(players[i], players[j]);
 }
 
 qint64 missTotal(const GameState& state) {
-    const int cards = std::clamp(state.CardCount, 0, MaxCards);
     qint64 total = 0;
-    for (int position = 1; position <= cards; ++position)
-        total += state.CardMisses[position];
+    for (int misses : state.CardMisses)
+        total += misses;
     return total;
 }
 

@@ -1,7 +1,7 @@
 // The rules behind the results windows: the ranking of the players and the success ratio.
 #pragma once
 
-#include "setup/game_state.h"
+#include "core/game_state.h"
 
 #include <QString>
 
@@ -9,13 +9,13 @@
 
 namespace pairlo {
 
-// Ranks players 1 to PlayerCount best first, in place on PlayerNames and PlayerMatches, by the
-// classic exchange sort with entry 0 as the spare slot. Equal counts are never exchanged, so ties
-// keep the order that the exchanges leave them in (not always the order of play).
+// Ranks the players best first, in place, by the classic exchange sort. Equal counts are never
+// exchanged, so ties keep the order that the exchanges leave them in (not always the order of
+// play).
 void rankPlayers(GameState& state);
 
-// The sum of CardMisses over the positions of the board, 1 to CardCount. Held wide, so that no
-// count of misses can overflow it.
+// The sum of CardMisses over the positions of the board. Held wide, so that no count of misses
+// can overflow it.
 qint64 missTotal(const GameState& state);
 
 // (cards / misses) * 100 truncated to whole percent, the quotient taken first, in double

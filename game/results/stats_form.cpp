@@ -37,17 +37,16 @@ StatsForm::StatsForm(GameContext& context)
 void StatsForm::Form_Load() {
     GameState& state = context.state;
     rankPlayers(state);
-    const int players = std::clamp(state.PlayerCount, 0, MaxPlayers);
-    for (int place = 1; place <= players; ++place) {
-        setCaption(labPlayer[place], state.PlayerNames[place]);
-        setCaption(labScore[place], QString::number(state.PlayerMatches[place]));
-        labScore[place]->setAccessibleName(
-            QStringLiteral("Matches: %1").arg(state.PlayerMatches[place]));
+    for (int place = 1; place <= state.PlayerCount(); ++place) {
+        const Player& player = state.Players[place - 1];
+        setCaption(labPlayer[place], player.name);
+        setCaption(labScore[place], QString::number(player.matches));
+        labScore[place]->setAccessibleName(QStringLiteral("Matches: %1").arg(player.matches));
         labPlayer[place]->show();
         labScore[place]->show();
     }
     if (state.NewRecord)
-        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount));
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

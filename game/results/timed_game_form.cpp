@@ -37,14 +37,15 @@ TimedGameForm::TimedGameForm(GameContext& context)
 
 void TimedGameForm::Form_Load() {
     const GameState& state = context.state;
-    const int found = state.PlayerMatches[1];
+    const Player player = state.Players.value(0);
+    const int found = player.matches;
     const bool boardCleared = found == state.PairCount;
-    setCaption(labPlayerOne, state.PlayerNames[1]);
+    setCaption(labPlayerOne, player.name);
     setCaption(labScoreOne, QString::number(found));
     setCaption(labTotal, QString::number(state.PairCount));
-    setCaption(labTimeLimit, state.TimeLimitText);
-    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + state.PlayerNames[1]);
-    labTimeLimit->setAccessibleName(QStringLiteral("Time limit: ") + state.TimeLimitText);
+    setCaption(labTimeLimit, state.TimeLimitText());
+    labPlayerOne->setAccessibleName(QStringLiteral("Player: ") + player.name);
+    labTimeLimit->setAccessibleName(QStringLiteral("Time limit: ") + state.TimeLimitText());
     labScoreOne->setAccessibleName(
         QStringLiteral("Matches: %1 of %2").arg(found).arg(state.PairCount));
     labTotal->setAccessibleName(QStringLiteral("Pairs on the board: %1").arg(state.PairCount));
@@ -62,7 +63,7 @@ void TimedGameForm::Form_Load() {
     if (boardCleared)
         labCongrats->show();
     if (state.NewRecord)
-        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount));
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

@@ -19,8 +19,10 @@ constexpr int MaxNameLength = 25;
 // `needed`: a picture listed under two overlapping prefixes can be dealt only once.
 int countCombinedPictures(const GameState& state, const QString& folder, int needed) {
     QSet<QString> names;
-    for (int i = 1; i <= state.CategoryCount && names.size() < needed; ++i) {
-        const QString& prefix = state.CategoryPrefixes[i];
+    for (const Category& category : state.Categories) {
+        if (names.size() >= needed)
+            break;
+        const QString& prefix = category.prefix;
         if (isExcludedFromAll(prefix))
             continue;
         for (const QString& name : findNames(folder, picturePattern(prefix))) {
@@ -38,14 +40,14 @@ void IntroForm::cmdBeginGame_Click() {
     if (starting)
         return;
     GameState& state = context.state;
-    for (int row = 1; row <= MaxPlayers; ++row) {
+    const int playerCount = textToInteger(labCounter->text());
+    state.Players.clear();
+    for (int row = 1; row <= playerCount; ++row) {
         QString name = Player[row]->text();
         if (name.isEmpty())
             name = QStringLiteral("Player %1").arg(row);
-        state.PlayerNames[row] = name.left(MaxNameLength);
-        state.PlayerMatches[row] = 0;
+        state.Players.append({name.left(MaxNameLength), 0});
     }
-    state.PlayerCount = textToInteger(labCounter->text());
     state.SelectedCategory = Choose_Category->currentIndex();
     switch (Choose_Game_Type->currentIndex()) {
     case 0:
@@ -63,7 +65,6 @@ void IntroForm::cmdBeginGame_Click() {
         context.windows.close(objectName());
         return;
     }
-    state.CardCount = 2 * state.PairCount;
     state.ResumedGame.reset();
     state.NewRecord = false;
 
@@ -79,10 +80,8 @@ void IntroForm::cmdBeginGame_Click() {
         return;
 
     SavePreferences();
-    if (state.TimedGame) {
-        state.TimeLimitText = labTimeGame->text();
-        state.StartClockText = labTimeGame->text();
-    }
+    if (state.TimedGame)
+        state.TimeLimitSeconds = clockSeconds(labTimeGame->text());
     play(QStringLiteral("start1.wav"));
 
     // The start sound gets its moment before the board takes over. The window keeps painting but
@@ -111,7 +110,7 @@ void IntroForm::CheckPictureSupply() {
     const GameState& state = context.state;
     const int needed = state.PairCount;
     const QString& folder = context.platform.gameFolder;
-    const QString prefix = state.CategoryPrefixes[state.SelectedCategory];
+    const QString prefix = state.selectedCategoryPrefix();
     if (!prefix.isEmpty()) {
         if (countNames(folder, picturePattern(prefix), needed) < needed) {
             context.platform.messages.error(

@@ -9,15 +9,6 @@
 
 namespace pairlo {
 
-namespace {
-
-// "1:05" for 65 seconds, as the time texts of the shared state read.
-QString clockText(int seconds) {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 std::optional<SavedGame> IntroForm::readInterruptedGame() {
     mnuResume->setEnabled(false);
     const QString path = context.platform.path(QLatin1String(SavedGameFileName));
@@ -71,28 +62,20 @@ void IntroForm::mnuResume_Click() {
     if (!game)
         return;
     GameState& state = context.state;
-    state.PlayerCount = int(game->players.size());
-    for (int row = 1; row <= MaxPlayers; ++row) {
-        const bool playing = row <= game->players.size();
-        state.PlayerNames[row] = playing ? game->players[row - 1].name : QString();
-        state.PlayerMatches[row] = playing ? game->players[row - 1].matches : 0;
-    }
+    state.Players.clear();
+    for (const PlayerScore& player : game->players)
+        state.Players.append({player.name, player.matches});
     state.CurrentPlayer = game->currentPlayer;
     state.PairCount = game->pairCount;
-    state.CardCount = game->cardCount();
     state.SelectedCategory = 0;
-    for (int i = 1; i <= state.CategoryCount; ++i) {
-        if (state.CategoryNames[i] == game->category)
-            state.SelectedCategory = i;
+    for (qsizetype i = 0; i < state.Categories.size(); ++i) {
+        if (state.Categories[i].name == game->category)
+            state.SelectedCategory = int(i) + 1;
     }
     state.TimedGame = game->timed;
-    if (game->timed) {
-        state.TimeLimitText = clockText(game->timeLimitSeconds);
-        state.StartClockText = clockText(game->secondsLeft);
-    }
+    state.TimeLimitSeconds = game->timeLimitSeconds;
     state.IntermittentShuffle = game->shuffle;
-    for (int p = 1; p <= state.CardCount; ++p)
-        state.CardMisses[p] = game->cardMisses[p - 1];
+    state.CardMisses = game->cardMisses;
     state.ResumedGame = std::move(game);
     context.windows.show(QStringLiteral("GameFormLarge"));
     if (context.windows.programEnded())

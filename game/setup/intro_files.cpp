@@ -134,10 +134,9 @@ bool IntroForm::LoadCategories() {
         fail(QStringLiteral("PAIRLO.INI not found in current directory."));
         return false;
     }
-    state.CategoryCount = 0;
-    state.CategoryNames[0] = Choose_Category->itemText(0);
+    state.Categories.clear();
     ItemReader reader(decodeText(bytes));
-    while (!reader.atEnd() && state.CategoryCount < MaxCategories) {
+    while (!reader.atEnd() && state.Categories.size() < MaxCategories) {
         const CategoryStatement statement = parseCategoryStatement(reader.next());
         if (statement.kind == CategoryStatement::Kind::Other)
             continue;
@@ -148,12 +147,10 @@ bool IntroForm::LoadCategories() {
                 QStringLiteral("Pairlo Error!"), MessageIcon::Information);
             continue;
         }
-        ++state.CategoryCount;
         Choose_Category->addItem(statement.name);
-        state.CategoryNames[state.CategoryCount] = statement.name;
-        state.CategoryPrefixes[state.CategoryCount] = statement.prefix;
+        state.Categories.append({statement.name, statement.prefix});
     }
-    if (state.CategoryCount > 0)
+    if (!state.Categories.isEmpty())
         return true;
 
     context.platform.messages.error(

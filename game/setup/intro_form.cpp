@@ -288,7 +288,6 @@ void IntroForm::Form_Load() {
         return;
     if (!LoadCategories())
         return;
-    context.state.CategoryPrefixes[0].clear();
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
     describeSettings();

@@ -3,7 +3,7 @@
 
 #include "controls/owave.h"
 #include "game_context.h"
-#include "saved_game.h"
+#include "core/saved_game.h"
 #include "timer.h"
 
 #include <QComboBox>

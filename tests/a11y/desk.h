@@ -56,21 +56,15 @@ struct Desk {
     }
 
     void setGame(int pairs, int players, bool timed = false) {
-        state.CategoryCount = 1;
-        state.CategoryNames[1] = QStringLiteral("Pictures");
-        state.CategoryPrefixes[1] = QStringLiteral("pic");
+        state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
         state.SelectedCategory = 1;
         state.PairCount = pairs;
-        state.CardCount = 2 * pairs;
-        state.PlayerCount = players;
-        for (int i = 1; i <= MaxPlayers; ++i) {
-            state.PlayerNames[i] = QStringLiteral("Player%1").arg(i);
-            state.PlayerMatches[i] = 0;
-        }
+        state.Players.clear();
+        for (int i = 1; i <= players; ++i)
+            state.Players.append({QStringLiteral("Player%1").arg(i), 0});
         state.CurrentPlayer = 0;
         state.TimedGame = timed;
-        state.StartClockText = QStringLiteral("1:00");
-        state.TimeLimitText = QStringLiteral("1:00");
+        state.TimeLimitSeconds = 60;
         state.IntermittentShuffle = false;
     }
 
@@ -83,7 +77,7 @@ struct Desk {
     GameFormLarge* startBoard() {
         windows.show(QStringLiteral("GameFormLarge"));
         if (const BoardLayout* layout = boardLayoutFor(state.PairCount))
-            timers.advance(pause::DealStart + state.CardCount * layout->dealStepDelay +
+            timers.advance(pause::DealStart + state.CardCount() * layout->dealStepDelay +
                            pause::StartPlay);
         return board();
     }
@@ -94,7 +88,7 @@ struct Desk {
     }
     // The partner of the card at a position.
     int partnerOf(int position) const {
-        for (int p = 1; p <= state.CardCount; ++p)
+        for (int p = 1; p <= state.CardCount(); ++p)
             if (p != position && board()->cardFace(p) == board()->cardFace(position))
                 return p;
         return 0;

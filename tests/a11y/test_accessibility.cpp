@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(surface->child(surface->indexOfChild(card))->object(), board->card[7]);
 
         card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(board->FirstCard, 7);
+        QCOMPARE(board->game().FirstCard, 7);
         const QString face = board->cardFace(7).chopped(4); // the name without ".gif"
         QCOMPARE(nameOf(board->card[7]), QStringLiteral("Card 7, ") + face);
 
@@ -223,10 +223,10 @@ private slots:
         QFETCH(QStringList, names);
         Desk desk;
         desk.setGame(10, players, window == u"TimedGameForm");
-        desk.state.PlayerMatches[1] = found;
-        desk.state.PlayerMatches[2] = 10 - found;
-        for (int p = 1; p <= 20; ++p)
-            desk.state.CardMisses[p] = 1;
+        desk.state.Players[0].matches = found;
+        if (players > 1)
+            desk.state.Players[1].matches = 10 - found;
+        desk.state.CardMisses = QList<int>(20, 1);
         Form* form = desk.windows.show(window);
         QVERIFY(form);
         for (const QString& entry : names) {

@@ -97,7 +97,7 @@ private slots:
 
         const qsizetype soundsBefore = desk.sound.playedNames().size();
         press(board, Qt::Key_Space);
-        QCOMPARE(board->FirstCard, 7);
+        QCOMPARE(board->game().FirstCard, 7);
         QCOMPARE(desk.sound.playedNames().mid(soundsBefore), QStringList{"card5.wav"});
         press(board, Qt::Key_Return); // the same card again: nothing
         QCOMPARE(desk.sound.playedNames().size(), soundsBefore + 1);
@@ -105,7 +105,7 @@ private slots:
         const int partner = desk.partnerOf(7);
         QVERIFY(walkTo(board, partner));
         press(board, Qt::Key_Enter);
-        QCOMPARE(board->SecondCard, partner);
+        QCOMPARE(board->game().SecondCard, partner);
         QVERIFY(!board->card[1]->isEnabled());
         // The cards wait: the frame stays where the player is, and Space turns nothing.
         QCOMPARE(framedCard(board), partner);
@@ -128,9 +128,9 @@ private slots:
             press(board, Qt::Key_Right);
         while ((other = board->keyboardCard()) == desk.partnerOf(next));
         press(board, Qt::Key_Space);
-        QCOMPARE(board->SecondCard, other);
+        QCOMPARE(board->game().SecondCard, other);
         desk.settle();
-        QCOMPARE(board->FirstCard, 0);
+        QCOMPARE(board->game().FirstCard, 0);
         QVERIFY(board->card[other]->hasFocus());
         QCOMPARE(framedCard(board), other);
     }
@@ -142,7 +142,7 @@ private slots:
         GameFormLarge* board = desk.startBoard();
         QVERIFY(board && activate(board));
         QTest::mouseClick(board->card[3], Qt::LeftButton);
-        QCOMPARE(board->FirstCard, 3);
+        QCOMPARE(board->game().FirstCard, 3);
         QCOMPARE(framedCard(board), 0);
     }
 
@@ -172,7 +172,7 @@ private slots:
             press(board, Qt::Key_Space);
             desk.settle();
         }
-        QCOMPARE(desk.state.PlayerMatches[1] + desk.state.PlayerMatches[2], 10);
+        QCOMPARE(desk.state.Players[0].matches + desk.state.Players[1].matches, 10);
         QVERIFY(desk.windows.isOpen("StatsForm"));
     }
 
@@ -278,8 +278,7 @@ private slots:
         QFETCH(bool, playsAgain);
         Desk desk;
         desk.setGame(10, 1);
-        for (int p = 1; p <= 20; ++p)
-            desk.state.CardMisses[p] = 1;
+        desk.state.CardMisses = QList<int>(20, 1);
         Form* results = desk.windows.show(QStringLiteral("OneStatForm"));
         QVERIFY(results && activate(results));
         QCOMPARE(results->focusWidget()->objectName(), QStringLiteral("cmdExit"));

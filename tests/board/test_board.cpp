@@ -24,7 +24,7 @@ public:
     using Form::Form;
 };
 
-struct Game {
+struct Choice {
     int pairs = 10;
     int players = 1;
     bool timed = false;
@@ -48,7 +48,7 @@ struct Board {
     GameContext context{state, platform, windows};
     QPointer<GameFormLarge> form;
 
-    explicit Board(const Game& game, int pictures = 24, bool undecodable = false) {
+    explicit Board(const Choice& game, int pictures = 24, bool undecodable = false) {
         for (int i = 1; i <= pictures; ++i)
             writePicture(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')), i);
         writePicture(QStringLiteral("blank1.gif"), 0);
@@ -57,23 +57,17 @@ struct Board {
             if (broken.open(QIODevice::WriteOnly))
                 broken.write("not a picture");
         }
-        state.CategoryCount = 1;
-        state.CategoryNames[0] = QStringLiteral(" Random (all categories)");
-        state.CategoryNames[1] = QStringLiteral("Pictures");
-        state.CategoryPrefixes[1] = QStringLiteral("pic");
+        state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
         state.SelectedCategory = 1;
         state.PairCount = game.pairs;
-        state.CardCount = 2 * game.pairs;
-        state.PlayerCount = game.players;
-        for (int i = 1; i <= MaxPlayers; ++i)
-            state.PlayerNames[i] = QStringLiteral("Player%1").arg(i);
+        for (int i = 1; i <= game.players; ++i)
+            state.Players.append({QStringLiteral("Player%1").arg(i), 0});
         state.CurrentPlayer = game.currentPlayer;
         state.TimedGame = game.timed;
-        state.StartClockText = game.clock;
-        state.TimeLimitText = game.clock;
+        state.TimeLimitSeconds = clockSeconds(game.clock);
         state.IntermittentShuffle = game.shuffle;
-        for (int& misses : state.CardMisses)
-            misses = 7; // the board must reset what an earlier game left
+        state.CardMisses =
+            QList<int>(MaxCards, 7); // the board must reset what an earlier game left
 
         windows.registerFactory("GameFormLarge", [this] { return new GameFormLarge(context); });
         for (const char* name : {"StatsForm", "OneStatForm", "TimedGameForm", "HelpAbout"})
@@ -102,7 +96,7 @@ struct Board {
 
     int dealMs() const {
         const BoardLayout* layout = boardLayoutFor(state.PairCount);
-        return pause::DealStart + state.CardCount * layout->dealStepDelay + pause::StartPlay;
+        return pause::DealStart + state.CardCount() * layout->dealStepDelay + pause::StartPlay;
     }
 
     // Opens the board and runs the deal through to the start of play.
@@ -117,15 +111,15 @@ struct Board {
 
     // Positions of a matching pair still on the board, and of two cards that do not match.
     QPair<int, int> pair() const {
-        for (int a = 1; a <= state.CardCount; ++a)
-            for (int b = a + 1; b <= state.CardCount; ++b)
+        for (int a = 1; a <= state.CardCount(); ++a)
+            for (int b = a + 1; b <= state.CardCount(); ++b)
                 if (!form->card[a]->isHidden() && form->cardFace(a) == form->cardFace(b))
                     return {a, b};
         return {0, 0};
     }
     QPair<int, int> miss() const {
-        for (int a = 1; a <= state.CardCount; ++a)
-            for (int b = a + 1; b <= state.CardCount; ++b)
+        for (int a = 1; a <= state.CardCount(); ++a)
+            for (int b = a + 1; b <= state.CardCount(); ++b)
                 if (!form->card[a]->isHidden() && !form->card[b]->isHidden() &&
                     form->cardFace(a) != form->cardFace(b))
                     return {a, b};
@@ -156,19 +150,19 @@ struct Board {
     QStringList soundsSince(qsizetype from) const { return sound.playedNames().mid(from); }
     int faceUpCount() const {
         int count = 0;
-        for (int p = 1; p <= state.CardCount; ++p)
-            count += form->card[p]->pictureName() == form->coverFileName() ? 0 : 1;
+        for (int p = 1; p <= state.CardCount(); ++p)
+            count += form->card[p]->pictureName() == form->game().CoverFileName ? 0 : 1;
         return count;
     }
     bool cardsEnabled() const {
-        for (int p = 1; p <= state.CardCount; ++p)
+        for (int p = 1; p <= state.CardCount(); ++p)
             if (!form->card[p]->isHidden() && !form->card[p]->isEnabled())
                 return false;
         return true;
     }
     int visibleCards() const {
         int count = 0;
-        for (int p = 1; p <= state.CardCount; ++p)
+        for (int p = 1; p <= state.CardCount(); ++p)
             count += form->card[p]->isHidden() ? 0 : 1;
         return count;
     }
@@ -197,7 +191,7 @@ private slots:
     void layoutBySize() {
         QFETCH(int, pairs);
         QFETCH(int, delay);
-        Board board(Game{.pairs = pairs});
+        Board board(Choice{.pairs = pairs});
         GameFormLarge* form = board.open();
         QVERIFY(form);
         QCOMPARE(form->surface->size(), column<QSize>("client"));
@@ -229,7 +223,7 @@ private slots:
         // Nothing opens before the start of play; clicks meanwhile do nothing.
         QVERIFY(form->Label1->text().isEmpty());
         board.click(1);
-        QCOMPARE(form->FirstCard, 0);
+        QCOMPARE(form->game().FirstCard, 0);
         board.timers.advance(pause::StartPlay);
         QCOMPARE(form->Label1->text(), QStringLiteral("Category:  Pictures"));
         QCOMPARE(form->Label3->text(), QStringLiteral("Matches:"));
@@ -244,17 +238,17 @@ private slots:
     }
 
     void loadResetsMissesAndDealsPairs() {
-        Board board(Game{.pairs = 15});
+        Board board(Choice{.pairs = 15});
         GameFormLarge* form = board.open();
         QHash<QString, int> count;
         for (int p = 1; p <= 30; ++p) {
-            QCOMPARE(board.state.CardMisses[p], 0);
+            QCOMPARE(board.state.CardMisses[p - 1], 0);
             ++count[form->cardFace(p)];
         }
         QCOMPARE(count.size(), 15);
         for (int n : count)
             QCOMPARE(n, 2);
-        QCOMPARE(form->coverFileName(), QStringLiteral("blank1.gif"));
+        QCOMPARE(form->game().CoverFileName, QStringLiteral("blank1.gif"));
     }
 
     // Sounds, pauses and counts of one attempt, from the second click on.
@@ -281,7 +275,7 @@ private slots:
         QFETCH(int, faceDownAt);
         QFETCH(int, goneAt);
         QFETCH(int, freeAt);
-        Board board(Game{.players = players});
+        Board board(Choice{.players = players});
         GameFormLarge* form = board.start();
         const auto [a, b] = match ? board.pair() : board.miss();
         const qsizetype before = board.sound.playedNames().size();
@@ -289,10 +283,10 @@ private slots:
         board.click(a);
         QCOMPARE(form->card[a]->pictureName(), form->cardFace(a));
         board.click(a); // the first card again: nothing
-        QCOMPARE(form->attemptsSinceShuffle(), 0);
+        QCOMPARE(form->game().AttemptsSinceShuffle, 0);
         QCOMPARE(board.soundsSince(before).size(), 1);
         board.click(b);
-        QCOMPARE(form->attemptsSinceShuffle(), 1);
+        QCOMPARE(form->game().AttemptsSinceShuffle, 1);
         QCOMPARE(board.faceUpCount(), 2);
         QVERIFY(!form->card[a]->isEnabled());
         QCOMPARE(form->Label4->text(), QStringLiteral("0")); // the count shows when the pair goes
@@ -315,16 +309,16 @@ private slots:
         QCOMPARE(form->Label2->text(), column<QString>("prompt"));
         QCOMPARE(board.soundsSince(before), column<QStringList>("sounds"));
         QVERIFY(!form->GameTimer.isEnabled());
-        QCOMPARE(form->FirstCard, 0);
-        QCOMPARE(form->SecondCard, 0);
-        QCOMPARE(board.state.CardMisses[a], 1);
-        QCOMPARE(board.state.CardMisses[b], 1);
-        QCOMPARE(board.state.PlayerMatches[1], match ? 1 : 0);
+        QCOMPARE(form->game().FirstCard, 0);
+        QCOMPARE(form->game().SecondCard, 0);
+        QCOMPARE(board.state.CardMisses[a - 1], 1);
+        QCOMPARE(board.state.CardMisses[b - 1], 1);
+        QCOMPARE(board.state.Players[0].matches, match ? 1 : 0);
     }
 
     // A card missed twice and then matched keeps 2; its partner found at once gets 1.
     void cardMissesBelongToPositions() {
-        Board board(Game{});
+        Board board(Choice{});
         GameFormLarge* form = board.start();
         const auto [a, partner] = board.pair();
         int other = 1;
@@ -341,9 +335,9 @@ private slots:
         board.click(a);
         board.click(partner);
         board.timers.advance(2000);
-        QCOMPARE(board.state.CardMisses[a], 2);
-        QCOMPARE(board.state.CardMisses[partner], 1);
-        QCOMPARE(board.state.CardMisses[other] + board.state.CardMisses[third], 2);
+        QCOMPARE(board.state.CardMisses[a - 1], 2);
+        QCOMPARE(board.state.CardMisses[partner - 1], 1);
+        QCOMPARE(board.state.CardMisses[other - 1] + board.state.CardMisses[third - 1], 2);
     }
 
     // The last pair shows the results window of the game and closes the board, leaving the
@@ -361,7 +355,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, timed);
         QFETCH(QString, results);
-        Board board(Game{.players = players, .timed = timed});
+        Board board(Choice{.players = players, .timed = timed});
         GameFormLarge* form = board.start();
         for (int i = 1; i < 10; ++i)
             board.findPair();
@@ -382,12 +376,12 @@ private slots:
         for (const auto& call : board.sound.calls)
             QVERIFY2(!call.path.isEmpty(), "the board stopped the sound");
         int found = 0;
-        for (int i = 1; i <= MaxPlayers; ++i)
-            found += board.state.PlayerMatches[i];
+        for (const Player& player : board.state.Players)
+            found += player.matches;
         QCOMPARE(found, 10);
         if (players == 1) {
             for (int p = 1; p <= 20; ++p)
-                QCOMPARE(board.state.CardMisses[p], 1);
+                QCOMPARE(board.state.CardMisses[p - 1], 1);
         }
     }
 
@@ -408,7 +402,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, timed);
         Board board(
-            Game{.players = players, .timed = timed, .currentPlayer = column<int>("lastPlayer")});
+            Choice{.players = players, .timed = timed, .currentPlayer = column<int>("lastPlayer")});
         GameFormLarge* form = board.start();
         QCOMPARE(form->Label2->text(), column<QString>("prompt"));
         QCOMPARE(form->Label1->text(), timed ? QStringLiteral("TIMED Category:  Pictures")
@@ -417,7 +411,7 @@ private slots:
 
     // Turns wrap round, and every change shows the new player's own count.
     void turnsWrap() {
-        Board board(Game{.players = 3});
+        Board board(Choice{.players = 3});
         GameFormLarge* form = board.start();
         board.findPair(); // player 1 finds one and goes on
         QCOMPARE(form->Label4->text(), QStringLiteral("1"));
@@ -447,7 +441,7 @@ private slots:
     }
     void clock() {
         QFETCH(int, ticks);
-        Board board(Game{.timed = true, .clock = column<QString>("start")});
+        Board board(Choice{.timed = true, .clock = column<QString>("start")});
         GameFormLarge* form = board.start();
         QVERIFY(form->labTimeDisplay->isVisible());
         board.timers.advance(qint64(ticks) * 1000);
@@ -459,7 +453,7 @@ private slots:
     // A time-out replaces the pending step: the missed pair stays face up and the timed results
     // follow 1600 ms later.
     void timeOut() {
-        Board board(Game{.timed = true, .clock = QStringLiteral("0:15")});
+        Board board(Choice{.timed = true, .clock = QStringLiteral("0:15")});
         GameFormLarge* form = board.start();
         board.timers.advance(14'500);
         QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:01"));
@@ -470,7 +464,7 @@ private slots:
         QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:00"));
         QCOMPARE(board.sound.playedNames().last(), QStringLiteral("timeout1.wav"));
         QCOMPARE(board.sound.playedNames().count("warn1.wav"), 1);
-        QCOMPARE(form->TimerFunction, TimerFunction::TimeUp);
+        QCOMPARE(form->game().TimerFunction, TimerFunction::TimeUp);
         board.timers.advance(1599);
         QCOMPARE(board.faceUpCount(), 2);
         for (int p = 1; p <= 20; ++p)
@@ -483,7 +477,7 @@ private slots:
 
     // Ticks that come late do not slow the clock: it reads the time it has kept.
     void lateTicksDoNotDrift() {
-        Board board(Game{.timed = true});
+        Board board(Choice{.timed = true});
         GameFormLarge* form = board.start();
         // A tick held up by 2.5 s shows the seconds really gone, and the next tick falls on the
         // next whole second.
@@ -515,7 +509,7 @@ private slots:
         QFETCH(int, liftAt);
         QFETCH(int, layAt);
         QFETCH(int, freeAt);
-        Board board(Game{.players = players, .shuffle = true});
+        Board board(Choice{.players = players, .shuffle = true});
         GameFormLarge* form = board.start();
         board.findPair();
         board.findPair();
@@ -560,31 +554,31 @@ private slots:
             QCOMPARE(form->cardFace(p).isEmpty(), form->card[p]->isHidden());
             if (!form->card[p]->isHidden()) {
                 ++after[form->cardFace(p)];
-                QCOMPARE(form->card[p]->pictureName(), form->coverFileName());
+                QCOMPARE(form->card[p]->pictureName(), form->game().CoverFileName);
             }
         }
         QCOMPARE(after, onBoard);
-        QCOMPARE(form->attemptsSinceShuffle(), 0);
+        QCOMPARE(form->game().AttemptsSinceShuffle, 0);
         if (!tenthMatches)
-            QCOMPARE(board.state.CardMisses[a], misses[a] + 1);
+            QCOMPARE(board.state.CardMisses[a - 1], misses[a - 1] + 1);
         for (int p = 1; p <= 20; ++p)
             if (p != a && p != b)
-                QCOMPARE(board.state.CardMisses[p], misses[p]);
+                QCOMPARE(board.state.CardMisses[p - 1], misses[p - 1]);
     }
 
     void noReshuffleWhenOff() {
-        Board board(Game{});
+        Board board(Choice{});
         GameFormLarge* form = board.start();
         for (int i = 1; i <= 25; ++i) {
             board.missPair();
             QVERIFY(form->labReShuffle->isHidden());
         }
-        QCOMPARE(form->attemptsSinceShuffle(), 25);
+        QCOMPARE(form->game().AttemptsSinceShuffle, 25);
         QVERIFY(!board.sound.playedNames().contains("reshuff1.wav"));
     }
 
     void lastPairOnTenthAttemptEndsWithoutReshuffle() {
-        Board board(Game{.shuffle = true});
+        Board board(Choice{.shuffle = true});
         board.start();
         for (int i = 1; i <= 10; ++i)
             board.findPair();
@@ -599,7 +593,7 @@ private slots:
     }
     void exitAsks() {
         QFETCH(bool, yes);
-        Board board(Game{});
+        Board board(Choice{});
         GameFormLarge* form = board.start();
         board.messages.scriptAnswers({yes});
         form->mnuExit->trigger();
@@ -614,7 +608,7 @@ private slots:
     }
 
     void helpMenu() {
-        Board board(Game{});
+        Board board(Choice{});
         GameFormLarge* form = board.start();
         QCOMPARE(form->mnuHowTo->shortcut(), QKeySequence(Qt::Key_F1));
         form->mnuHowTo->trigger();
@@ -626,7 +620,7 @@ private slots:
 
     // Closing in the middle of the deal stops it: nothing more plays or changes.
     void closeDuringDeal() {
-        Board board(Game{.pairs = 21});
+        Board board(Choice{.pairs = 21});
         GameFormLarge* form = board.open();
         board.timers.advance(pause::DealStart + 10 * 30);
         form->close();
@@ -643,7 +637,7 @@ private slots:
 
     // A picture that cannot be decoded is drawn as a plain named card and play goes on.
     void undecodablePictureStillPlays() {
-        Board board(Game{.pairs = 10}, 10, true);
+        Board board(Choice{.pairs = 10}, 10, true);
         GameFormLarge* form = board.start();
         int broken = 1;
         while (form->cardFace(broken) != QStringLiteral("pic01.gif"))
@@ -656,7 +650,7 @@ private slots:
         QVERIFY(!form->card[broken]->grab().isNull());
         board.click(partner);
         board.settle();
-        QCOMPARE(board.state.PlayerMatches[1], 1);
+        QCOMPARE(board.state.Players[0].matches, 1);
         for (int i = 2; i <= 10; ++i)
             board.findPair();
         QVERIFY(board.windows.isOpen("OneStatForm"));
@@ -664,7 +658,7 @@ private slots:
 
     // With fewer different pictures than pairs the board cannot deal: it says so and closes.
     void tooFewPicturesCloses() {
-        Board board(Game{.pairs = 15}, 12);
+        Board board(Choice{.pairs = 15}, 12);
         QVERIFY(!board.open());
         QCOMPARE(board.messages.entries.size(), 1);
         QCOMPARE(board.messages.entries.first().title, QStringLiteral("Pairlo Error!"));

@@ -1,7 +1,7 @@
 // The sound player control, the counter control and the shared game state at start.
 #include "controls/owave.h"
 #include "controls/user_control1.h"
-#include "setup/game_state.h"
+#include "core/game_state.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -151,21 +151,16 @@ void ControlsTest::counterSteps() {
 void ControlsTest::gameStateStartsZeroed() {
     GameState state;
     QCOMPARE(state.PairCount, 0);
-    QCOMPARE(state.CardCount, 0);
-    QCOMPARE(state.PlayerCount, 0);
+    QCOMPARE(state.CardCount(), 0);
+    QCOMPARE(state.PlayerCount(), 0);
     QCOMPARE(state.CurrentPlayer, 0);
-    QCOMPARE(state.CategoryCount, 0);
+    QVERIFY(state.Categories.isEmpty());
     QCOMPARE(state.SelectedCategory, 0);
     QVERIFY(!state.TimedGame && !state.IntermittentShuffle);
-    QVERIFY(state.TimeLimitText.isEmpty() && state.StartClockText.isEmpty());
-    for (int i = 0; i <= MaxPlayers; ++i) {
-        QVERIFY(state.PlayerNames[i].isEmpty());
-        QCOMPARE(state.PlayerMatches[i], 0);
-    }
-    for (int i = 0; i <= MaxCards; ++i)
-        QCOMPARE(state.CardMisses[i], 0);
-    QCOMPARE(int(state.CategoryNames.size()), 51);
-    QCOMPARE(int(state.CardMisses.size()), 43);
+    QCOMPARE(state.TimeLimitSeconds, 0);
+    QVERIFY(state.Players.isEmpty());
+    QVERIFY(state.CardMisses.isEmpty());
+    QCOMPARE(state.selectedCategoryName(), QStringLiteral(" Random (all categories)"));
 }
 
 QTEST_MAIN(ControlsTest)

@@ -22,7 +22,7 @@ QStringList repeated(const QString& name, int times) {
 bool boardHoldsWholePairs(const WholeGame& game, int* cards) {
     QMap<QString, int> seen;
     *cards = 0;
-    for (int p = 1; p <= game.state.CardCount; ++p) {
+    for (int p = 1; p <= game.state.CardCount(); ++p) {
         if (!game.onBoard(p))
             continue;
         ++*cards;
@@ -77,7 +77,7 @@ void WholeGamesTest::onePlayerGameEndsWithItsRatio() {
     QCOMPARE(game.soundsSince(mark), MissSounds);
     const auto [again, third] = game.findMiss(first, second);
     game.attempt(again, third);
-    QCOMPARE(game.state.CardMisses[first], 2);
+    QCOMPARE(game.state.CardMisses[first - 1], 2);
 
     for (int pair = 1; pair <= 9; ++pair) {
         mark = game.soundMark();
@@ -214,7 +214,7 @@ void WholeGamesTest::timedGameRunsOut() {
     game.timers.advance(500);
     QCOMPARE(board->labTimeDisplay->text(), QStringLiteral("0:00"));
     QCOMPARE(game.soundsSince(mark), QStringList{"timeout1.wav"});
-    for (int p = 1; p <= game.state.CardCount; ++p)
+    for (int p = 1; p <= game.state.CardCount(); ++p)
         QVERIFY(!board->card[p]->isEnabled());
     game.timers.advance(pause::TimeUp - 1);
     QVERIFY(game.board());
@@ -257,7 +257,7 @@ void WholeGamesTest::largeBoardReshufflesEveryTenthAttempt() {
     GameFormLarge* board = game.beginGame();
     QVERIFY(board);
     game.deal();
-    QCOMPARE(game.state.CardCount, 42);
+    QCOMPARE(game.state.CardCount(), 42);
 
     for (int miss = 0; miss < 9; ++miss)
         game.missPair();
@@ -281,7 +281,8 @@ void WholeGamesTest::largeBoardReshufflesEveryTenthAttempt() {
     QVERIFY(boardHoldsWholePairs(game, &cards));
     QCOMPARE(cards, 40);
     for (int p = 1; p <= 42; ++p)
-        QCOMPARE(game.state.CardMisses[p], p == a || p == b ? std::max(misses[p], 1) : misses[p]);
+        QCOMPARE(game.state.CardMisses[p - 1],
+                 p == a || p == b ? std::max(misses[p - 1], 1) : misses[p - 1]);
 
     // Twenty more pairs: the tenth reshuffles again, the twentieth is the last and does not.
     for (int pair = 0; pair < 20; ++pair)

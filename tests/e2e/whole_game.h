@@ -115,7 +115,7 @@ public:
     void deal() {
         const BoardLayout* layout = boardLayoutFor(state.PairCount);
         QVERIFY(layout);
-        timers.advance(pause::DealStart + state.CardCount * layout->dealStepDelay +
+        timers.advance(pause::DealStart + state.CardCount() * layout->dealStepDelay +
                        pause::StartPlay);
     }
 
@@ -134,18 +134,18 @@ public:
     bool onBoard(int position) const { return board() && !board()->card[position]->isHidden(); }
     // Two cards on the board with the same picture, read from the board as a player remembers.
     QPair<int, int> findPair() const {
-        for (int a = 1; a <= state.CardCount; ++a)
-            for (int b = a + 1; b <= state.CardCount; ++b)
+        for (int a = 1; a <= state.CardCount(); ++a)
+            for (int b = a + 1; b <= state.CardCount(); ++b)
                 if (onBoard(a) && onBoard(b) && board()->cardFace(a) == board()->cardFace(b))
                     return {a, b};
         return {0, 0};
     }
     // Two cards on the board that do not match, the first one being `first` when given.
     QPair<int, int> findMiss(int first = 0, int notSecond = 0) const {
-        for (int a = 1; a <= state.CardCount; ++a) {
+        for (int a = 1; a <= state.CardCount(); ++a) {
             if ((first && a != first) || !onBoard(a))
                 continue;
-            for (int b = 1; b <= state.CardCount; ++b)
+            for (int b = 1; b <= state.CardCount(); ++b)
                 if (b != a && b != notSecond && onBoard(b) &&
                     board()->cardFace(a) != board()->cardFace(b))
                     return {a, b};

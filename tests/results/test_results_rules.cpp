@@ -43,17 +43,17 @@ void ResultsRulesTest::ranking() {
     QFETCH(QString, expectedOrder);
     QFETCH(QList<int>, expectedMatches);
     GameState state;
-    state.PlayerCount = players;
-    for (int i = 1; i <= MaxPlayers; ++i) {
-        state.PlayerNames[i] = QString(QChar('A' + i - 1));
-        state.PlayerMatches[i] = matches[i - 1];
-    }
+    for (int i = 1; i <= players; ++i)
+        state.Players.append({QString(QChar('A' + i - 1)), matches[i - 1]});
     rankPlayers(state);
+    // Seats beyond the players of the game take no part and keep their places.
     QString order;
     QList<int> ranked;
     for (int i = 1; i <= MaxPlayers; ++i) {
-        order += state.PlayerNames[i];
-        ranked.append(state.PlayerMatches[i]);
+        const Player player = i <= players ? state.Players[i - 1]
+                                           : Player{QString(QChar('A' + i - 1)), matches[i - 1]};
+        order += player.name;
+        ranked.append(player.matches);
     }
     QCOMPARE(order, expectedOrder);
     QCOMPARE(ranked, expectedMatches);
@@ -82,10 +82,11 @@ void ResultsRulesTest::ratio() {
     QFETCH(QList<int>, misses);
     QFETCH(QString, expected);
     GameState state;
-    state.CardCount = cardCount;
-    for (int position = 1; position <= misses.size(); ++position)
-        state.CardMisses[position] = misses[position - 1];
-    const std::optional<int> ratio = successRatio(state.CardCount, missTotal(state));
+    state.PairCount = cardCount / 2;
+    // The shared state holds one count per position of the board.
+    state.CardMisses = misses.mid(0, cardCount);
+    state.CardMisses.resize(cardCount);
+    const std::optional<int> ratio = successRatio(state.CardCount(), missTotal(state));
     QCOMPARE(ratio ? ratioText(*ratio) : QString(), expected);
 }
 

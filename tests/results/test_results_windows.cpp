@@ -51,13 +51,9 @@ struct Game {
     }
 
     void onePlayer(const QString& name, int pairs, int found, int missesPerCard) {
-        state.PlayerCount = 1;
-        state.PlayerNames[1] = name;
-        state.PlayerMatches[1] = found;
+        state.Players = {{name, found}};
         state.PairCount = pairs;
-        state.CardCount = 2 * pairs;
-        for (int position = 1; position <= state.CardCount; ++position)
-            state.CardMisses[position] = missesPerCard;
+        state.CardMisses = QList<int>(state.CardCount(), missesPerCard);
     }
 };
 
@@ -107,11 +103,8 @@ void ResultsWindowsTest::rankingRows() {
     QFETCH(QList<int>, matches);
     QFETCH(Outline, rows);
     Game game;
-    game.state.PlayerCount = int(names.size());
-    for (int i = 1; i <= MaxPlayers; ++i) {
-        game.state.PlayerNames[i] = i <= names.size() ? names[i - 1] : QStringLiteral("Old");
-        game.state.PlayerMatches[i] = i <= matches.size() ? matches[i - 1] : 99;
-    }
+    for (int i = 1; i <= names.size(); ++i)
+        game.state.Players.append({names[i - 1], matches[i - 1]});
     auto* form = qobject_cast<StatsForm*>(game.windows.show(QStringLiteral("StatsForm")));
     QVERIFY(form);
     QCOMPARE(form->Label1->text(), QStringLiteral("Game Statistics:"));
@@ -125,7 +118,8 @@ void ResultsWindowsTest::rankingRows() {
     QCOMPARE(seen, rows);
     // The shared arrays hold the ranking afterwards.
     for (int row = 1; row <= names.size(); ++row)
-        QCOMPARE(game.state.PlayerNames[row] + ' ' + QString::number(game.state.PlayerMatches[row]),
+        QCOMPARE(game.state.Players[row - 1].name + ' ' +
+                     QString::number(game.state.Players[row - 1].matches),
                  rows[row - 1]);
 }
 
@@ -184,7 +178,7 @@ void ResultsWindowsTest::timedResults() {
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), pairs, found, missesPerCard);
     game.state.IntermittentShuffle = reshuffle;
-    game.state.TimeLimitText = QStringLiteral("1:00");
+    game.state.TimeLimitSeconds = 60;
     auto* form = qobject_cast<TimedGameForm*>(game.windows.show(QStringLiteral("TimedGameForm")));
     QVERIFY(form);
     QCOMPARE(form->labPlayerOne->text(), QStringLiteral("Zoe"));
@@ -207,7 +201,7 @@ void ResultsWindowsTest::winSoundUntilClosed() {
     QFETCH(QString, window);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), 10, 3, 0);
-    game.state.PlayerCount = 2;
+    game.state.Players.append(Player{});
     Form* form = game.windows.show(window);
     QVERIFY(form);
     QCOMPARE(game.sound.calls.size(), 1);
@@ -236,10 +230,11 @@ void ResultsWindowsTest::recordLineMovesNothing() {
     auto places = [&](bool record, QString* recordText, QRect* recordPlace) {
         Game game;
         game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
-        game.state.TimeLimitText = QStringLiteral("1:00");
-        game.state.PlayerCount = players;
+        game.state.TimeLimitSeconds = 60;
+        game.state.Players.clear();
         for (int p = 1; p <= players; ++p)
-            game.state.PlayerNames[p] = QStringLiteral("Player with a rather long name %1").arg(p);
+            game.state.Players.append(
+                {QStringLiteral("Player with a rather long name %1").arg(p), p == 1 ? 10 : 0});
         game.state.NewRecord = record;
         Form* form = game.windows.show(window);
         QList<QPair<QString, QRect>> shownPlaces;
@@ -282,7 +277,7 @@ void ResultsWindowsTest::endingCommands() {
     QFETCH(bool, playAgain);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
-    game.state.PlayerCount = 2;
+    game.state.Players.append(Player{});
     Form* form = game.windows.show(window);
     QVERIFY(form);
     if (auto* button = form->findChild<QPushButton*>(command))

@@ -1,7 +1,7 @@
 // Rewrites one file over and over until killed, alternating between two known contents: many
 // items, or with "saved" after the path, two saved games as the board writes them.
 #include "items.h"
-#include "setup/saved_game.h"
+#include "core/saved_game.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // A process killed at random moments while it rewrites pairlo.cfg, pairlo.ini or the saved game
 // leaves the old or the new file whole, never a mixture or a stump.
 #include "items.h"
-#include "setup/saved_game.h"
+#include "core/saved_game.h"
 
 #include <QDir>
 #include <QProcess>

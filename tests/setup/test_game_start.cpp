@@ -27,8 +27,8 @@ void TestGameStart::namesAndCountsHandedOn() {
     Game game;
     game.writeDefaults();
     game.writeCategories(categoryItems({"fish", "anim"}));
-    game.writePreferences({"catgy=2", "plyrs=3", "plyr1=", "plyr2=   ", "plyr4=" + thirty});
-    game.state.PlayerMatches = {5, 5, 5, 5, 5};
+    game.writePreferences({"catgy=2", "plyrs=4", "plyr1=", "plyr2=   ", "plyr4=" + thirty});
+    game.state.Players = {{"Old", 5}, {"Old", 5}};
     IntroForm* form = game.open();
     // A box left empty in the file shows its design text; the player clears boxes 1 and 3.
     QCOMPARE(form->Player[1]->text(), QString("Player 1"));
@@ -38,16 +38,16 @@ void TestGameStart::namesAndCountsHandedOn() {
     game.timers.runUntilIdle();
 
     const GameState& state = game.state;
-    QCOMPARE(state.PlayerNames[1], QString("Player 1"));
-    QCOMPARE(state.PlayerNames[2], QString("   "));
-    QCOMPARE(state.PlayerNames[3], QString("Player 3"));
-    QCOMPARE(state.PlayerNames[4], thirty.left(25));
-    for (int row = 1; row <= 4; ++row)
-        QCOMPARE(state.PlayerMatches[row], 0);
-    QCOMPARE(state.PlayerCount, 3);
+    QCOMPARE(state.PlayerCount(), 4);
+    QCOMPARE(state.Players[0].name, QString("Player 1"));
+    QCOMPARE(state.Players[1].name, QString("   "));
+    QCOMPARE(state.Players[2].name, QString("Player 3"));
+    QCOMPARE(state.Players[3].name, thirty.left(25));
+    for (const Player& player : state.Players)
+        QCOMPARE(player.matches, 0);
     QCOMPARE(state.SelectedCategory, 2);
     QCOMPARE(state.PairCount, 10);
-    QCOMPARE(state.CardCount, 20);
+    QCOMPARE(state.CardCount(), 20);
     // The file keeps what was typed, whole.
     QVERIFY(game.read("pairlo.cfg").contains(("\"plyr4=" + thirty + "\"\r\n").toUtf8()));
     QVERIFY(game.read("pairlo.cfg").contains("\"plyr1=\"\r\n"));
@@ -204,7 +204,7 @@ void TestGameStart::unwritablePreferencesStillStart() {
     QCOMPARE(game.read("pairlo.cfg"), before);
     game.timers.runUntilIdle();
     QVERIFY(game.windows.isOpen("GameFormLarge"));
-    QCOMPARE(game.state.PlayerNames[1], QString("New"));
+    QCOMPARE(game.state.Players[0].name, QString("New"));
 }
 
 void TestGameStart::timeTextsOnlyForTimedGames() {
@@ -212,13 +212,11 @@ void TestGameStart::timeTextsOnlyForTimedGames() {
         Game game;
         game.writeDefaults();
         game.writePreferences({timed ? "timed=on" : "timed=off", "gtime=2:30"});
-        game.state.TimeLimitText = "0:45";
-        game.state.StartClockText = "0:45";
+        game.state.TimeLimitSeconds = 45;
         game.open()->cmdBeginGame_Click();
         const QString expected = timed ? "2:30" : "0:45";
         QCOMPARE(game.state.TimedGame, timed);
-        QCOMPARE(game.state.TimeLimitText, expected);
-        QCOMPARE(game.state.StartClockText, expected);
+        QCOMPARE(game.state.TimeLimitText(), expected);
     }
 }
 

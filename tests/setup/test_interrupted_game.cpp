@@ -109,17 +109,15 @@ void TestInterruptedGame::resumeHandsTheGameOn() {
     QVERIFY(game.messages.entries.isEmpty());
     const GameState& state = game.state;
     QCOMPARE(state.ResumedGame, interruptedGame());
-    QCOMPARE(state.PlayerCount, 1);
-    QCOMPARE(state.PlayerNames[1], QStringLiteral("Zoe"));
-    QCOMPARE(state.PlayerMatches[1], 2);
+    QCOMPARE(state.PlayerCount(), 1);
+    QCOMPARE(state.Players[0].name, QStringLiteral("Zoe"));
+    QCOMPARE(state.Players[0].matches, 2);
     QCOMPARE(state.CurrentPlayer, 1);
-    QCOMPARE(state.CardCount, 20);
+    QCOMPARE(state.CardCount(), 20);
     QCOMPARE(state.SelectedCategory, 1);
     QVERIFY(state.TimedGame);
-    QCOMPARE(state.TimeLimitText, QStringLiteral("1:15"));
-    QCOMPARE(state.StartClockText, QStringLiteral("1:02"));
-    QCOMPARE(state.CardMisses[5], 1);
-    QCOMPARE(state.CardMisses[6], 0);
+    QCOMPARE(state.TimeLimitText(), QStringLiteral("1:15"));
+    QCOMPARE(state.CardMisses, interruptedGame().cardMisses);
     // No start sound and no pause: the board opens as the game was.
     QVERIFY(!game.sound.playedNames().contains("start1.wav"));
 }

@@ -252,16 +252,15 @@ void TestIntroForm::categoryFile() {
         QCOMPARE(entry.icon, MessageIcon::Information);
     }
     const QStringList expectedNames = names.split(u'|');
-    QCOMPARE(game.state.CategoryCount, expectedNames.size());
+    QCOMPARE(game.state.Categories.size(), expectedNames.size());
     QCOMPARE(form->Choose_Category->count(), expectedNames.size() + 1);
     QCOMPARE(form->Choose_Category->itemText(0), QString(" Random (all categories)"));
-    QCOMPARE(game.state.CategoryNames[0], QString(" Random (all categories)"));
-    QCOMPARE(game.state.CategoryPrefixes[0], QString());
-    for (int i = 1; i <= game.state.CategoryCount; ++i) {
+    QCOMPARE(AllCategoriesName, QString(" Random (all categories)"));
+    for (int i = 1; i <= game.state.Categories.size(); ++i) {
         QCOMPARE(form->Choose_Category->itemText(i), expectedNames[i - 1]);
-        QCOMPARE(game.state.CategoryNames[i], expectedNames[i - 1]);
+        QCOMPARE(game.state.Categories[i - 1].name, expectedNames[i - 1]);
         if (!prefixes.isEmpty())
-            QCOMPARE(game.state.CategoryPrefixes[i], prefixes.split(u'|')[i - 1]);
+            QCOMPARE(game.state.Categories[i - 1].prefix, prefixes.split(u'|')[i - 1]);
     }
 }
 

@@ -99,20 +99,16 @@ QList<int> dealOrder(int cardCount, int order) {
 
 QStringList buildCandidatePictures(const QString& gameFolder, const GameState& state) {
     QStringList list;
-    const int selected = state.SelectedCategory;
-    const QString chosen =
-        selected >= 0 && selected <= MaxCategories ? state.CategoryPrefixes[selected] : QString();
+    const QString chosen = state.selectedCategoryPrefix();
     if (!chosen.isEmpty()) {
         appendMatches(list, gameFolder, categoryFilePrefix(chosen));
         return list;
     }
-    const int count = std::min(state.CategoryCount, MaxCategories);
-    for (int j = 1; j <= count; ++j) {
-        const QString& prefix = state.CategoryPrefixes[j];
+    for (const Category& category : state.Categories) {
         // An empty prefix would take in every picture, covers included.
-        if (prefix.isEmpty() || prefix.startsWith(u'0'))
+        if (category.prefix.isEmpty() || category.prefix.startsWith(u'0'))
             continue;
-        appendMatches(list, gameFolder, prefix);
+        appendMatches(list, gameFolder, category.prefix);
     }
     return list;
 }

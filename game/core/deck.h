@@ -2,7 +2,7 @@
 // the pairs, the cover choice and the reshuffle, all free of widgets.
 #pragma once
 
-#include "setup/game_state.h"
+#include "game_state.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 // The history of finished games with its records, and the saved game in progress: what is written
 // reads back equal, and a damaged file is refused without trusting any of it.
 #include "items.h"
-#include "setup/game_history.h"
-#include "setup/saved_game.h"
+#include "core/game_history.h"
+#include "core/saved_game.h"
 
 #include <QDir>
 #include <QFile>

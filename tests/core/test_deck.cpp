@@ -1,5 +1,5 @@
 // Deal orders, candidate pictures, the deal of the pairs, the cover and the reshuffle layout.
-#include "board/deck.h"
+#include "core/deck.h"
 #include "random.h"
 
 #include <QFile>
@@ -109,9 +109,8 @@ private slots:
         touch(dir.path(), {"anim1.gif", "ANIM2.GIF", "ant.gif", "fl1.gif", "fl2.gif", "blank1.gif",
                            "anim3.bmp"});
         GameState state;
-        state.CategoryCount = int(prefixes.size());
-        for (int i = 0; i < prefixes.size(); ++i)
-            state.CategoryPrefixes[i + 1] = prefixes[i];
+        for (const QString& prefix : prefixes)
+            state.Categories.append({prefix, prefix});
         state.SelectedCategory = column<int>("selected");
         QFETCH(QStringList, expected);
         QStringList got = buildCandidatePictures(dir.path(), state);
@@ -123,9 +122,7 @@ private slots:
         touch(dir.path(), numbered("a", 600));
         touch(dir.path(), numbered("b", 600));
         GameState state;
-        state.CategoryCount = 2;
-        state.CategoryPrefixes[1] = "a";
-        state.CategoryPrefixes[2] = "b";
+        state.Categories = {{"A", "a"}, {"B", "b"}};
         const QStringList all = buildCandidatePictures(dir.path(), state);
         QCOMPARE(all.size(), MaxCandidatePictures);
         QCOMPARE(all.last(), numbered("b", 400).last());

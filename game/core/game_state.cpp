@@ -1,0 +1,30 @@
+// The shared game state: the clock texts and the chosen category.
+#include "game_state.h"
+
+namespace pairlo {
+
+QString clockText(int seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+int clockSeconds(const QString& text) {
+    const int colon = int(text.indexOf(u':'));
+    if (colon < 1)
+        return -1;
+    bool minutesOk = false, secondsOk = false;
+    const int minutes = text.left(colon).trimmed().toInt(&minutesOk);
+    const int seconds = text.mid(colon + 1).trimmed().toInt(&secondsOk);
+    if (!minutesOk || !secondsOk || minutes < 0 || seconds < 0)
+        return -1;
+    return minutes * 60 + seconds;
+}
+
+QString GameState::selectedCategoryName() const {
+    return allCategories() ? AllCategoriesName : Categories.at(SelectedCategory - 1).name;
+}
+
+QString GameState::selectedCategoryPrefix() const {
+    return allCategories() ? QString() : Categories.at(SelectedCategory - 1).prefix;
+}
+
+} // namespace pairlo

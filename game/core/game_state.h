@@ -1,0 +1,68 @@
+// The shared game state through which the game's windows hand a game on.
+#pragma once
+
+#include "saved_game.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace pairlo {
+
+inline constexpr int MaxCategories = 50;
+inline constexpr int MaxPlayers = 4;
+inline constexpr int MaxCards = 42;
+
+// The first entry of the setup window's category list: the pictures of every category not marked
+// with the exclusion marker, together.
+inline const QString AllCategoriesName = QStringLiteral(" Random (all categories)");
+
+struct Category {
+    QString name;
+    QString prefix; // as read, exclusion marker included
+};
+
+struct Player {
+    QString name;
+    int matches = 0;
+};
+
+// A clock text: minutes, a colon and two digits of seconds ("1:05").
+QString clockText(int seconds);
+// The seconds of a clock text "m:ss"; -1 when it is not one.
+int clockSeconds(const QString& text);
+
+// One object per program run, owned by main and passed by reference. Starts empty: no categories,
+// no players, numbers 0, flags false.
+struct GameState {
+    QList<Category> Categories; // as read from the category file, in order
+    // Position in the setup window's category list: 0 for all categories, i for Categories[i - 1].
+    int SelectedCategory = 0;
+    QList<Player> Players; // in order of play
+    // The player whose turn it is, 1 to the number of players; 0 until the program's first turn.
+    // Kept from one game to the next.
+    int CurrentPlayer = 0;
+    int PairCount = 0;
+    bool TimedGame = false;
+    int TimeLimitSeconds = 0;
+    bool IntermittentShuffle = false;
+    // Per board position: failed attempts the card there took part in, 1 for a card found
+    // without any. Position p is entry p - 1.
+    QList<int> CardMisses;
+    // The game that just ended beat the best earlier game of its kind and size.
+    bool NewRecord = false;
+    // An interrupted game for the board to go on with instead of dealing; the board takes it.
+    std::optional<SavedGame> ResumedGame;
+
+    int CardCount() const { return 2 * PairCount; }
+    int PlayerCount() const { return int(Players.size()); }
+    QString TimeLimitText() const { return clockText(TimeLimitSeconds); }
+    bool allCategories() const { return SelectedCategory == 0; }
+    // The chosen category's name as the list shows it.
+    QString selectedCategoryName() const;
+    // The chosen category's prefix as read; empty for all categories.
+    QString selectedCategoryPrefix() const;
+};
+
+} // namespace pairlo

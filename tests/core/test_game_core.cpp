@@ -1,0 +1,526 @@
+// The rules of one game without a window: clicks and timer ticks on virtual time.
+#include "core/game.h"
+#include "random.h"
+#include "timer.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <memory>
+
+using namespace pairlo;
+
+namespace {
+
+template <typename T> T column(const char* name) {
+    return *static_cast<T*>(QTest::qData(name, qMetaTypeId<T>()));
+}
+
+struct Choice {
+    int pairs = 10;
+    int players = 1;
+    bool timed = false;
+    bool shuffle = false;
+    int limit = 60;
+    int currentPlayer = 0;
+};
+
+GameState sharedState(const Choice& choice) {
+    GameState state;
+    state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+    state.SelectedCategory = 1;
+    state.PairCount = choice.pairs;
+    for (int i = 1; i <= choice.players; ++i)
+        state.Players.append({QStringLiteral("Player%1").arg(i), 0});
+    state.CurrentPlayer = choice.currentPlayer;
+    state.TimedGame = choice.timed;
+    state.TimeLimitSeconds = choice.limit;
+    state.IntermittentShuffle = choice.shuffle;
+    return state;
+}
+
+QStringList pictures(int count) {
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names.append(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')));
+    return names;
+}
+
+// Plays a game on virtual time as the board does: timer events set four timers, every tick goes
+// back to the game, and each event is logged with the time it happened at.
+struct Table {
+    ManualTimerHost host;
+    Random random{1234};
+    Game game;
+    std::array<std::unique_ptr<Timer>, BoardTimerCount> timers;
+    QList<QPair<qint64, GameEvent>> log;
+    bool ended = false;
+
+    explicit Table(const Choice& choice)
+        : game(sharedState(choice), pictures(24), {QStringLiteral("blank1.gif")}, random) {
+        for (int t = 0; t < BoardTimerCount; ++t) {
+            timers[t] = std::make_unique<Timer>(host);
+            timers[t]->setInterval(game.data().Timers[t].interval);
+            timers[t]->setEnabled(game.data().Timers[t].enabled);
+            timers[t]->setOnTick(
+                [this, t] { apply(game.tick(BoardTimer(t), host.nowMs(), random)); });
+        }
+        apply(game.start());
+    }
+
+    void apply(const GameEvents& events) {
+        for (const GameEvent& event : events) {
+            log.append({host.nowMs(), event});
+            if (event.kind == GameEvent::Kind::Timer) {
+                Timer& timer = *timers[int(event.timer)];
+                if (event.number >= 0)
+                    timer.setInterval(event.number);
+                timer.setEnabled(event.flag);
+            } else if (event.kind == GameEvent::Kind::Results) {
+                // The board closes with the results: nothing of it runs again.
+                ended = true;
+                for (auto& timer : timers)
+                    timer->setEnabled(false);
+            }
+        }
+    }
+
+    void click(int position) { apply(game.click(position)); }
+    void advance(qint64 ms) { host.advance(ms); }
+
+    int dealMs() const {
+        return pause::DealStart +
+               game.data().CardCount() * boardLayoutFor(game.data().PairCount)->dealStepDelay +
+               pause::StartPlay;
+    }
+    Table& dealt() {
+        advance(dealMs());
+        return *this;
+    }
+
+    QPair<int, int> pair() const {
+        for (int a = 1; a <= game.data().CardCount(); ++a)
+            for (int b = a + 1; b <= game.data().CardCount(); ++b)
+                if (game.isOnBoard(a) && game.cardFace(a) == game.cardFace(b))
+                    return {a, b};
+        return {0, 0};
+    }
+    QPair<int, int> miss() const {
+        for (int a = 1; a <= game.data().CardCount(); ++a)
+            for (int b = a + 1; b <= game.data().CardCount(); ++b)
+                if (game.isOnBoard(a) && game.isOnBoard(b) && game.cardFace(a) != game.cardFace(b))
+                    return {a, b};
+        return {0, 0};
+    }
+    // Clicks a pair or a miss and lets the steps after it run until the cards are free again.
+    void attempt(bool match) {
+        const auto [a, b] = match ? pair() : miss();
+        click(a);
+        click(b);
+        for (int t = 0; t < 5000 && !ended && timers[int(BoardTimer::GameTimer)]->isEnabled(); ++t)
+            advance(1);
+    }
+    void play(const QString& moves) {
+        for (QChar move : moves)
+            attempt(move == u'p');
+    }
+
+    QStringList sounds() const {
+        QStringList names;
+        for (const auto& [at, event] : log)
+            if (event.kind == GameEvent::Kind::Sound)
+                names.append(event.text);
+        return names;
+    }
+    QString last(GameEvent::Kind kind) const {
+        for (qsizetype i = log.size() - 1; i >= 0; --i)
+            if (log[i].second.kind == kind)
+                return log[i].second.text;
+        return {};
+    }
+
+    // The log from `from` on as "ms kind detail", times counted from `origin`. The clicked cards
+    // are named a and b; the cards a reshuffle lifts or places make one line each.
+    QStringList timeline(qsizetype from, qint64 origin, int a, int b) const {
+        QStringList lines;
+        const auto card = [&](int p) {
+            return p == a ? QStringLiteral("a") : p == b ? QStringLiteral("b") : QString::number(p);
+        };
+        for (qsizetype i = from; i < log.size(); ++i) {
+            const auto& [at, e] = log[i];
+            const QString t = QString::number(at - origin) + u' ';
+            QString line;
+            switch (e.kind) {
+            case GameEvent::Kind::CardBack:
+                line = "back " + card(e.position);
+                break;
+            case GameEvent::Kind::CardFace:
+                line = "face " + card(e.position);
+                break;
+            case GameEvent::Kind::CardFound:
+                line = "found " + card(e.position);
+                break;
+            case GameEvent::Kind::CardLifted:
+                line = "lift";
+                break;
+            case GameEvent::Kind::CardPlaced:
+                line = "place";
+                break;
+            case GameEvent::Kind::CardsEnabled:
+                line = e.flag ? "cards on" : "cards off";
+                break;
+            case GameEvent::Kind::Reshuffling:
+                line = e.flag ? "reshuffling" : "reshuffled";
+                break;
+            case GameEvent::Kind::Sound:
+                line = e.text;
+                break;
+            case GameEvent::Kind::Prompt:
+                line = e.text;
+                break;
+            case GameEvent::Kind::Matches:
+                line = "matches " + QString::number(e.number);
+                break;
+            case GameEvent::Kind::Clock:
+                line = "clock " + e.text;
+                break;
+            case GameEvent::Kind::Results:
+                line = "results " + e.text;
+                break;
+            default:
+                continue;
+            }
+            if (!lines.isEmpty() && lines.last() == t + line)
+                continue;
+            lines.append(t + line);
+        }
+        return lines;
+    }
+};
+
+} // namespace
+
+class TestGameCore : public QObject {
+    Q_OBJECT
+private slots:
+    // Every step of an attempt from its clicks on, in milliseconds after the second click.
+    void turnTable_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("before"); // attempts first: p a pair found, m a miss
+        QTest::addColumn<bool>("match");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList clicks{"0 face a", "0 card5.wav", "0 face b", "0 card6.wav"};
+        const QStringList miss =
+            clicks + QStringList{"0 cards off", "800 back b", "800 back a", "800 card4.wav"};
+        const QStringList match =
+            clicks + QStringList{"0 match2.wav", "0 cards off",   "400 found b",
+                                 "400 found a",  "400 matches 1", "400 snd1.wav"};
+        QStringList lastMatch = match;
+        lastMatch.replace(lastMatch.indexOf("400 matches 1"), "400 matches 10");
+        QTest::newRow("miss, one player")
+            << 1 << false << false << "" << false << miss + QStringList{"851 cards on"};
+        QTest::newRow("miss, two players: the turn passes at 1000 ms")
+            << 2 << false << false << "" << false
+            << miss + QStringList{"1000 Go, Player2", "1000 matches 0", "1000 chng1.wav",
+                                  "1600 cards on"};
+        QTest::newRow("match: the same player goes on")
+            << 2 << false << false << "" << true << match + QStringList{"701 cards on"};
+        QTest::newRow("tenth attempt a miss, one player: reshuffle")
+            << 1 << true << false << "ppmmmmmmm" << false
+            << miss + QStringList{"850 lift",        "850 reshuffling", "850 reshuff1.wav",
+                                  "1650 reshuffled", "1650 place",      "1651 cards on"};
+        QTest::newRow("tenth attempt a miss, two players: reshuffle, then the turn passes")
+            << 2 << true << false << "ppmmmmmmm" << false
+            << miss + QStringList{"1000 lift",       "1000 reshuffling", "1000 reshuff1.wav",
+                                  "2300 reshuffled", "2300 place",       "2300 Go, Player1",
+                                  "2300 matches 2",  "2300 chng1.wav",   "2900 cards on"};
+        QTest::newRow("tenth attempt a match: reshuffle, the same player goes on")
+            << 2 << true << false << "mmmmmmmmm" << true
+            << match + QStringList{"1300 lift",       "1300 reshuffling", "1300 reshuff1.wav",
+                                   "2100 reshuffled", "2100 place",       "2101 cards on"};
+        QTest::newRow("last pair, one player")
+            << 1 << false << false << "ppppppppp" << true
+            << lastMatch + QStringList{"1000 results OneStatForm"};
+        QTest::newRow("last pair on the tenth attempt: no reshuffle")
+            << 1 << true << false << "ppppppppp" << true
+            << lastMatch + QStringList{"1000 results OneStatForm"};
+        QTest::newRow("last pair, two players")
+            << 2 << false << false << "ppppppppp" << true
+            << lastMatch + QStringList{"1000 results StatsForm"};
+        QTest::newRow("last pair of a timed game: the clock stops on the click")
+            << 1 << false << true << "ppppppppp" << true
+            << lastMatch + QStringList{"1000 results TimedGameForm"};
+    }
+    void turnTable() {
+        QFETCH(bool, match);
+        Table table(Choice{.players = column<int>("players"),
+                           .timed = column<bool>("timed"),
+                           .shuffle = column<bool>("shuffle"),
+                           .limit = 300});
+        table.dealt().play(column<QString>("before"));
+        QVERIFY(!table.ended);
+        const auto [a, b] = match ? table.pair() : table.miss();
+        const qsizetype from = table.log.size();
+        const qint64 origin = table.host.nowMs();
+        table.click(a);
+        table.click(b);
+        table.advance(4000);
+        QStringList steps = table.timeline(from, origin, a, b);
+        // A running clock ticks on through the steps; its ticks are the clock's own table.
+        steps.removeIf([](const QString& line) { return line.contains(u"clock"); });
+        QCOMPARE(steps, column<QStringList>("steps"));
+    }
+
+    // The deal lays every card in one of the size's orders at its pace, with nothing open to
+    // clicks until play starts 100 ms after the last card's pause.
+    void deal_data() {
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("20 cards") << 10;
+        QTest::newRow("30 cards") << 15;
+        QTest::newRow("42 cards") << 21;
+    }
+    void deal() {
+        QFETCH(int, pairs);
+        Table table(Choice{.pairs = pairs});
+        const int cards = 2 * pairs;
+        const int delay = boardLayoutFor(pairs)->dealStepDelay;
+        table.advance(pause::DealStart);
+        for (int step = 1; step < cards; ++step)
+            table.advance(delay);
+        QList<int> order;
+        for (const auto& [at, event] : table.log) {
+            if (event.kind != GameEvent::Kind::CardBack)
+                continue;
+            QCOMPARE(at, pause::DealStart + order.size() * delay);
+            order.append(event.position);
+        }
+        bool known = false;
+        for (int k = 1; k <= DealOrderCount; ++k)
+            known = known || order == dealOrder(cards, k);
+        QVERIFY(known);
+        QCOMPARE(table.sounds(), QStringList(cards, "card4.wav"));
+        table.click(order.first());
+        QCOMPARE(table.game.data().FirstCard, 0);
+        table.advance(delay + pause::StartPlay - 1);
+        QVERIFY(!table.game.data().CardsEnabled);
+        table.advance(1);
+        QVERIFY(table.game.data().CardsEnabled);
+        QCOMPARE(table.last(GameEvent::Kind::Category), QStringLiteral("Category:  Pictures"));
+        QCOMPARE(table.last(GameEvent::Kind::MatchesLabel), QStringLiteral("Matches:"));
+        QCOMPARE(table.sounds().last(), QStringLiteral("chng1.wav"));
+        QVERIFY(table.last(GameEvent::Kind::Clock).isEmpty());
+    }
+
+    void firstTurn_data() {
+        QTest::addColumn<int>("lastPlayer");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("first game after start") << 0 << 3 << false << "Go, Player1";
+        QTest::newRow("after player 2, two players") << 2 << 2 << false << "Go, Player1";
+        QTest::newRow("after player 2, three players") << 2 << 3 << false << "Go, Player3";
+        QTest::newRow("after one-player game") << 1 << 4 << false << "Go, Player2";
+        QTest::newRow("after player 4") << 4 << 4 << false << "Go, Player1";
+        QTest::newRow("beyond fewer players") << 4 << 2 << false << "Go, Player1";
+        QTest::newRow("timed game") << 1 << 1 << true << "HURRY, Player1";
+    }
+    void firstTurn() {
+        QFETCH(bool, timed);
+        Table table(Choice{.players = column<int>("players"),
+                           .timed = timed,
+                           .currentPlayer = column<int>("lastPlayer")});
+        table.dealt();
+        QCOMPARE(table.last(GameEvent::Kind::Prompt), column<QString>("prompt"));
+        QCOMPARE(table.last(GameEvent::Kind::Category),
+                 timed ? QStringLiteral("TIMED Category:  Pictures")
+                       : QStringLiteral("Category:  Pictures"));
+    }
+
+    // Turns wrap round, every change shows the new player's own count, and the shared state
+    // learns whose turn it is.
+    void turnsWrap() {
+        Table table(Choice{.players = 3});
+        table.dealt().play("p");
+        for (const char* prompt : {"Go, Player2", "Go, Player3", "Go, Player1", "Go, Player2"}) {
+            table.play("m");
+            QCOMPARE(table.last(GameEvent::Kind::Prompt), QString::fromLatin1(prompt));
+            const int matches = QByteArray(prompt).endsWith('1') ? 1 : 0;
+            QCOMPARE(table.game.data().Players[table.game.data().CurrentPlayer - 1].matches,
+                     matches);
+        }
+        GameState shared = sharedState(Choice{.players = 3});
+        table.game.writeBack(shared);
+        QCOMPARE(shared.CurrentPlayer, 2);
+        QCOMPARE(shared.Players[0].matches, 1);
+    }
+
+    // Clicks that are no attempt: the first card again, a card during a pause, a found card.
+    void clicksThatDoNothing() {
+        Table table(Choice{});
+        table.dealt();
+        const auto [a, b] = table.pair();
+        table.click(a);
+        const qsizetype before = table.log.size();
+        table.click(a);
+        QCOMPARE(table.log.size(), before);
+        table.click(b);
+        const auto [c, d] = table.miss();
+        table.click(c == a || c == b ? d : c);
+        QCOMPARE(table.game.data().AttemptsSinceShuffle, 1);
+        table.advance(2000);
+        table.click(a);
+        QCOMPARE(table.game.data().FirstCard, 0);
+    }
+
+    // Misses belong to positions: a card missed twice and then matched keeps 2, its partner
+    // found at once 1, and a perfect game leaves 1 everywhere.
+    void cardMisses() {
+        Table table(Choice{});
+        table.dealt();
+        const auto [a, partner] = table.pair();
+        QList<int> others;
+        for (int p = 1; p <= 20 && others.size() < 2; ++p)
+            if (table.game.cardFace(p) != table.game.cardFace(a) &&
+                (others.isEmpty() || table.game.cardFace(p) != table.game.cardFace(others[0])))
+                others.append(p);
+        for (int other : others) {
+            table.click(a);
+            table.click(other);
+            table.advance(2000);
+        }
+        table.click(a);
+        table.click(partner);
+        table.advance(2000);
+        const QList<int>& misses = table.game.data().CardMisses;
+        QCOMPARE(misses[a - 1], 2);
+        QCOMPARE(misses[partner - 1], 1);
+        QCOMPARE(misses[others[0] - 1] + misses[others[1] - 1], 2);
+
+        Table perfect(Choice{});
+        perfect.dealt().play("pppppppppp");
+        QCOMPARE(perfect.game.data().CardMisses, QList<int>(20, 1));
+        QCOMPARE(perfect.game.data().Players[0].matches, 10);
+    }
+
+    // A reshuffle keeps every picture still on the board exactly twice, each on one free
+    // position, and the misses with the positions they were counted at.
+    void reshuffleKeepsPairs() {
+        Table table(Choice{.shuffle = true});
+        table.dealt().play("ppmmmmmmm");
+        const QList<int> misses = table.game.data().CardMisses;
+        QHash<QString, int> before;
+        for (int p = 1; p <= 20; ++p)
+            if (table.game.isOnBoard(p))
+                ++before[table.game.cardFace(p)];
+        const auto [a, b] = table.miss();
+        table.click(a);
+        table.click(b);
+        table.advance(3000);
+        QVERIFY(table.sounds().contains("reshuff1.wav"));
+        QHash<QString, int> after;
+        for (int p = 1; p <= 20; ++p) {
+            QCOMPARE(table.game.cardFace(p).isEmpty(), !table.game.isOnBoard(p));
+            if (table.game.isOnBoard(p))
+                ++after[table.game.cardFace(p)];
+            QCOMPARE(table.game.data().CardMisses[p - 1],
+                     misses[p - 1] + (p == a || p == b ? 1 : 0));
+        }
+        QCOMPARE(after, before);
+        QCOMPARE(table.game.data().AttemptsSinceShuffle, 0);
+    }
+
+    void noReshuffleWhenOff() {
+        Table table(Choice{});
+        table.dealt().play(QString(25, u'm'));
+        QCOMPARE(table.game.data().AttemptsSinceShuffle, 25);
+        QVERIFY(!table.sounds().contains("reshuff1.wav"));
+    }
+
+    // The clock counts down second by second and warns once at 0:10.
+    void clock_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("first tick") << 60 << 1 << "0:59" << 0;
+        QTest::newRow("leading zero") << 60 << 51 << "0:09" << 1;
+        QTest::newRow("warning at 0:10") << 60 << 50 << "0:10" << 1;
+        QTest::newRow("no warning at 1:10") << 75 << 5 << "1:10" << 0;
+        QTest::newRow("minute boundary") << 120 << 1 << "1:59" << 0;
+        QTest::newRow("seconds below ten") << 70 << 5 << "1:05" << 0;
+        QTest::newRow("before its first tick") << 60 << 0 << "1:00" << 0;
+    }
+    void clock() {
+        Table table(Choice{.timed = true, .limit = column<int>("start")});
+        table.dealt().advance(qint64(column<int>("ticks")) * 1000);
+        QCOMPARE(table.last(GameEvent::Kind::Clock), column<QString>("shown"));
+        QCOMPARE(table.sounds().count("warn1.wav"), column<int>("warnings"));
+        QVERIFY(table.game.data().CardsEnabled);
+    }
+
+    // A time-out replaces the pending step: the missed pair stays face up, every card is shut and
+    // the timed results follow 1600 ms later.
+    void timeOut() {
+        Table table(Choice{.timed = true, .limit = 15});
+        table.dealt().advance(14'500);
+        const auto [a, b] = table.miss();
+        table.click(a);
+        table.click(b);
+        const qsizetype from = table.log.size();
+        const qint64 origin = table.host.nowMs();
+        table.advance(3000);
+        QCOMPARE(table.timeline(from, origin, a, b),
+                 (QStringList{"500 timeout1.wav", "500 cards off", "500 clock 0:00",
+                              "2100 results TimedGameForm"}));
+        QCOMPARE(table.sounds().count("warn1.wav"), 1);
+    }
+
+    // A tick that comes late shows the seconds really gone; the next falls on the next second.
+    void lateTicksDoNotDrift() {
+        Table table(Choice{.timed = true});
+        table.dealt();
+        table.timers[int(BoardTimer::TimeDisplay)]->setInterval(3500);
+        table.advance(3500);
+        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("0:57"));
+        table.advance(499);
+        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("0:57"));
+        table.advance(1);
+        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("0:56"));
+    }
+
+    // A game is a value: one built again from its data in the middle of a step goes on exactly
+    // as the original does.
+    void restoredGameGoesOn() {
+        Table table(Choice{.players = 2, .shuffle = true});
+        table.dealt().play("ppmmmmmm");
+        const auto [a, b] = table.miss();
+        table.click(a);
+        table.click(b);
+        table.advance(900);
+        Game copy(table.game.data());
+        Random twin = table.random;
+        for (BoardTimer timer :
+             {BoardTimer::GameTimer, BoardTimer::GameTimer, BoardTimer::GameTimer}) {
+            const GameEvents expected = table.game.tick(timer, 5000, table.random);
+            QCOMPARE(copy.tick(timer, 5000, twin), expected);
+        }
+        QCOMPARE(copy.data().CurrentPlayer, table.game.data().CurrentPlayer);
+        QCOMPARE(copy.data().CardFaces, table.game.data().CardFaces);
+    }
+
+    // With fewer different pictures than pairs, or a size the board has no layout for, the
+    // game cannot be dealt.
+    void cannotDeal() {
+        Random random(1);
+        GameState state = sharedState(Choice{.pairs = 15});
+        QVERIFY(!Game(state, pictures(12) + pictures(12), {"blank1.gif"}, random).canDeal());
+        QVERIFY(Game(state, pictures(15), {"blank1.gif"}, random).canDeal());
+        state.PairCount = 12;
+        QVERIFY(!Game(state, pictures(24), {"blank1.gif"}, random).canDeal());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameCore)
+#include "test_game_core.moc"
