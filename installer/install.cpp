@@ -169,16 +169,18 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
             // Every picture of the set that the game folder already holds, in any letter case,
             // goes before the first new one comes, so the set is never half old and half new
             // and the game never counts one picture twice.
-            for (qsizetype i = gamePictures->size() - 1; i >= 0; --i) {
-                const QString old = gamePictures->at(i);
-                if (!wildcardMatch(old, pattern) || !pictures.contains(old, Qt::CaseInsensitive))
+            QStringList kept;
+            for (const QString& old : std::as_const(*gamePictures)) {
+                if (!wildcardMatch(old, pattern) || !pictures.contains(old, Qt::CaseInsensitive)) {
+                    kept.append(old);
                     continue;
+                }
                 const QString target = joined(game, old);
                 status(QStringLiteral("Deleting Existing ") + target);
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
-                gamePictures->removeAt(i);
             }
+            *gamePictures = kept;
             // What the listing leaves out under a picture's name (a dangling link, a pipe) is in
             // the way of the copy as well.
             for (const QString& name : pictures) {

@@ -170,6 +170,14 @@ QByteArray writeItems(const QStringList& items) {
     return bytes;
 }
 
+QString writableItem(QString item) {
+    if (item.contains(u'"') &&
+        (item.contains(u',') || item.contains(u'\r') || item.contains(u'\n') ||
+         item.startsWith(u' ') || item.startsWith(u'\t') || item.startsWith(u'"')))
+        item.replace(u'"', u'\'');
+    return item;
+}
+
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     // Only regular files: opening a pipe or a device by that name could block for ever.
     if (!QFileInfo(path).isFile()) {

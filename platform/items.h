@@ -46,6 +46,10 @@ QByteArray writeItems(const QStringList& items);
 // One item as writeItems writes it, without the line end.
 QByteArray writeItem(const QString& item);
 
+// The item changed as little as needed for writeItems to write it so that it reads back whole:
+// an item cannot hold both a quote and a separator, so its quotes become apostrophes then.
+QString writableItem(QString item);
+
 // Reads a whole file; false with a reason when it cannot be opened or read.
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 

@@ -5,6 +5,7 @@
 #include "results/help_commands.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -89,6 +90,9 @@ GameFormLarge::GameFormLarge(GameContext& context)
 
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuPause = mnuFile->addAction(tr("&Pause"));
+    mnuPause->setObjectName(QStringLiteral("mnuPause"));
+    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -98,7 +102,16 @@ GameFormLarge::GameFormLarge(GameContext& context)
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuPause, &QAction::triggered, this, [this] { mnuPause_Click(); });
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+
+    // One plain panel over every card, so that a paused board cannot be studied.
+    labPaused = new QLabel(tr("Paused - press P to go on"), surface);
+    labPaused->setObjectName(QStringLiteral("labPaused"));
+    labPaused->setAlignment(Qt::AlignCenter);
+    labPaused->setFont(uiFont(ReshufflePoints));
+    labPaused->setAutoFillBackground(true);
+    labPaused->hide();
     connect(mnuHowTo, &QAction::triggered, this, [this] { mnuHowTo_Click(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
 
@@ -183,7 +196,7 @@ void GameFormLarge::failToDeal() {
 // --- the game ---
 
 void GameFormLarge::card_Click(int i) {
-    if (!closed && gamePlayed)
+    if (!closed && gamePlayed && !paused)
         apply(gamePlayed->click(i));
 }
 
@@ -360,6 +373,34 @@ void GameFormLarge::play(const QString& waveName) {
 }
 
 // --- menu and closing ---
+
+void GameFormLarge::mnuPause_Click() {
+    if (closed || !gamePlayed || !gamePlayed->canDeal())
+        return;
+    paused = !paused;
+    if (paused) {
+        holdGame();
+        // The captions and the clock below the cards stay in view.
+        labPaused->setGeometry(0, 0, surface->width(), Label2->y());
+        labPaused->show();
+        labPaused->raise();
+    } else {
+        labPaused->hide();
+        releaseGame();
+    }
+}
+
+void GameFormLarge::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (!state.TimedGame || paused || closed || holds > 0)
+        return;
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    // A box or window of this program taking the focus is not the player leaving the game.
+    const bool leftProgram =
+        event->type() == QEvent::ActivationChange && !QApplication::activeWindow();
+    if (minimised || leftProgram)
+        mnuPause_Click();
+}
 
 void GameFormLarge::mnuExit_Click() {
     const bool yes = holding([this] {

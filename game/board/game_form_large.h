@@ -27,6 +27,9 @@ public:
     void Form_Unload() override;
 
     void card_Click(int index);
+    // Pauses the game, or goes on with a paused one.
+    void mnuPause_Click();
+    bool isPaused() const { return paused; }
     void mnuExit_Click();
     void mnuHowTo_Click();
     void mnuAbout_Click();
@@ -49,7 +52,9 @@ public:
     CaptionLabel* Label3 = nullptr;
     CaptionLabel* Label4 = nullptr;
     QMenu* mnuFile = nullptr;
+    QAction* mnuPause = nullptr;
     QAction* mnuExit = nullptr;
+    QLabel* labPaused = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;
@@ -65,6 +70,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool Form_QueryUnload() override;
+    // A timed game pauses itself when the board is minimised or the desktop gives another
+    // program the focus.
+    void changeEvent(QEvent* event) override;
 
 private:
     void onTick(BoardTimer timer);
@@ -98,6 +106,7 @@ private:
     qint64 heldSinceMs = 0;
     qint64 heldMs = 0;
     bool closeAfterHold = false;
+    bool paused = false;
 };
 
 } // namespace pairlo

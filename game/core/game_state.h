@@ -2,9 +2,12 @@
 #pragma once
 
 #include "category_names.h"
+#include "saved_game.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace pairlo {
 
@@ -44,6 +47,10 @@ struct GameState {
     // Per board position: failed attempts the card there took part in, 1 for a card found
     // without any. Position p is entry p - 1.
     QList<int> CardMisses;
+    // The game that just ended beat the best earlier game of its kind and size.
+    bool NewRecord = false;
+    // An interrupted game for the board to go on with instead of dealing; the board takes it.
+    std::optional<SavedGame> ResumedGame;
 
     int CardCount() const { return 2 * PairCount; }
     int PlayerCount() const { return int(Players.size()); }

@@ -23,6 +23,7 @@ OneStatForm::OneStatForm(GameContext& context)
         label(QStringLiteral("Label5"), QStringLiteral("Ratio:"), 1920, 1920, 1215, Qt::AlignLeft);
     labRatioOne =
         label(QStringLiteral("labRatioOne"), QStringLiteral("00"), 3480, 1920, 1215, Qt::AlignLeft);
+    placeRecordLine(120, 2520, 7095, Qt::AlignHCenter);
 }
 
 void OneStatForm::Form_Load() {
@@ -44,6 +45,8 @@ void OneStatForm::Form_Load() {
         Label5->hide();
         labRatioOne->hide();
     }
+    if (state.NewRecord)
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

@@ -112,6 +112,17 @@ void ResultsForm::setCaption(QLabel* label, const QString& text) {
     fitFont(label, text);
 }
 
+void ResultsForm::placeRecordLine(int left, int top, int width, Qt::Alignment alignment) {
+    labRecord = label(QStringLiteral("labRecord"), QString(), left, top, width, alignment);
+    labRecord->hide();
+}
+
+void ResultsForm::showRecordLine(const QString& text) {
+    setCaption(labRecord, text);
+    labRecord->setAccessibleName(text);
+    labRecord->show();
+}
+
 void ResultsForm::playWinSound() {
     OmegaWave1->setWaveFile(context.platform.path(QStringLiteral("win1.wav")));
     OmegaWave1->PlayWave();

@@ -25,6 +25,8 @@ void IntroForm::cmdBeginGame_Click() {
         context.windows.close(objectName());
         return;
     }
+    state.ResumedGame.reset();
+    state.NewRecord = false;
 
     GameMayBegin = true;
     CheckPictureSupply();
@@ -33,6 +35,8 @@ void IntroForm::cmdBeginGame_Click() {
         return;
     }
     if (!GameMayBegin)
+        return;
+    if (!mayDiscardInterruptedGame())
         return;
 
     SavePreferences();

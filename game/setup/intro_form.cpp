@@ -196,6 +196,8 @@ void IntroForm::buildControls() {
 
 void IntroForm::buildMenus() {
     mnuFile = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuResume = addMenuItem(mnuFile, QStringLiteral("mnuResume"), tr("&Resume Game"));
+    mnuResume->setEnabled(false);
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     mnuEdit = addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit Categories"));
     mnuRun =
@@ -207,6 +209,7 @@ void IntroForm::buildMenus() {
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpAbout = addMenuItem(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
 
+    connect(mnuResume, &QAction::triggered, this, &IntroForm::mnuResume_Click);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::mnuExit_Click);
     connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
     connect(mnuEditINI, &QAction::triggered, this, &IntroForm::mnuEditINI_Click);
@@ -271,6 +274,7 @@ void IntroForm::Form_Load() {
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
     describeSettings();
+    readInterruptedGame();
 }
 
 void IntroForm::Form_Unload() {

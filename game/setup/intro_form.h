@@ -4,12 +4,14 @@
 #include "controls/owave.h"
 #include "core/setup_choices.h"
 #include "game_context.h"
+#include "core/saved_game.h"
 #include "timer.h"
 
 #include <QComboBox>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -46,6 +48,7 @@ public:
     void cmdTimeMinus_Click();
     void cmdAutoShuffle_Click();
     void cmdBeginGame_Click();
+    void mnuResume_Click();
     void mnuExit_Click();
     void mnuRun_Click();
     void mnuEditINI_Click();
@@ -90,6 +93,7 @@ public:
     OWave* OmegaWave1;
 
     QMenu* mnuFile;
+    QAction* mnuResume;
     QAction* mnuExit;
     QMenu* mnuEdit;
     QAction* mnuRun;
@@ -122,6 +126,11 @@ private:
     void showChoices(const SetupChoices& choices);
     void fail(const QString& message);
     void finishStart();
+    // The interrupted game's file: a damaged one is reported and set aside. Resume Game is
+    // enabled exactly while a usable one is there.
+    std::optional<SavedGame> readInterruptedGame();
+    // True when no interrupted game is waiting, or the player agrees to discard it.
+    bool mayDiscardInterruptedGame();
 
     GameContext& context;
     Timer startPause;

@@ -413,6 +413,57 @@ private slots:
         QVERIFY(!board.windows.isOpen("GameFormLarge"));
     }
 
+    // A pause in the middle of a miss's pending step holds the clock and the step; going on,
+    // both run the rest they had, and meanwhile the cards are covered and take no clicks.
+    void pauseHoldsClockAndPendingStep() {
+        Board board(Choice{.timed = true});
+        GameFormLarge* form = board.start();
+        board.timers.advance(2300);
+        const auto [a, b] = board.miss();
+        board.click(a);
+        board.click(b);
+        board.timers.advance(500);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        form->mnuPause->trigger();
+        QVERIFY(form->isPaused());
+        QVERIFY(form->labPaused->isVisible());
+        QCOMPARE(form->labPaused->text(), QStringLiteral("Paused - press P to go on"));
+        QCOMPARE(form->labPaused->geometry(),
+                 QRect(0, 0, form->surface->width(), form->Label2->y()));
+        for (int p = 1; p <= 20; ++p)
+            QVERIFY(form->labPaused->geometry().contains(form->card[p]->geometry()));
+        board.timers.advance(10'000);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        QCOMPARE(board.faceUpCount(), 2);
+        QCOMPARE(form->mnuPause->shortcut(), QKeySequence(Qt::Key_P));
+        form->mnuPause->trigger();
+        QVERIFY(!form->labPaused->isVisible());
+        // 300 ms of the 800 ms the miss stays face up were left, and 200 ms of the clock's second.
+        board.timers.advance(199);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        board.timers.advance(1);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
+        board.timers.advance(99);
+        QCOMPARE(board.faceUpCount(), 2);
+        board.timers.advance(1);
+        QCOMPARE(board.faceUpCount(), 0);
+    }
+
+    void pausedBoardTakesNoClicks() {
+        Board board(Choice{});
+        GameFormLarge* form = board.start();
+        form->mnuPause_Click();
+        const auto [a, b] = board.pair();
+        form->card_Click(a);
+        form->card_Click(b);
+        board.timers.advance(2000);
+        QCOMPARE(board.faceUpCount(), 0);
+        QCOMPARE(board.visibleCards(), 20);
+        form->mnuPause_Click();
+        board.findPair();
+        QCOMPARE(board.visibleCards(), 18);
+    }
+
     // Every tenth attempt is followed by a reshuffle, a miss or a match, except the last pair.
     void reshuffle_data() {
         QTest::addColumn<int>("players");

@@ -60,6 +60,8 @@ private slots:
     void timedResults();
     void winSoundUntilClosed_data();
     void winSoundUntilClosed();
+    void recordLineMovesNothing_data();
+    void recordLineMovesNothing();
     void endingCommands_data();
     void endingCommands();
     void helpMenu_data();
@@ -195,6 +197,51 @@ void ResultsWindowsTest::winSoundUntilClosed() {
     QCOMPARE(game.sound.calls.size(), 2);
     QVERIFY(game.sound.calls[1].path.isEmpty());
     QVERIFY(game.windows.openNames().isEmpty());
+}
+
+void ResultsWindowsTest::recordLineMovesNothing_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("players");
+    QTest::newRow("four players") << "StatsForm" << 4;
+    QTest::newRow("one player") << "OneStatForm" << 1;
+    QTest::newRow("timed game, cleared") << "TimedGameForm" << 1;
+}
+
+// A new best adds its line where nothing is drawn, and leaves every other label where it was; with
+// no record the window is as it always was.
+void ResultsWindowsTest::recordLineMovesNothing() {
+    QFETCH(QString, window);
+    QFETCH(int, players);
+    auto places = [&](bool record, QString* recordText, QRect* recordPlace) {
+        Game game;
+        game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
+        game.state.TimeLimitSeconds = 60;
+        game.state.Players.clear();
+        for (int p = 1; p <= players; ++p)
+            game.state.Players.append(
+                {QStringLiteral("Player with a rather long name %1").arg(p), p == 1 ? 10 : 0});
+        game.state.NewRecord = record;
+        Form* form = game.windows.show(window);
+        QList<QPair<QString, QRect>> shownPlaces;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->objectName() != QStringLiteral("labRecord") &&
+                (qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget)))
+                shownPlaces.append({widget->objectName(), widget->geometry()});
+        }
+        auto* line = form->findChild<QLabel*>(QStringLiteral("labRecord"));
+        *recordText = line && line->isVisible() ? line->text() : QString();
+        *recordPlace = line ? line->geometry() : QRect();
+        return shownPlaces;
+    };
+    QString without, with;
+    QRect unused, line;
+    const auto before = places(false, &without, &unused);
+    const auto after = places(true, &with, &line);
+    QVERIFY(without.isEmpty());
+    QCOMPARE(with, QStringLiteral("New best for 20 cards!"));
+    QCOMPARE(after, before);
+    for (const auto& [name, place] : after)
+        QVERIFY2(!place.intersects(line), qPrintable(name));
 }
 
 void ResultsWindowsTest::endingCommands_data() {
