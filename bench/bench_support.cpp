@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <ctime>
 
 namespace bench {
 
@@ -18,6 +19,12 @@ qint64 monotonicNs() {
 
 double msBetween(qint64 fromNs, qint64 toNs) {
     return double(toNs - fromNs) / 1e6;
+}
+
+qint64 processorNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 long peakResidentKb() {

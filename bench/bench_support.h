@@ -16,6 +16,8 @@ namespace bench {
 // Monotonic nanoseconds.
 qint64 monotonicNs();
 double msBetween(qint64 fromNs, qint64 toNs);
+// Processor time of this process (all its threads) in nanoseconds.
+qint64 processorNs();
 
 // VmHWM of this process in kilobytes; -1 when it cannot be read.
 long peakResidentKb();

@@ -9,11 +9,16 @@
 #include "frm_card_install.h"
 #include "install.h"
 #include "report.h"
+#include "status_line.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -83,22 +88,30 @@ bool freshGameFolder(const QString& gameFolder, const QString& folder) {
                        gamePath(folder, QStringLiteral("pairlo.ini")));
 }
 
-// Counts the repaints of the status line while the install runs.
+// Counts the repaints of the status line while the install runs, and those that showed the name
+// of a file being copied.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    int namingPaints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (static_cast<QLabel*>(watched)->text().startsWith(QStringLiteral("Copying ")))
+                ++namingPaints;
+        }
         return false;
     }
 };
 
 struct InstallSample {
     double ms = 0;
+    double processorMs = 0;
     int statusPaints = 0;
+    int namingPaints = 0;
+    int frameMs = 0;
     bool completed = false;
 };
 
@@ -122,14 +135,24 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
         form->Dir1_Change();
     for (int k = 1; k <= form->CardSetCount; ++k)
         form->CardSetTicks[k] = 1;
+    // The window is on the screen and drawn before the clock starts, as it is when a player
+    // presses the button.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::processEvents();
 
     PaintCounter counter;
     form->StatusBar1->installEventFilter(&counter);
     const qint64 start = bench::monotonicNs();
+    const qint64 startProcessor = bench::processorNs();
     form->cmdInstall_Click();
     sample.ms = bench::msBetween(start, bench::monotonicNs());
+    sample.processorMs = bench::msBetween(startProcessor, bench::processorNs());
     sample.statusPaints = counter.paints;
+    sample.namingPaints = counter.namingPaints;
+    sample.frameMs = frameIntervalMs(form->screen() ? form->screen()->refreshRate() : 0);
     form->StatusBar1->removeEventFilter(&counter);
     sample.completed = form->CardSetCount == SetCount && messages.entries.isEmpty() &&
                        form->StatusBar1->text() == installText::CopiedAndUpdated();
@@ -138,14 +161,18 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
     return sample;
 }
 
-double copyPlainly(const QString& source, const QString& target, const QStringList& pictures) {
+// Milliseconds of wall and processor time; -1 when a copy failed.
+std::pair<double, double> copyPlainly(const QString& source, const QString& target,
+                                      const QStringList& pictures) {
     QDir(target).removeRecursively();
     QDir().mkpath(target);
     const qint64 start = bench::monotonicNs();
+    const qint64 startProcessor = bench::processorNs();
     for (const QString& name : pictures)
         if (!QFile::copy(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name))
-            return -1;
-    return bench::msBetween(start, bench::monotonicNs());
+            return {-1, -1};
+    return {bench::msBetween(start, bench::monotonicNs()),
+            bench::msBetween(startProcessor, bench::processorNs())};
 }
 
 } // namespace
@@ -168,22 +195,31 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    std::vector<double> installMs, copyMs, paints, scanMs, listMs, matchMs;
+    std::vector<double> installMs, copyMs, installProcessorMs, copyProcessorMs, paints, scanMs,
+        listMs, matchMs;
     bool allCompleted = true;
+    // The status line is repainted at most once a frame (one more for the text shown when the
+    // copying ends), and still names the files as they are copied.
+    bool paintsPaced = true;
+    bool namesShown = true;
+    int frameMs = 0;
     // Making the card sets has just read and written every file, so no run is left out to warm up.
     for (int run = 0; run < runs; ++run) {
         const QString target = work + QStringLiteral("/game");
         if (!freshGameFolder(gameFolder, target))
             return 1;
         // Alternate which copy goes first, so that neither always finds the cache warmer.
-        double plain = 0;
+        std::pair<double, double> plain;
         if (run % 2 == 0)
             plain = copyPlainly(source, work + QStringLiteral("/plain"), pictures);
         const InstallSample sample = installThroughWindow(source, target);
         if (run % 2 != 0)
             plain = copyPlainly(source, work + QStringLiteral("/plain"), pictures);
         const int copied = findNames(target, QStringLiteral("c*.gif")).size();
-        if (plain < 0 || !sample.completed || copied != pictures.size()) {
+        frameMs = sample.frameMs;
+        paintsPaced = paintsPaced && sample.statusPaints <= sample.ms / sample.frameMs + 2;
+        namesShown = namesShown && sample.namingPaints >= 1;
+        if (plain.first < 0 || !sample.completed || copied != pictures.size()) {
             std::fprintf(stderr, "install run %d failed (%d pictures copied)\n", run, copied);
             allCompleted = false;
         }
@@ -204,7 +240,9 @@ int main(int argc, char* argv[]) {
             matched.size() != SetCount)
             allCompleted = false;
         installMs.push_back(sample.ms);
-        copyMs.push_back(plain);
+        copyMs.push_back(plain.first);
+        installProcessorMs.push_back(sample.processorMs);
+        copyProcessorMs.push_back(plain.second);
         paints.push_back(sample.statusPaints);
         scanMs.push_back(scanned);
         listMs.push_back(listed);
@@ -214,22 +252,26 @@ int main(int argc, char* argv[]) {
     QDir(work + QStringLiteral("/plain")).removeRecursively();
 
     const double installRatio = bench::median(installMs) / bench::median(copyMs);
-    const bool everyFileShown = bench::minimum(paints) >= pictures.size();
-    bench::Table install(
-        "Install: 100 card sets of 20 pictures (2,000 files, 5-50 KB)", runs,
-        {"procedure", "median ms", "min ms", "max ms", "ratio", "target", "verdict"});
+    // Processor time beside the time taken: on a busy machine it shows the work alone.
+    const double processorRatio =
+        bench::median(installProcessorMs) / bench::median(copyProcessorMs);
+    bench::Table install("Install: 100 card sets of 20 pictures (2,000 files, 5-50 KB)", runs,
+                         {"procedure", "median ms", "min ms", "max ms", "ratio", "target",
+                          "verdict", "processor ms", "processor ratio"});
     install.add({"baseline: QFile::copy of the same files", bench::fixed(bench::median(copyMs), 1),
                  bench::fixed(bench::minimum(copyMs), 1), bench::fixed(bench::maximum(copyMs), 1),
-                 "baseline", "", ""});
-    install.add({"installer window, Install These CardSets",
-                 bench::fixed(bench::median(installMs), 1),
-                 bench::fixed(bench::minimum(installMs), 1),
-                 bench::fixed(bench::maximum(installMs), 1), bench::fixed(installRatio, 2),
-                 "<= 1.30", bench::verdict(installRatio <= 1.3 && everyFileShown && allCompleted)});
-    install.note(
-        "status line repainted " + bench::fixed(bench::minimum(paints), 0) +
-        " times at least in a run, for " + std::to_string(pictures.size()) +
-        " files copied: " + (everyFileShown ? "every file shown" : "NOT every file shown"));
+                 "baseline", "", "", bench::fixed(bench::median(copyProcessorMs), 1), ""});
+    install.add(
+        {"installer window, Install These CardSets", bench::fixed(bench::median(installMs), 1),
+         bench::fixed(bench::minimum(installMs), 1), bench::fixed(bench::maximum(installMs), 1),
+         bench::fixed(installRatio, 2), "<= 1.30",
+         bench::verdict(installRatio <= 1.3 && paintsPaced && namesShown && allCompleted),
+         bench::fixed(bench::median(installProcessorMs), 1), bench::fixed(processorRatio, 2)});
+    install.note("status line repainted " + bench::fixed(bench::median(paints), 0) +
+                 " times in the median run for " + std::to_string(pictures.size()) +
+                 " files copied (at most one a frame of " + std::to_string(frameMs) +
+                 " ms: " + (paintsPaced ? "yes" : "NO") +
+                 "), naming the file being copied: " + (namesShown ? "yes" : "NO"));
     install.print();
 
     const double scanRatio = bench::median(scanMs) / bench::median(listMs);

@@ -1,12 +1,16 @@
-// The baseline program of the start-up and memory benchmarks: one plain Qt Widgets window.
+// The baselines of the start-up and memory benchmarks: one plain Qt Widgets window, or (built as
+// pairlo-bench-menubar) a main window with a menu bar of three menus like the game's setup window.
 // With --report-memory MS it prints its peak resident memory MS milliseconds after showing and
 // quits; otherwise it runs until it is ended.
 #include <QApplication>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -20,17 +24,45 @@ long peakResidentKb() {
     return -1;
 }
 
+// The client area has the size of the game's setup window.
+const QSize ClientSize(495, 415);
+
+[[maybe_unused]] std::unique_ptr<QWidget> plainWindow() {
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Pairlo Minimal"));
+    window->setFixedSize(ClientSize);
+    return window;
+}
+
+[[maybe_unused]] std::unique_ptr<QWidget> menuBarWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QStringLiteral("Pairlo Menu Bar"));
+    QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"));
+    QMenu* edit = window->menuBar()->addMenu(QStringLiteral("&Edit Categories"));
+    edit->addAction(QStringLiteral("&Run Cardset Installer"));
+    edit->addAction(QStringLiteral("Edit &INI File Directly"));
+    QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&How to Play"))->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addAction(QStringLiteral("&About"));
+    auto* client = new QWidget;
+    client->setFixedSize(ClientSize);
+    window->setCentralWidget(client);
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Pairlo Minimal"));
-    // The size of the game's setup window.
-    window.setFixedSize(495, 415);
-    window.show();
-
     const QStringList arguments = QApplication::arguments();
+#ifdef PAIRLO_BENCH_MENU_BAR
+    const std::unique_ptr<QWidget> window = menuBarWindow();
+#else
+    const std::unique_ptr<QWidget> window = plainWindow();
+#endif
+    window->show();
+
     const int option = arguments.indexOf(QStringLiteral("--report-memory"));
     if (option > 0) {
         const int delayMs = arguments.value(option + 1).toInt();

@@ -1,7 +1,7 @@
 // Plays one scripted game on the real windows and the real Qt timers, the way a player would:
 // choices on the setup window, "Begin Game", clicks on the board's cards, until a results
 // window shows. Prints every pause as it happened, the pace of the deal, every change of the
-// clock against the monotonic clock, and the process's peak memory.
+// clock against the monotonic clock, every sound asked for, and the process's peak memory.
 //
 // pairlo-bench-play --folder DIR [--size 0|1|2] [--players N] [--timed M:SS] [--shuffle]
 //                   [--pattern xm] [--seed N] [--think MS]
@@ -164,6 +164,8 @@ private:
     }
 
     void onSound(const QString& name, qint64 ns) {
+        // Every sound asked for, on the monotonic clock, to match against a recording.
+        std::printf("sound %s %lld\n", qPrintable(name), static_cast<long long>(ns));
         if (board && !dealStartNs && name == QLatin1String("card4.wav") &&
             board->game().IntroTimerFunction == IntroTimerFunction::Deal)
             dealStartNs = ns;

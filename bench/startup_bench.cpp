@@ -1,8 +1,13 @@
-// Start-up benchmark: starts each program itself and polls the X server on one connection every
-// 2 ms until a viewable top-level window with the program's title appears. The clock starts just
-// before the program is forked and executed. Runs are interleaved, after one unmeasured round.
+// Start-up benchmark: starts each program itself and waits on one connection to the X server for
+// a top-level window with the program's title to be mapped: told by the server's map
+// notification, and polled every 10 ms besides (a window manager's frame hides the notification).
+// The clock starts just before the program is forked and executed; the program's peak resident
+// memory and processor time are read the moment the window is mapped, before the work that the
+// program leaves until then. Runs are interleaved, after one unmeasured round, so that every
+// program and its baseline meet the same state of the machine.
 //
-// pairlo-bench-startup RUNS TARGET BASE_LABEL BASE_TITLE BASE_PROGRAM [LABEL TITLE PROGRAM]...
+// pairlo-bench-startup RUNS [LABEL TITLE PROGRAM BASELINE TIME_TARGET MEMORY_TARGET]...
+//   BASELINE is the label of an earlier case to compare with, or "-"; a target of "-" is none.
 #include "report.h"
 
 #include <xcb/xcb.h>
@@ -12,7 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +31,56 @@ struct Case {
     std::string label;
     std::string title;
     std::string program;
+    int baseline = -1;     // index of the case compared with, -1 for none
+    double timeTarget = 0; // 0 for none
+    double memoryTarget = 0;
     std::vector<double> startMs;
     std::vector<double> peakKb;
+    std::vector<double> cpuMs;
 };
+
+double target(const char* text) {
+    return std::strcmp(text, "-") == 0 ? 0 : std::atof(text);
+}
+
+// One figure of every case beside its baseline's: median, extremes, ratio, target, verdict.
+// False when a target is missed.
+bool printTable(const char* title, int runs, const std::vector<Case>& cases, const char* unit,
+                double scale, int decimals, std::vector<double> Case::*figure,
+                double Case::*targetOf) {
+    bench::Table table(title, runs,
+                       {"program", std::string("median ") + unit, std::string("min ") + unit,
+                        std::string("max ") + unit, "baseline", std::string("baseline ") + unit,
+                        "ratio", "target", "verdict"});
+    bool allMet = true;
+    for (const Case& c : cases) {
+        const std::vector<double>& values = c.*figure;
+        const double med = bench::median(values) / scale;
+        std::vector<std::string> row{c.label, bench::fixed(med, decimals),
+                                     bench::fixed(bench::minimum(values) / scale, decimals),
+                                     bench::fixed(bench::maximum(values) / scale, decimals)};
+        if (c.baseline < 0) {
+            row.insert(row.end(), {"-", "", "", "", ""});
+        } else {
+            const Case& base = cases[size_t(c.baseline)];
+            const double baseMed = bench::median(base.*figure) / scale;
+            const double ratio = baseMed > 0 ? med / baseMed : 0;
+            row.insert(row.end(),
+                       {base.label, bench::fixed(baseMed, decimals), bench::fixed(ratio, 2)});
+            const double limit = targetOf ? c.*targetOf : 0;
+            if (limit > 0) {
+                const bool met = !values.empty() && !(base.*figure).empty() && ratio <= limit;
+                allMet = allMet && met;
+                row.insert(row.end(), {"<= " + bench::fixed(limit, 2), bench::verdict(met)});
+            } else {
+                row.insert(row.end(), {"", ""});
+            }
+        }
+        table.add(row);
+    }
+    table.print();
+    return allMet;
+}
 
 double nowMs() {
     timespec t{};
@@ -44,8 +98,45 @@ public:
         }
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         netWmName = atom("_NET_WM_NAME");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
     }
     ~WindowPoller() { xcb_disconnect(connection); }
+
+    void discardEvents() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+            std::free(event);
+    }
+
+    // Waits up to `waitMs` for a child of the root window to be mapped; its id, or 0.
+    xcb_window_t nextMapped(double waitMs) {
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        for (;;) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                const xcb_window_t window =
+                    mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+                std::free(event);
+                if (window)
+                    return window;
+            }
+            if (waitMs <= 0 || poll(&descriptor, 1, int(waitMs + 0.5)) <= 0)
+                return 0;
+            waitMs = 0;
+        }
+    }
+
+    bool hasTitle(xcb_window_t window, const std::string& title) {
+        const xcb_get_property_cookie_t cookies[] = {
+            xcb_get_property(connection, 0, window, netWmName, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                             256)};
+        bool found = false;
+        for (xcb_get_property_cookie_t cookie : cookies)
+            found = titleMatches(cookie, title) || found;
+        return found;
+    }
 
     // True when a viewable child of the root window carries the title.
     bool titleShown(const std::string& title) {
@@ -76,20 +167,24 @@ public:
                                              XCB_GET_PROPERTY_TYPE_ANY, 0, 256));
         }
         bool found = false;
-        for (xcb_get_property_cookie_t cookie : names) {
-            xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-            if (reply) {
-                const int length = xcb_get_property_value_length(reply);
-                const char* value = static_cast<const char*>(xcb_get_property_value(reply));
-                if (length == int(title.size()) && std::memcmp(value, title.data(), length) == 0)
-                    found = true;
-            }
-            std::free(reply);
-        }
+        for (xcb_get_property_cookie_t cookie : names)
+            found = titleMatches(cookie, title) || found;
         return found;
     }
 
 private:
+    bool titleMatches(xcb_get_property_cookie_t cookie, const std::string& title) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+        bool matches = false;
+        if (reply) {
+            const int length = xcb_get_property_value_length(reply);
+            const char* value = static_cast<const char*>(xcb_get_property_value(reply));
+            matches = length == int(title.size()) && std::memcmp(value, title.data(), length) == 0;
+        }
+        std::free(reply);
+        return matches;
+    }
+
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
@@ -117,9 +212,39 @@ long peakResidentKb(pid_t pid) {
     return result;
 }
 
-// Milliseconds from exec to the window, and the program's peak resident memory then; -1 when
-// the window never came.
-std::pair<double, long> measure(WindowPoller& poller, const Case& target) {
+// Processor time of all the program's threads so far, in milliseconds: less disturbed than the
+// time to the window when other work shares the machine.
+double cpuMs(pid_t pid) {
+    const std::string folder = "/proc/" + std::to_string(pid) + "/task";
+    DIR* tasks = opendir(folder.c_str());
+    if (!tasks)
+        return -1;
+    double total = 0;
+    while (const dirent* entry = readdir(tasks)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        FILE* file = std::fopen((folder + "/" + entry->d_name + "/schedstat").c_str(), "r");
+        if (!file)
+            continue;
+        unsigned long long ns = 0;
+        if (std::fscanf(file, "%llu", &ns) == 1)
+            total += double(ns) / 1e6;
+        std::fclose(file);
+    }
+    closedir(tasks);
+    return total;
+}
+
+struct Sample {
+    double ms = -1;
+    long peakKb = -1;
+    double cpuMs = -1;
+};
+
+// Milliseconds from exec to the window, with the program's peak resident memory and processor
+// time then; ms is -1 when the window never came.
+Sample measure(WindowPoller& poller, const Case& target) {
+    poller.discardEvents();
     const double start = nowMs();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -129,22 +254,27 @@ std::pair<double, long> measure(WindowPoller& poller, const Case& target) {
         execl(target.program.c_str(), target.program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::pair<double, long> result{-1, -1};
-    double next = start;
+    Sample result;
+    double nextPoll = start + 10;
     while (nowMs() - start < 30000) {
-        if (poller.titleShown(target.title)) {
-            result = {nowMs() - start, peakResidentKb(pid)};
-            break;
+        if (const xcb_window_t window = poller.nextMapped(2)) {
+            // Read first, while the program is just past its map; the title decides after.
+            const Sample mapped{nowMs() - start, peakResidentKb(pid), cpuMs(pid)};
+            if (poller.hasTitle(window, target.title)) {
+                result = mapped;
+                break;
+            }
+        }
+        if (nowMs() >= nextPoll) {
+            nextPoll += 10;
+            if (poller.titleShown(target.title)) {
+                result = {nowMs() - start, peakResidentKb(pid), cpuMs(pid)};
+                break;
+            }
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
             return result;
-        next += 2.0;
-        const double wait = next - nowMs();
-        if (wait > 0) {
-            timespec pause{0, long(wait * 1e6)};
-            nanosleep(&pause, nullptr);
-        }
     }
     kill(pid, SIGTERM);
     int status = 0;
@@ -158,18 +288,33 @@ std::pair<double, long> measure(WindowPoller& poller, const Case& target) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 9 || (argc - 3) % 3 != 0) {
+    if (argc < 8 || (argc - 2) % 6 != 0) {
         std::fprintf(stderr,
-                     "usage: %s RUNS TARGET BASE_LABEL BASE_TITLE BASE_PROGRAM "
-                     "[LABEL TITLE PROGRAM]...\n",
+                     "usage: %s RUNS [LABEL TITLE PROGRAM BASELINE TIME_TARGET MEMORY_TARGET]...\n",
                      argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const double target = std::atof(argv[2]);
     std::vector<Case> cases;
-    for (int i = 3; i + 2 < argc; i += 3)
-        cases.push_back(Case{argv[i], argv[i + 1], argv[i + 2], {}, {}});
+    for (int i = 2; i + 5 < argc; i += 6) {
+        Case c;
+        c.label = argv[i];
+        c.title = argv[i + 1];
+        c.program = argv[i + 2];
+        if (std::strcmp(argv[i + 3], "-") != 0) {
+            for (size_t k = 0; k < cases.size(); ++k)
+                if (cases[k].label == argv[i + 3])
+                    c.baseline = int(k);
+            if (c.baseline < 0) {
+                std::fprintf(stderr, "%s: no earlier case \"%s\" to compare with\n", argv[i],
+                             argv[i + 3]);
+                return 2;
+            }
+        }
+        c.timeTarget = target(argv[i + 4]);
+        c.memoryTarget = target(argv[i + 5]);
+        cases.push_back(c);
+    }
 
     WindowPoller poller;
     bool complete = true;
@@ -177,44 +322,27 @@ int main(int argc, char* argv[]) {
         // Rotate the order so that no program always follows the same one.
         for (size_t k = 0; k < cases.size(); ++k) {
             Case& current = cases[(k + size_t(run + 1)) % cases.size()];
-            const auto [ms, kb] = measure(poller, current);
-            if (ms < 0) {
+            const Sample sample = measure(poller, current);
+            if (sample.ms < 0) {
                 std::fprintf(stderr, "%s: no window titled \"%s\"\n", current.label.c_str(),
                              current.title.c_str());
                 complete = false;
                 continue;
             }
             if (run >= 0) {
-                current.startMs.push_back(ms);
-                current.peakKb.push_back(double(kb));
+                current.startMs.push_back(sample.ms);
+                current.peakKb.push_back(double(sample.peakKb));
+                current.cpuMs.push_back(sample.cpuMs);
             }
         }
     }
 
-    bench::Table table(
-        "Start-up: exec to window mapped on the X server", runs,
-        {"program", "median ms", "min ms", "max ms", "peak RSS MB", "ratio", "target", "verdict"});
-    const double baseline = bench::median(cases[0].startMs);
-    bool allMet = complete;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        const double med = bench::median(c.startMs);
-        std::vector<std::string> row{c.label, bench::fixed(med, 1),
-                                     bench::fixed(bench::minimum(c.startMs), 1),
-                                     bench::fixed(bench::maximum(c.startMs), 1),
-                                     bench::fixed(bench::median(c.peakKb) / 1024.0, 1)};
-        if (i == 0) {
-            row.insert(row.end(), {"baseline", "", ""});
-        } else {
-            const double ratio = med / baseline;
-            const bool met = !c.startMs.empty() && ratio <= target;
-            allMet = allMet && met;
-            row.insert(row.end(), {bench::fixed(ratio, 2), "<= " + bench::fixed(target, 2),
-                                   met ? "PASS" : "MISS"});
-        }
-        table.add(row);
-    }
-    table.print();
-    (void)allMet;
+    printTable("Start-up: exec to window mapped on the X server", runs, cases, "ms", 1, 1,
+               &Case::startMs, &Case::timeTarget);
+    printTable("Memory at the window: peak resident memory (VmHWM) when it is mapped", runs, cases,
+               "MB", 1024, 1, &Case::peakKb, &Case::memoryTarget);
+    // No target: where the time to the window is spent waiting, this shows the work alone.
+    printTable("Processor time of the program until its window is mapped", runs, cases, "ms", 1, 1,
+               &Case::cpuMs, nullptr);
     return complete ? 0 : 1;
 }

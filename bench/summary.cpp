@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     std::map<std::pair<std::string, int>, std::vector<double>> pauses;
     std::map<int, std::vector<double>> deals;
     std::map<std::string, std::vector<double>> clocks;
-    std::vector<double> gameKb, baselineKb;
+    std::vector<double> gameKb, baselineKb, menuBarKb;
     std::map<std::string, int> results;
     std::string line;
     while (std::getline(input, line)) {
@@ -60,6 +60,10 @@ int main(int argc, char* argv[]) {
             double kb = 0;
             words >> kb;
             baselineKb.push_back(kb);
+        } else if (what == "menubar_peak_kb") {
+            double kb = 0;
+            words >> kb;
+            menuBarKb.push_back(kb);
         } else if (what == "result") {
             std::string window;
             words >> window;
@@ -68,17 +72,26 @@ int main(int argc, char* argv[]) {
     }
 
     if (!gameKb.empty() && !baselineKb.empty()) {
+        // The target is set against the bare window; the window with the game's menu bar is
+        // shown beside it for comparison.
         bench::Table memory(
             "Memory: peak resident memory (VmHWM)", runs,
-            {"program", "runs", "median MB", "max MB", "ratio", "target", "verdict"});
+            {"program", "runs", "median MB", "max MB", "baseline", "ratio", "target", "verdict"});
         const double base = bench::median(baselineKb), game = bench::median(gameKb);
         memory.add({"Minimal Qt window", std::to_string(baselineKb.size()),
                     bench::fixed(base / 1024, 1),
-                    bench::fixed(bench::maximum(baselineKb) / 1024, 1), "baseline", "", ""});
+                    bench::fixed(bench::maximum(baselineKb) / 1024, 1), "-", "", "", ""});
+        if (!menuBarKb.empty()) {
+            const double menuBar = bench::median(menuBarKb);
+            memory.add({"Qt window with menu bar", std::to_string(menuBarKb.size()),
+                        bench::fixed(menuBar / 1024, 1),
+                        bench::fixed(bench::maximum(menuBarKb) / 1024, 1), "Minimal Qt window",
+                        bench::fixed(base > 0 ? menuBar / base : 0, 2), "", ""});
+        }
         const double ratio = base > 0 ? game / base : 0;
         memory.add({"Pairlo, scripted 42-card game", std::to_string(gameKb.size()),
                     bench::fixed(game / 1024, 1), bench::fixed(bench::maximum(gameKb) / 1024, 1),
-                    bench::fixed(ratio, 2), "<= 1.30",
+                    "Minimal Qt window", bench::fixed(ratio, 2), "<= 1.30",
                     bench::verdict(!gameKb.empty() && ratio <= 1.3)});
         memory.print();
     }

@@ -287,12 +287,12 @@ QImage cardSetSample(const CardSet& set) {
 
 std::vector<Artwork> artworks() {
     std::vector<Artwork> list = {
-        {"setup_background.png", setupBackground()},
+        {"setup_background.jpg", setupBackground()},
         {"board_640.jpg", feltBoard(640, 480, 201)},
         {"board_800.jpg", feltBoard(800, 600, 202)},
         {"board_1024.jpg", feltBoard(1024, 768, 203)},
         {"results_background.png", lightPanel(494, 264, 401)},
-        {"installer_background.png", installerBackground()},
+        {"installer_background.jpg", installerBackground()},
         {"default_sample.png", defaultSample()},
         {"owave_face.png", soundFace()},
         {"game_icon.png", icon(256, false)},

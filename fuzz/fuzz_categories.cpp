@@ -1,7 +1,7 @@
 // Fuzzes the category file reader: statements are taken or skipped by the rules, and a statement
 // the installer writes for what was read is read back the same.
+#include "core/category_statements.h"
 #include "items.h"
-#include "setup/categories.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         if (!item.mid(9).startsWith(statement.name + u'.' + prefix))
             __builtin_trap();
-        if (categoryFilePrefix(prefix) != (isExcludedFromAll(prefix) ? prefix.mid(1) : prefix))
+        if (filePrefix(prefix) != (isExcludedFromAll(prefix) ? prefix.mid(1) : prefix))
             __builtin_trap();
         const CategoryStatement again =
             parseCategoryStatement(QStringLiteral("category=") + statement.name + u'.' + prefix);

@@ -42,12 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         ++at;
     }
-    // Installing the same sets again changes nothing, as long as no name holds the full stop
-    // that separates name and prefix.
-    bool plainNames = true;
+    // Installing the same sets again changes nothing, as long as no prefix holds a full stop (a
+    // statement "category=A.x.y" is also found by the prefix "y").
+    bool plainPrefixes = true;
     for (const CardSet& set : sets)
-        plainNames = plainNames && !set.name.contains(u'.');
-    if (plainNames && mergeStatements(merged, sets) != merged)
+        plainPrefixes = plainPrefixes && !set.prefix.contains(u'.');
+    if (plainPrefixes && mergeStatements(merged, sets) != merged)
+        __builtin_trap();
+    // The rewritten file reads back as the merged items (a statement holding a quote is written
+    // bare and need not), and without a card set it is the old file byte for byte.
+    bool quoteFree = true;
+    for (const CardSet& set : sets)
+        quoteFree = quoteFree && !categoryStatement(set).contains(u'"');
+    if (quoteFree && readItems(decodeText(rewriteCategoryFile(parts.first(), sets))) != merged)
+        __builtin_trap();
+    if (rewriteCategoryFile(parts.first(), {}) != parts.first())
         __builtin_trap();
     return 0;
 }

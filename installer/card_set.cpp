@@ -38,10 +38,6 @@ std::optional<CardSet> readCardSet(const QString& text) {
     return set;
 }
 
-QString filePrefix(const QString& prefix) {
-    return prefix.startsWith(u'0') ? prefix.mid(1) : prefix;
-}
-
 bool isInstallable(const CardSet& set) {
     const QString prefix = filePrefix(set.prefix);
     if (prefix.isEmpty())
@@ -89,6 +85,15 @@ QString scanStatus(const ScanResult& result) {
             QCoreApplication::translate("pairlo::frmCardInstall",
                                         "  Only the first %1 are listed; the rest were left out.")
                 .arg(result.sets.size());
+    for (const CardSet& set : result.sets) {
+        if (set.name.contains(u'.')) {
+            text += QCoreApplication::translate(
+                "pairlo::frmCardInstall",
+                "  The game ends a name at its first full stop, so full stops are taken out of "
+                "names.");
+            break;
+        }
+    }
     return text;
 }
 

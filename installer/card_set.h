@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QCoreApplication>
+
+#include "category_names.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,9 +20,6 @@ struct CardSet {
 // The one card set a file's text describes: the first "name:" item and the first "prefix:" item
 // after it. Nothing when either is missing.
 std::optional<CardSet> readCardSet(const QString& text);
-
-// The prefix that names the card set's files: the exclusion marker is not part of file names.
-QString filePrefix(const QString& prefix);
 
 // A card set without a plain file prefix would take every picture of its folder (or reach
 // outside it), so it is refused.

@@ -1,6 +1,8 @@
 // The installer's drive list (mounted volumes) and folder list (a folder tree of a volume).
 #include "folder_lists.h"
 
+#include "after_shown.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -49,8 +51,10 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setExpandsOnDoubleClick(false);
-    // The chain is always open: no expand arrows.
-    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    afterFirstShown(this, [this] {
+        shown = true;
+        fill();
+    });
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
         openFolder(item->data(0, Qt::UserRole).toString());
     });
@@ -65,8 +69,10 @@ bool FolderList::openFolder(const QString& folder) {
 }
 
 bool FolderList::setPath(const QString& folder) {
+    // A folder that cannot be read is still moved into: its listing fails, and the window says
+    // that it holds no card sets.
     const QFileInfo info(folder);
-    if (!info.isDir() || !info.isExecutable() || !info.isReadable())
+    if (!info.isDir())
         return false;
     const QString clean = QDir::cleanPath(info.absoluteFilePath());
     if (clean == current)
@@ -78,6 +84,8 @@ bool FolderList::setPath(const QString& folder) {
 }
 
 void FolderList::fill() {
+    if (!shown || current.isEmpty())
+        return;
     clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);

@@ -29,7 +29,7 @@ class FolderList : public QTreeWidget {
 public:
     explicit FolderList(QWidget* parent = nullptr);
     QString path() const { return current; }
-    // Moves to the folder; false (and no move) when it is not a folder that can be listed.
+    // Moves to the folder; false (and no move) when it is not a folder.
     bool setPath(const QString& folder);
     // What a double click does: moves into the folder, or lists the current one afresh.
     bool openFolder(const QString& folder);
@@ -37,9 +37,15 @@ public:
 signals:
     void Change();
 
+protected:
+    // The chain is always open: no expand arrows.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
 private:
     void fill();
     QString current;
+    // The tree is built once the window is on the screen: its icons come from the icon theme.
+    bool shown = false;
 };
 
 // A label that reports clicks, for the list rows' titles.

@@ -1,9 +1,12 @@
 // The installer's one window: choose a folder, tick card sets, install them.
 #include "frm_card_install.h"
 
+#include "after_shown.h"
+#include "backgrounds.h"
 #include "folder_search.h"
 #include "install.h"
 #include "pictures.h"
+#include "status_line.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -11,35 +14,15 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
+#include <QScreen>
 
 namespace pairlo {
 
 namespace {
 
-const QString CardSetsAddress = QStringLiteral("https://www.pairlo.example/cardsets");
 const QSize SampleSize(242, 178);
-
-// The client area with the window's background picture.
-class Background : public QWidget {
-public:
-    explicit Background(QWidget* parent) : QWidget(parent) {
-        picture = readPixmap(QStringLiteral(":/pairlo/installer_background.png"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture.isNull())
-            painter.fillRect(rect(), QColor(0, 96, 96));
-        else
-            painter.drawPixmap(0, 0, picture);
-    }
-
-private:
-    QPixmap picture;
-};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, bool bold) {
     auto* label = new QLabel(text, parent);
@@ -61,19 +44,18 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     : Form(windows, QStringLiteral("frmCardInstall")), platform(platform) {
     setWindowTitle(tr("Pairlo Card Install - Version 1.00"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/installer_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("installer_icon")));
 
-    auto* client = new Background(this);
+    auto* client = new PictureBackground(this, QStringLiteral(":/pairlo/installer_background.jpg"),
+                                         QColor(0, 96, 96));
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsSize(9435, 7170));
     client->setFont(uiFont(8));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &frmCardInstall::mnuExit_Click);
 
     Label1 = makeLabel(
@@ -92,8 +74,11 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     placeTwips(Label2, 120, 960, 6615, 975);
     Label4 = makeLabel(client, QStringLiteral("Label4"), CardSetsAddress, true);
     placeTwips(Label4, 120, 1920, 6615, 255);
-    Label4->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-    Label4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette address = Label4->palette();
+    address.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    Label4->setPalette(address);
+    // The address can be selected and copied; its text control is made once the window is up.
+    afterFirstShown(this, [this] { Label4->setTextInteractionFlags(Qt::TextSelectableByMouse); });
 
     cmdExit = makeButton(client, QStringLiteral("cmdExit"), tr("Exit"));
     placeTwips(cmdExit, 240, 2280, 2055, 375);
@@ -259,7 +244,9 @@ void frmCardInstall::Dir1_Change() {
         update();
     }
     CardSetCount = 0;
-    if (findNames(Dir1->path(), QStringLiteral("*.plc"), EntryKinds::FilesOnly).isEmpty()) {
+    QStringList files;
+    if (!listNames(Dir1->path(), QStringLiteral("*.plc"), EntryKinds::FilesOnly, files) ||
+        files.isEmpty()) {
         StatusBar1->setText(status::NoCardSets());
         return;
     }
@@ -290,6 +277,8 @@ void frmCardInstall::showRow(int row, int entry) {
     QString title = CardSetNames[entry];
     if (!isInstallable({CardSetNames[entry], CardSetPrefixes[entry]}))
         title += tr(" (no usable prefix: cannot install)");
+    else if (categoryName(title) != title)
+        title += tr(" (installs as %1)").arg(categoryName(title));
     labTitle[row]->setText(title);
     Check1[row]->setAccessibleName(CardSetNames[entry].isEmpty()
                                        ? tr("Select row %1").arg(row)
@@ -335,7 +324,8 @@ void frmCardInstall::labTitle_Click(int index) {
     if (isInstallable({QString(), prefix}))
         file = findNames(Dir1->path(), prefix + QStringLiteral(".bmp"), EntryKinds::FilesOnly)
                    .value(0);
-    const QPixmap sample = file.isEmpty() ? QPixmap() : QPixmap(QDir(Dir1->path()).filePath(file));
+    const QPixmap sample =
+        file.isEmpty() ? QPixmap() : readPixmap(QDir(Dir1->path()).filePath(file));
     // A sample that cannot be read as a picture counts as no sample.
     showSample(sample.isNull() ? defaultSample() : sample);
 }
@@ -382,14 +372,26 @@ void frmCardInstall::InstallCardSets() {
     for (int k = 1; k <= CardSetCount; ++k)
         if (CardSetTicks[k] == 1)
             ticked.append({CardSetNames[k], CardSetPrefixes[k]});
+    const int frameMs = frameIntervalMs(screen() ? screen()->refreshRate() : 0);
+    StatusLine statusLine(*StatusBar1, platform.timers, frameMs);
     InstallHooks hooks;
-    hooks.setStatus = [this](const QString& text) { StatusBar1->setText(text); };
-    hooks.afterFile = [] { QCoreApplication::processEvents(); };
+    hooks.setStatus = [&statusLine](const QString& text) { statusLine.show(text); };
+    // Between two files, once a frame, the window takes its pending events: it repaints, and its
+    // menu's Exit stops the copying. Taking them after every file would cost a third as much as
+    // the copying itself.
+    qint64 eventsDue = platform.timers.nowMs();
+    hooks.afterFile = [this, &eventsDue, frameMs] {
+        if (platform.timers.nowMs() < eventsDue)
+            return;
+        QCoreApplication::processEvents();
+        eventsDue = platform.timers.nowMs() + frameMs;
+    };
     hooks.stopRequested = [this] { return stopRequested; };
     installing = true;
     const InstallOutcome outcome =
         installCardSets(Dir1->path(), platform.gameFolder, ticked, platform.messages, hooks);
     installing = false;
+    statusLine.flush();
     if (outcome == InstallOutcome::Stopped) {
         close();
         return;

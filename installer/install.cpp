@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace pairlo {
 
 namespace {
-
-const QString StatementKey = QStringLiteral("category=");
 
 QString joined(const QString& folder, const QString& name) {
     return folder + u'/' + name;
@@ -26,25 +28,48 @@ QString normalFolder(const QString& folder) {
 
 } // namespace
 
-QString categoryStatement(const CardSet& set) {
-    return StatementKey + set.name + u'.' + set.prefix;
+QString categoryName(const QString& name) {
+    QString plain = name;
+    return plain.remove(u'.');
 }
 
+QString categoryStatement(const CardSet& set) {
+    return StatementKeyword + categoryName(set.name) + u'.' + set.prefix;
+}
+
+namespace {
+
+enum class PrefixMatch { None, AfterLastStop, AfterFirstStop };
+
+PrefixMatch matchPrefix(const QString& entry, const QString& prefix) {
+    if (!entry.startsWith(StatementKeyword, Qt::CaseInsensitive))
+        return PrefixMatch::None;
+    const qsizetype first = entry.indexOf(u'.', StatementKeyword.size());
+    if (first < 0)
+        return PrefixMatch::None;
+    const QStringView text(entry);
+    if (text.mid(first + 1).compare(prefix, Qt::CaseInsensitive) == 0)
+        return PrefixMatch::AfterFirstStop;
+    if (text.mid(entry.lastIndexOf(u'.') + 1).compare(prefix, Qt::CaseInsensitive) == 0)
+        return PrefixMatch::AfterLastStop;
+    return PrefixMatch::None;
+}
+
+} // namespace
+
 bool isStatementFor(const QString& entry, const QString& prefix) {
-    if (!entry.startsWith(StatementKey, Qt::CaseInsensitive))
-        return false;
-    const qsizetype dot = entry.indexOf(u'.', StatementKey.size());
-    if (dot < 0)
-        return false;
-    return QStringView(entry).mid(dot + 1).compare(prefix, Qt::CaseInsensitive) == 0;
+    return matchPrefix(entry, prefix) != PrefixMatch::None;
 }
 
 QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets) {
     for (const CardSet& set : sets) {
+        // The prefix as the game reads it (after the first full stop) comes first; a statement
+        // written with a full stop in its name is found by the prefix after its last one.
         qsizetype found = -1;
-        for (qsizetype i = entries.size() - 1; i >= 0 && found < 0; --i)
-            if (isStatementFor(entries[i], set.prefix))
-                found = i;
+        for (PrefixMatch wanted : {PrefixMatch::AfterFirstStop, PrefixMatch::AfterLastStop})
+            for (qsizetype i = entries.size() - 1; i >= 0 && found < 0; --i)
+                if (matchPrefix(entries[i], set.prefix) == wanted)
+                    found = i;
         if (found >= 0)
             entries[found] = categoryStatement(set);
         else
@@ -53,12 +78,46 @@ QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets) {
     return entries;
 }
 
+QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets) {
+    // The separators are ASCII, and no byte of a longer UTF-8 or Windows-1252 character is, so
+    // the items are found in the bytes themselves: one character per byte, spans in bytes.
+    ItemReader reader(QString::fromLatin1(old));
+    QStringList entries;
+    QList<ItemSpan> spans;
+    while (!reader.atEnd()) {
+        entries.append(decodeText(reader.next().toLatin1()));
+        spans.append(reader.lastSpan());
+    }
+    const QStringList merged = mergeStatements(entries, sets);
+    QByteArray bytes;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (merged[i] == entries[i])
+            continue;
+        bytes += old.mid(copied, spans[i].begin - copied);
+        bytes += writeItem(merged[i]);
+        copied = spans[i].end;
+    }
+    bytes += old.mid(copied);
+    if (merged.size() == entries.size())
+        return bytes;
+    // A quote left open at the end would take the added statements into its item.
+    if (!spans.isEmpty() && spans.last().unclosed && copied <= spans.last().begin)
+        bytes += '"';
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        bytes += "\r\n";
+    return bytes + writeItems(merged.mid(entries.size()));
+}
+
 bool isSameFolder(const QString& source, const QString& gameFolder) {
-    if (normalFolder(source).compare(normalFolder(gameFolder), Qt::CaseInsensitive) == 0)
-        return true;
-    // One folder reached by two paths (a link): deleting "old" pictures would delete the source.
-    const QString sourceReal = QFileInfo(source).canonicalFilePath();
-    return !sourceReal.isEmpty() && sourceReal == QFileInfo(gameFolder).canonicalFilePath();
+    // Every path to one folder (letter case aside, a link, a bind mount) leads to the same device
+    // and inode; deleting the "old" pictures there would delete the source.
+    struct stat a {};
+    struct stat b {};
+    if (::stat(QFile::encodeName(source).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(gameFolder).constData(), &b) != 0)
+        return normalFolder(source) == normalFolder(gameFolder);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameFolder,
@@ -82,30 +141,65 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         messages.show(installText::SameFolder(), installText::InformationTitle(),
                       MessageIcon::Information);
     } else {
+        // Each folder is listed once for all the card sets: a folder of a hundred sets holds
+        // thousands of pictures, and listing it for each set took four times as long as copying
+        // them. The game folder's list follows what the install deletes and copies.
+        std::optional<QStringList> sourcePictures;
+        std::optional<QStringList> gamePictures;
         for (const CardSet& set : sets) {
             if (!isInstallable(set))
                 continue;
-            if (!QFileInfo(source).isDir())
-                return fail(InstallOutcome::CopyFailed);
-            const QString pattern = filePrefix(set.prefix) + QStringLiteral("*.gif");
-            // Every picture of the set that the game folder already holds goes before the first
-            // new one comes, so the set is never half old and half new.
-            for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {
+            if (!sourcePictures) {
+                sourcePictures.emplace();
+                if (!listNames(source, QStringLiteral("*.gif"), EntryKinds::FilesOnly,
+                               *sourcePictures))
+                    return fail(InstallOutcome::CopyFailed);
+            }
+            if (!gamePictures) {
+                gamePictures.emplace();
+                if (!listNames(game, QStringLiteral("*.gif"), EntryKinds::FilesAndFolders,
+                               *gamePictures))
+                    return fail(InstallOutcome::ReplaceFailed);
+            }
+            const QString pattern = picturePattern(set.prefix);
+            QStringList pictures;
+            for (const QString& name : *sourcePictures)
+                if (wildcardMatch(name, pattern))
+                    pictures.append(name);
+            // Every picture of the set that the game folder already holds, in any letter case,
+            // goes before the first new one comes, so the set is never half old and half new
+            // and the game never counts one picture twice.
+            QStringList kept;
+            for (const QString& old : std::as_const(*gamePictures)) {
+                if (!wildcardMatch(old, pattern) || !pictures.contains(old, Qt::CaseInsensitive)) {
+                    kept.append(old);
+                    continue;
+                }
+                const QString target = joined(game, old);
+                status(QStringLiteral("Deleting Existing ") + target);
+                if (!QFile::remove(target))
+                    return fail(InstallOutcome::ReplaceFailed);
+            }
+            *gamePictures = kept;
+            // What the listing leaves out under a picture's name (a dangling link, a pipe) is in
+            // the way of the copy as well.
+            for (const QString& name : pictures) {
                 const QString target = joined(game, name);
-                if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+                if (!QFileInfo(target).isSymLink() && !QFileInfo::exists(target))
                     continue;
                 status(QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
                            .arg(target));
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
             }
-            for (const QString& name : findNames(source, pattern, EntryKinds::FilesOnly)) {
+            for (const QString& name : pictures) {
                 const QString from = joined(source, name);
                 const QString to = joined(game, name);
                 status(QCoreApplication::translate("pairlo::frmCardInstall", "Copying %1   to   %2")
                            .arg(from, to));
                 if (!QFile::copy(from, to))
                     return fail(InstallOutcome::CopyFailed);
+                gamePictures->append(name);
                 if (hooks.afterFile)
                     hooks.afterFile();
                 if (hooks.stopRequested && hooks.stopRequested())
@@ -123,8 +217,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
     for (const CardSet& set : sets)
         if (isInstallable(set))
             installable.append(set);
-    const QStringList entries = mergeStatements(readItems(decodeText(bytes)), installable);
-    if (!replaceFile(iniPath, writeItems(entries)))
+    if (!replaceFile(iniPath, rewriteCategoryFile(bytes, installable)))
         return fail(InstallOutcome::CopyFailed);
     status(sameFolder ? installText::UpdatedOnly() : installText::CopiedAndUpdated());
     return InstallOutcome::Completed;

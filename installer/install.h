@@ -12,17 +12,29 @@ namespace pairlo {
 
 class Messages;
 
-// The category statement the game reads for a card set: name and prefix as the file gives them.
+// The name a card set is registered under: the game reads a name up to its first full stop, so
+// full stops are taken out.
+QString categoryName(const QString& name);
+
+// The category statement the game reads for a card set: its name without full stops and its
+// prefix as the file gives it.
 QString categoryStatement(const CardSet& set);
 
-// True when the entry is a category statement whose prefix (all after its first ".") is the
-// given prefix, without regard to case. A statement whose prefix merely ends with it belongs to
-// another category.
+// True when the entry is a category statement whose prefix (all after its first ".", or all
+// after its last one) is the given prefix, without regard to case. A statement whose prefix
+// merely ends with it belongs to another category.
 bool isStatementFor(const QString& entry, const QString& prefix);
 
 // The category file's items with a statement for every card set, in order: the last statement
-// for the same prefix is replaced in its place, otherwise the statement is added at the end.
+// for the same prefix is replaced in its place, otherwise the statement is added at the end. A
+// statement whose prefix after its first full stop is the set's wins over one that only has it
+// after its last full stop.
 QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets);
+
+// The category file with a statement for every card set as mergeStatements places them. Only the
+// replaced statements change, in place; every other byte (comments, odd quoting, line ends) stays
+// as it was, and the added statements follow at the end.
+QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets);
 
 // Source and game folder are one folder, so nothing must be deleted or copied.
 bool isSameFolder(const QString& source, const QString& gameFolder);

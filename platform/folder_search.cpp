@@ -2,8 +2,11 @@
 #include "folder_search.h"
 
 #include <QDirIterator>
+#include <QFile>
 
 #include <algorithm>
+
+#include <dirent.h>
 
 namespace pairlo {
 
@@ -40,7 +43,8 @@ void forEachMatch(const QString& folder, const QString& pattern, EntryKinds kind
                   OnMatch onMatch) {
     if (holdsSeparator(pattern) || pattern.isEmpty())
         return;
-    QDir::Filters filters = QDir::Files | QDir::System;
+    // Without QDir::System: no pipes, sockets, devices or dangling links.
+    QDir::Filters filters = QDir::Files;
     if (kinds == EntryKinds::FilesAndFolders)
         filters |= QDir::Dirs | QDir::NoDotAndDotDot;
     QDirIterator it(folder, filters);
@@ -67,6 +71,17 @@ QStringList findNames(const QString& folder, const QString& pattern, EntryKinds 
         return order != 0 ? order < 0 : a < b;
     });
     return names;
+}
+
+bool listNames(const QString& folder, const QString& pattern, EntryKinds kinds,
+               QStringList& names) {
+    // The folder iterator keeps quiet about a folder it cannot open, so that is asked first.
+    DIR* handle = ::opendir(QFile::encodeName(folder).constData());
+    if (!handle)
+        return false;
+    ::closedir(handle);
+    names = findNames(folder, pattern, kinds);
+    return true;
 }
 
 int countNames(const QString& folder, const QString& pattern, int limit) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace pairlo {
 
@@ -48,6 +49,20 @@ int utf8SequenceLength(const unsigned char* data, qsizetype size, qsizetype i) {
     return length;
 }
 
+// Text saved as UTF-16 with its byte order mark, as some editors do. A code unit of a surrogate
+// pair that lacks its other half becomes the replacement character, so the text writes as UTF-8.
+QString decodeUtf16(const QByteArray& bytes, QStringDecoder::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 bool isLineEnd(QChar c) {
     return c == u'\r' || c == u'\n';
 }
@@ -55,11 +70,15 @@ bool isLineEnd(QChar c) {
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeUtf16(bytes.mid(2), QStringDecoder::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeUtf16(bytes.mid(2), QStringDecoder::Utf16BE);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
     QString text;
     text.reserve(size);
-    qsizetype i = 0;
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < size) {
         if (data[i] < 0x80) {
             text.append(QChar(char16_t(data[i])));
@@ -89,11 +108,14 @@ QString ItemReader::next() {
     while (position < size && (text[position] == u' ' || text[position] == u'\t'))
         ++position;
     QString item;
+    span = {position, position, false};
     if (position < size && text[position] == u'"') {
         const qsizetype close = text.indexOf(u'"', position + 1);
         const qsizetype end = close < 0 ? size : close;
         item = text.mid(position + 1, end - position - 1);
         position = close < 0 ? size : close + 1;
+        span.end = position;
+        span.unclosed = close < 0;
         // Whatever stands between the closing quote and the separator is dropped.
         while (position < size && text[position] != u',' && !isLineEnd(text[position]))
             ++position;
@@ -102,6 +124,7 @@ QString ItemReader::next() {
         while (position < size && text[position] != u',' && !isLineEnd(text[position]))
             ++position;
         item = text.mid(start, position - start);
+        span.end = position;
     }
     if (position < size) {
         if (text[position] == u',') {
@@ -131,20 +154,28 @@ QStringList readItems(const QString& text) {
     return items;
 }
 
+QByteArray writeItem(const QString& item) {
+    // Quotes cannot enclose an item that holds a quote itself: it would read back cut short.
+    // Such an item is written bare, which reads back whole unless it holds a separator too.
+    const bool bare = item.contains(u'"') && !item.contains(u',') && !item.contains(u'\r') &&
+                      !item.contains(u'\n') && !item.startsWith(u' ') && !item.startsWith(u'\t') &&
+                      !item.startsWith(u'"');
+    return bare ? item.toUtf8() : '"' + item.toUtf8() + '"';
+}
+
 QByteArray writeItems(const QStringList& items) {
     QByteArray bytes;
-    for (const QString& item : items) {
-        // Quotes cannot enclose an item that holds a quote itself: it would read back cut short.
-        // Such an item is written bare, which reads back whole unless it holds a separator too.
-        const bool bare = item.contains(u'"') && !item.contains(u',') && !item.contains(u'\r') &&
-                          !item.contains(u'\n') && !item.startsWith(u' ') &&
-                          !item.startsWith(u'\t') && !item.startsWith(u'"');
-        if (!bare)
-            bytes += '"';
-        bytes += item.toUtf8();
-        bytes += bare ? "\r\n" : "\"\r\n";
-    }
+    for (const QString& item : items)
+        bytes += writeItem(item) + "\r\n";
     return bytes;
+}
+
+QString writableItem(QString item) {
+    if (item.contains(u'"') &&
+        (item.contains(u',') || item.contains(u'\r') || item.contains(u'\n') ||
+         item.startsWith(u' ') || item.startsWith(u'\t') || item.startsWith(u'"')))
+        item.replace(u'"', u'\'');
+    return item;
 }
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
@@ -169,21 +200,40 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     return true;
 }
 
+namespace {
+
+bool writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
     // A read-only file must stay unwritten, as it would without the temporary-file detour.
     QFile existing(path);
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner)) {
         if (error)
-            *error = QStringLiteral("The file is read-only.");
+            *error = QStringLiteral("the file is read-only");
         return false;
     }
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Only a file written in place can be lost half way; what it held is kept to put back.
+    QByteArray before;
+    const bool hadFile = QFileInfo(path).isFile() && readFileBytes(path, before);
+    {
+        QSaveFile file(path);
+        file.setDirectWriteFallback(true);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            return true;
         if (error)
             *error = file.errorString();
-        return false;
+        // Closed here, so nothing left in its buffer can land on the old contents put back below.
     }
-    return true;
+    QByteArray now;
+    if (hadFile && (!readFileBytes(path, now) || now != before))
+        writeInPlace(path, before);
+    return false;
 }
 
 } // namespace pairlo

@@ -19,7 +19,13 @@ QByteArray pictureFormat(const QString& path) {
     return {};
 }
 
+bool isPictureFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
 QImage readImage(const QString& path) {
+    if (!isPictureFile(path))
+        return QImage();
     const QByteArray format = pictureFormat(path);
     if (format.isEmpty())
         return QImage(path);
@@ -39,9 +45,15 @@ QPixmap readPixmap(const QString& path) {
     return QPixmap::fromImage(readImage(path));
 }
 
-QIcon readIcon(const QString& path) {
-    const QPixmap picture = readPixmap(path);
-    return picture.isNull() ? QIcon() : QIcon(picture);
+QIcon readWindowIcon(const QString& name) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QPixmap picture =
+            readPixmap(QStringLiteral(":/pairlo/%1_%2.png").arg(name).arg(size));
+        if (!picture.isNull())
+            icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 } // namespace pairlo

@@ -12,6 +12,9 @@
 
 namespace pairlo {
 
+// Where more card sets are offered: the about window and the installer name the same place.
+inline const QString CardSetsAddress = QStringLiteral("https://pairlo.example.org/cardsets");
+
 struct Platform {
     QString gameFolder;
     TimerHost& timers;

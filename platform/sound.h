@@ -28,9 +28,10 @@ public:
     virtual bool playSound(const QString& path, std::uint32_t flags) = 0;
 };
 
-// The device that does the playing: a QSoundEffect per file, loaded once and kept for the life
-// of the program. It lives in a module of its own (pairlo-sound.so), so that a program pays for
-// the multimedia libraries and the sound server only once it has something to play.
+// The device that does the playing: a client of the desktop's sound server, each file decoded
+// once and kept for the life of the program. It lives in a module of its own (pairlo-sound.so),
+// so that a program pays for the sound library and the server connection only once it has
+// something to play. Without a server every sound is silent, and it says so once on stderr.
 class SoundBackend : public SoundDevice {
 public:
     virtual bool isPlaying() const = 0;

@@ -2,6 +2,10 @@
 #include "windows.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 
 namespace pairlo {
 
@@ -22,6 +26,28 @@ void Form::closeEvent(QCloseEvent* event) {
     Form_Unload();
     setProperty("pairloClosed", true);
     event->accept();
+}
+
+QMenu* Form::addMenu(const QString& name, const QString& text) {
+    QMenu* menu = menuBar()->addMenu(text);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* Form::addMenuItem(QMenu* menu, const QString& name, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    return action;
+}
+
+void Form::centreOnScreen() {
+    QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    // Before it is shown a window has no frame and its size is still the size it asks for.
+    QRect frame = isVisible() ? frameGeometry() : QRect(QPoint(), sizeHint());
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void WindowRegistry::registerFactory(const QString& name, Factory factory) {

@@ -8,6 +8,9 @@
 #include <functional>
 #include <map>
 
+class QAction;
+class QMenu;
+
 namespace pairlo {
 
 class WindowRegistry;
@@ -22,6 +25,12 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     WindowRegistry& windows() const { return registry; }
+
+    // A menu of the menu bar and an item of a menu, each named by its control name.
+    QMenu* addMenu(const QString& name, const QString& text);
+    static QAction* addMenuItem(QMenu* menu, const QString& name, const QString& text);
+    // Puts the window in the middle of its screen's free area, frame included once it is shown.
+    void centreOnScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libpulse-dev
+  pulseaudio pulseaudio-utils
   qt6-l10n-tools qt6-translations-l10n
   libgif-dev
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev

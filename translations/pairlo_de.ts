@@ -92,6 +92,18 @@
         <source>Go, %1</source>
         <translation>Los, %1</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Paused - press P to go on</source>
+        <translation>Pause – drück P, dann geht es weiter</translation>
+    </message>
+    <message>
+        <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
+        <translation>Es gibt nicht genug verschiedene Bilder für dieses Spiel. Bitte wähle eine andere Kategorie oder ein kleineres Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -167,6 +179,10 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Achtung: Änderungen an der INI-Datei gelten erst, wenn du das Spiel neu startest oder am Ende dieses Spiels „Noch einmal“ wählst.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
+        <translation>PAIRLO.INI fehlt im Ordner des Spiels und ließ sich dort nicht anlegen (%1): %2.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +383,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>Möchtest du wirklich aufhören?</translation>
     </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Es wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Es ließ sich nicht beiseitelegen; bitte nimm %1 aus dem Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>Das unterbrochene Spiel kann nicht weitergehen: Sein Bild %1 ist nicht mehr im Ordner des Spiels. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Das unterbrochene Spiel ließ sich nicht lesen. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Ein unterbrochenes Spiel wartet noch. Neues Spiel starten und das alte wegwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>Spiel &amp;fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -408,6 +448,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Quote: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Neuer Rekord bei %1 Karten!</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@
         <source>Matches: %1</source>
         <translation>Paare: %1</translation>
     </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Neuer Rekord bei %1 Karten!</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedGameForm</name>
@@ -525,6 +573,10 @@
     <message>
         <source>Ratio:</source>
         <translation>Quote:</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Neuer Rekord bei %1 Karten!</translation>
     </message>
 </context>
 <context>
@@ -684,6 +736,14 @@
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
         <translation>Dateien kopiert, die Kategorien stehen jetzt in PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Das Spiel schneidet einen Namen beim ersten Punkt ab, darum werden Punkte aus Namen entfernt.</translation>
+    </message>
+    <message>
+        <source> (installs as %1)</source>
+        <translation> (wird als %1 installiert)</translation>
     </message>
 </context>
 </TS>

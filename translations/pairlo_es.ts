@@ -92,6 +92,18 @@
         <source>Go, %1</source>
         <translation>Te toca, %1</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Paused - press P to go on</source>
+        <translation>Pausa: pulsa P para seguir</translation>
+    </message>
+    <message>
+        <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
+        <translation>No hay suficientes imágenes distintas para esta partida. Elige otra categoría o un tamaño más pequeño.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -167,6 +179,10 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Atención: los cambios en el archivo INI no se aplican hasta que vuelvas a abrir el juego o elijas «Jugar otra vez» al final de esta partida.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
+        <translation>Falta PAIRLO.INI en la carpeta del juego y no se pudo crear allí (%1): %2.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +383,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>¿Seguro que quieres salir?</translation>
     </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Se ha guardado aparte como %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>No se pudo guardar aparte; quita %1 de la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>La partida interrumpida no puede seguir: su imagen %1 ya no está en la carpeta del juego. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>No se pudo leer la partida interrumpida. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Hay una partida interrumpida esperando. ¿Empezar una nueva y descartarla?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Reanudar partida</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -408,6 +448,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Acierto: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>¡Nuevo récord con %1 cartas!</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@
         <source>Matches: %1</source>
         <translation>Parejas: %1</translation>
     </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>¡Nuevo récord con %1 cartas!</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedGameForm</name>
@@ -525,6 +573,10 @@
     <message>
         <source>Ratio:</source>
         <translation>Acierto:</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>¡Nuevo récord con %1 cartas!</translation>
     </message>
 </context>
 <context>
@@ -684,6 +736,14 @@
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
         <translation>Archivos copiados; las categorías ya están en PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  El juego corta un nombre en su primer punto, así que se quitan los puntos de los nombres.</translation>
+    </message>
+    <message>
+        <source> (installs as %1)</source>
+        <translation> (se instala como %1)</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,18 @@
         <source>Go, %1</source>
         <translation>À toi, %1</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Paused - press P to go on</source>
+        <translation>Pause – appuie sur P pour continuer</translation>
+    </message>
+    <message>
+        <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
+        <translation>Il n&apos;y a pas assez d&apos;images différentes pour cette partie. Choisis une autre catégorie ou une taille plus petite.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -167,6 +179,10 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Attention&#xa0;: les modifications du fichier INI ne comptent qu&apos;au prochain lancement du jeu, ou quand tu choisis «&#xa0;Rejouer&#xa0;» à la fin de cette partie.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
+        <translation>PAIRLO.INI manque dans le dossier du jeu et n&apos;a pas pu y être créé (%1) : %2.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +383,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>Tu veux vraiment quitter&#xa0;?</translation>
     </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Elle a été mise de côté sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Impossible de la mettre de côté ; enlève %1 du dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>La partie interrompue ne peut pas continuer : son image %1 n&apos;est plus dans le dossier du jeu. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Impossible de lire la partie interrompue. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Une partie interrompue t&apos;attend. Commencer une nouvelle partie et abandonner l&apos;ancienne ?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Reprendre la partie</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -408,6 +448,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Réussite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nouveau record pour %1 cartes !</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@
         <source>Matches: %1</source>
         <translation>Paires&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nouveau record pour %1 cartes !</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedGameForm</name>
@@ -525,6 +573,10 @@
     <message>
         <source>Ratio:</source>
         <translation>Réussite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nouveau record pour %1 cartes !</translation>
     </message>
 </context>
 <context>
@@ -684,6 +736,14 @@
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
         <translation>Fichiers copiés, les catégories sont dans PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Le jeu coupe un nom à son premier point, donc les points sont retirés des noms.</translation>
+    </message>
+    <message>
+        <source> (installs as %1)</source>
+        <translation> (installé sous le nom %1)</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,18 @@
         <source>Go, %1</source>
         <translation>Tocca a te, %1</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Paused - press P to go on</source>
+        <translation>Pausa – premi P per continuare</translation>
+    </message>
+    <message>
+        <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
+        <translation>Non ci sono abbastanza immagini diverse per questa partita. Scegli un&apos;altra categoria o una misura più piccola.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -167,6 +179,10 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Attenzione: le modifiche al file INI valgono solo quando riapri il gioco o scegli «Gioca ancora» alla fine di questa partita.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
+        <translation>PAIRLO.INI manca nella cartella del gioco e non è stato possibile crearlo lì (%1): %2.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +383,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>È stata messa da parte come %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Non è stato possibile metterla da parte; togli %1 dalla cartella del gioco.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>La partita interrotta non può continuare: la sua immagine %1 non è più nella cartella del gioco. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Non è stato possibile leggere la partita interrotta. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>C&apos;è una partita interrotta in attesa. Iniziare una nuova partita e buttarla via?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Riprendi partita</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -408,6 +448,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Successo: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nuovo record con %1 carte!</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@
         <source>Matches: %1</source>
         <translation>Coppie: %1</translation>
     </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nuovo record con %1 carte!</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedGameForm</name>
@@ -525,6 +573,10 @@
     <message>
         <source>Ratio:</source>
         <translation>Successo:</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nuovo record con %1 carte!</translation>
     </message>
 </context>
 <context>
@@ -684,6 +736,14 @@
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
         <translation>File copiati; le categorie sono ora in PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Il gioco tronca un nome al primo punto, quindi i punti vengono tolti dai nomi.</translation>
+    </message>
+    <message>
+        <source> (installs as %1)</source>
+        <translation> (si installa come %1)</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,18 @@
         <source>Go, %1</source>
         <translation>Jouw beurt, %1</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>Paused - press P to go on</source>
+        <translation>Pauze – druk op P om verder te gaan</translation>
+    </message>
+    <message>
+        <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
+        <translation>Er zijn niet genoeg verschillende plaatjes voor dit spel. Kies een andere categorie of een kleiner spel.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -167,6 +179,10 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Let op: wijzigingen in het INI-bestand tellen pas als je het spel opnieuw start of aan het eind van dit spel voor „Nog een keer” kiest.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
+        <translation>PAIRLO.INI ontbreekt in de map van het spel en kon daar niet worden gemaakt (%1): %2.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +383,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Het is apart gezet als %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Het kon niet apart worden gezet; haal %1 uit de map van het spel.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>Het onderbroken spel kan niet verder: het plaatje %1 staat niet meer in de map van het spel. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Het onderbroken spel kon niet worden gelezen. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Er wacht nog een onderbroken spel. Een nieuw spel beginnen en het oude weggooien?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>Spel &amp;hervatten</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -408,6 +448,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nieuw record voor %1 kaarten!</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@
         <source>Matches: %1</source>
         <translation>Paren: %1</translation>
     </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nieuw record voor %1 kaarten!</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedGameForm</name>
@@ -525,6 +573,10 @@
     <message>
         <source>Ratio:</source>
         <translation>Score:</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nieuw record voor %1 kaarten!</translation>
     </message>
 </context>
 <context>
@@ -684,6 +736,14 @@
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
         <translation>Bestanden gekopieerd; de categorieën staan nu in PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Het spel breekt een naam af bij de eerste punt, dus punten worden uit namen gehaald.</translation>
+    </message>
+    <message>
+        <source> (installs as %1)</source>
+        <translation> (wordt geïnstalleerd als %1)</translation>
     </message>
 </context>
 </TS>

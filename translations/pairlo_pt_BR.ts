@@ -92,6 +92,18 @@
         <source>Go, %1</source>
         <translation>Sua vez, %1</translation>
     </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Paused - press P to go on</source>
+        <translation>Pausa – aperte P para continuar</translation>
+    </message>
+    <message>
+        <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
+        <translation>Não há figuras diferentes suficientes para este jogo. Escolha outra categoria ou um tamanho menor.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -167,6 +179,10 @@
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
         <translation>Atenção: as mudanças no arquivo INI só valem quando você abrir o jogo de novo ou escolher “Jogar de novo” no fim desta partida.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
+        <translation>O PAIRLO.INI não está na pasta do jogo e não pôde ser criado lá (%1): %2.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +383,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>Quer mesmo sair?</translation>
     </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Ele foi guardado à parte como %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Não foi possível guardá-lo à parte; tire %1 da pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>O jogo interrompido não pode continuar: a figura %1 não está mais na pasta do jogo. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Não foi possível ler o jogo interrompido. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Tem um jogo interrompido esperando. Começar um jogo novo e descartar o antigo?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Retomar jogo</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -408,6 +448,10 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Acertos: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Novo recorde com %1 cartas!</translation>
     </message>
 </context>
 <context>
@@ -475,6 +519,10 @@
         <source>Matches: %1</source>
         <translation>Pares: %1</translation>
     </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Novo recorde com %1 cartas!</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedGameForm</name>
@@ -525,6 +573,10 @@
     <message>
         <source>Ratio:</source>
         <translation>Acertos:</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Novo recorde com %1 cartas!</translation>
     </message>
 </context>
 <context>
@@ -684,6 +736,14 @@
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
         <translation>Arquivos copiados; as categorias já estão no PAIRLO.INI.</translation>
+    </message>
+    <message>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  O jogo corta um nome no primeiro ponto, por isso os pontos são tirados dos nomes.</translation>
+    </message>
+    <message>
+        <source> (installs as %1)</source>
+        <translation> (instala como %1)</translation>
     </message>
 </context>
 </TS>

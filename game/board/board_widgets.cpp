@@ -2,6 +2,7 @@
 #include "board_widgets.h"
 
 #include "folder_search.h"
+#include "pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,7 +16,8 @@ namespace pairlo {
 
 CardPicture loadCardPicture(const QString& folder, const QString& name) {
     CardPicture picture{name, QPixmap()};
-    if (name.isEmpty())
+    // A pipe named like a picture would hold the reader for ever.
+    if (name.isEmpty() || !isPictureFile(gamePath(folder, name)))
         return picture;
     QImageReader reader(gamePath(folder, name));
     reader.setDecideFormatFromContent(true);

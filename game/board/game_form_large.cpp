@@ -5,6 +5,7 @@
 #include "results/help_commands.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -29,7 +30,7 @@ GameFormLarge::GameFormLarge(GameContext& context)
       GameTimer(context.platform.timers), Timer1(context.platform.timers),
       DealPause(context.platform.timers), context(context), state(context.state) {
     setWindowTitle(tr("Pairlo"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
 
     // As designed: the clock and the deal timer off, GameTimer on without an interval.
     TimeDisplay.setEnabled(false);
@@ -90,6 +91,9 @@ GameFormLarge::GameFormLarge(GameContext& context)
 
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuPause = mnuFile->addAction(tr("&Pause"));
+    mnuPause->setObjectName(QStringLiteral("mnuPause"));
+    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
     mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -99,7 +103,16 @@ GameFormLarge::GameFormLarge(GameContext& context)
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     mnuAbout = mnuHelp->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuPause, &QAction::triggered, this, [this] { mnuPause_Click(); });
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+
+    // One plain panel over every card, so that a paused board cannot be studied.
+    labPaused = new QLabel(tr("Paused - press P to go on"), surface);
+    labPaused->setObjectName(QStringLiteral("labPaused"));
+    labPaused->setAlignment(Qt::AlignCenter);
+    labPaused->setFont(uiFont(ReshufflePoints));
+    labPaused->setAutoFillBackground(true);
+    labPaused->hide();
     connect(mnuHowTo, &QAction::triggered, this, [this] { mnuHowTo_Click(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
 
@@ -142,6 +155,7 @@ void GameFormLarge::Form_Load() {
         failToDeal();
         return;
     }
+    keyboard.setBoard(state.CardCount(), boardLayout->columns);
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
@@ -175,15 +189,15 @@ void GameFormLarge::failToDeal() {
     // The setup window refuses such a game, so this only happens when the game folder changed
     // under it: drawing would never end, so the board gives up instead.
     context.platform.messages.error(
-        QStringLiteral("Not enough different pictures to deal this game. Please choose another "
-                       "category or a smaller size."));
+        tr("Not enough different pictures to deal this game. Please choose another category or a "
+           "smaller size."));
     context.windows.close(objectName());
 }
 
 // --- the game ---
 
 void GameFormLarge::card_Click(int i) {
-    if (!closed && gamePlayed)
+    if (!closed && gamePlayed && !paused)
         apply(gamePlayed->click(i));
 }
 
@@ -320,93 +334,23 @@ void GameFormLarge::describeCard(int position, const QString& condition) {
 // --- helpers ---
 
 void GameFormLarge::setCardsEnabled(bool enabled) {
-    if (!enabled) {
-        // A disabled card cannot hold the focus: the board holds it meanwhile and keeps the
-        // player's place marked, so the keyboard player carries on from there.
-        for (int p = 1; p <= state.CardCount(); ++p) {
-            if (card[p]->hasFocus() || focusWidget() == card[p]) {
-                heldFocusCard = p;
-                surface->setFocus(Qt::OtherFocusReason);
-                card[p]->setFocusMarked(true);
-                break;
-            }
-        }
-    }
+    if (!enabled)
+        keyboard.holdPlace();
     for (int p = 1; p <= state.CardCount(); ++p)
         card[p]->setEnabled(enabled);
-    if (enabled && heldFocusCard > 0) {
-        const int from = heldFocusCard;
-        heldFocusCard = 0;
-        card[from]->setFocusMarked(false);
-        // A card that has left the board hands the place on to the next one still on it.
-        const int target =
-            cardInPlayFrom(from, state.CardCount(), [this](int p) { return isCardInPlay(p); });
-        if (target > 0 && focusWidget() == surface)
-            card[target]->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-bool GameFormLarge::isCardInPlay(int position) const {
-    return position >= 1 && position <= state.CardCount() && !card[position]->isHidden() &&
-           card[position]->hasPicture();
+    if (enabled)
+        keyboard.returnPlace();
 }
 
 int GameFormLarge::keyboardCard() const {
-    if (heldFocusCard > 0)
-        return heldFocusCard;
-    for (int p = 1; p <= state.CardCount(); ++p)
-        if (focusWidget() == card[p])
-            return p;
-    return 0;
-}
-
-void GameFormLarge::moveCardFocus(CardStep step) {
-    const CardInPlay inPlay = [this](int p) { return isCardInPlay(p); };
-    const int from = keyboardCard();
-    if (from == 0) {
-        // The first arrow key brings the keyboard player onto the board.
-        const int first = cardInPlayFrom(1, state.CardCount(), inPlay);
-        if (first > 0 && card[first]->isEnabled())
-            card[first]->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    const int columns = boardLayout ? boardLayout->columns : 7;
-    const int to = nextCardInPlay(from, step, state.CardCount(), columns, inPlay);
-    if (to == from)
-        return;
-    if (heldFocusCard > 0) {
-        // The cards wait out a pause: only the marked place moves.
-        card[from]->setFocusMarked(false);
-        card[to]->setFocusMarked(true);
-        heldFocusCard = to;
-        return;
-    }
-    card[to]->setFocus(Qt::TabFocusReason);
+    return keyboard.keyboardCard();
 }
 
 void GameFormLarge::keyPressEvent(QKeyEvent* event) {
-    if (closed) {
+    if (!closed && keyboard.arrowKey(event->key()))
+        event->accept();
+    else
         Form::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveCardFocus(CardStep::Left);
-        break;
-    case Qt::Key_Right:
-        moveCardFocus(CardStep::Right);
-        break;
-    case Qt::Key_Up:
-        moveCardFocus(CardStep::Up);
-        break;
-    case Qt::Key_Down:
-        moveCardFocus(CardStep::Down);
-        break;
-    default:
-        Form::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 void GameFormLarge::showFace(int position) {
@@ -430,6 +374,34 @@ void GameFormLarge::play(const QString& waveName) {
 }
 
 // --- menu and closing ---
+
+void GameFormLarge::mnuPause_Click() {
+    if (closed || !gamePlayed || !gamePlayed->canDeal())
+        return;
+    paused = !paused;
+    if (paused) {
+        holdGame();
+        // The captions and the clock below the cards stay in view.
+        labPaused->setGeometry(0, 0, surface->width(), Label2->y());
+        labPaused->show();
+        labPaused->raise();
+    } else {
+        labPaused->hide();
+        releaseGame();
+    }
+}
+
+void GameFormLarge::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (!state.TimedGame || paused || closed || holds > 0)
+        return;
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    // A box or window of this program taking the focus is not the player leaving the game.
+    const bool leftProgram =
+        event->type() == QEvent::ActivationChange && !QApplication::activeWindow();
+    if (minimised || leftProgram)
+        mnuPause_Click();
+}
 
 void GameFormLarge::mnuExit_Click() {
     const bool yes = holding([this] {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board_widgets.h"
-#include "card_focus.h"
+#include "card_keyboard.h"
 #include "controls/owave.h"
 #include "core/game.h"
 #include "game_context.h"
@@ -27,6 +27,9 @@ public:
     void Form_Unload() override;
 
     void card_Click(int index);
+    // Pauses the game, or goes on with a paused one.
+    void mnuPause_Click();
+    bool isPaused() const { return paused; }
     void mnuExit_Click();
     void mnuHowTo_Click();
     void mnuAbout_Click();
@@ -49,7 +52,9 @@ public:
     CaptionLabel* Label3 = nullptr;
     CaptionLabel* Label4 = nullptr;
     QMenu* mnuFile = nullptr;
+    QAction* mnuPause = nullptr;
     QAction* mnuExit = nullptr;
+    QLabel* labPaused = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHowTo = nullptr;
     QAction* mnuAbout = nullptr;
@@ -65,6 +70,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool Form_QueryUnload() override;
+    // A timed game pauses itself when the board is minimised or the desktop gives another
+    // program the focus.
+    void changeEvent(QEvent* event) override;
 
 private:
     void onTick(BoardTimer timer);
@@ -85,8 +93,6 @@ private:
     void showClock(const QString& text);
     void showMatches(int matches);
     void describeCard(int position, const QString& condition);
-    void moveCardFocus(CardStep step);
-    bool isCardInPlay(int position) const;
     void failToDeal();
 
     GameContext& context;
@@ -94,13 +100,13 @@ private:
     std::optional<Game> gamePlayed;
     const BoardLayout* boardLayout = nullptr;
     bool closed = false;
-    // The card that held the focus when the cards were disabled; it gets it back on release.
-    int heldFocusCard = 0;
+    CardKeyboard keyboard{card, surface};
     // Message boxes open over the board, the time they held the game, and a close they put off.
     int holds = 0;
     qint64 heldSinceMs = 0;
     qint64 heldMs = 0;
     bool closeAfterHold = false;
+    bool paused = false;
 };
 
 } // namespace pairlo

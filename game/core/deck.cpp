@@ -1,9 +1,9 @@
 // The deck of the board: layouts, deal orders, candidate pictures, deal, cover and reshuffle.
 #include "deck.h"
 
+#include "category_names.h"
 #include "folder_search.h"
 #include "random.h"
-#include "setup/categories.h"
 
 #include <QSet>
 
@@ -55,17 +55,6 @@ constexpr int CardPitchTop = 1440;
 constexpr int FirstCardLeft = 120;
 constexpr int FirstCardTop = 480;
 
-void appendMatches(QStringList& list, const QString& gameFolder, const QString& prefix) {
-    if (list.size() >= MaxCandidatePictures)
-        return;
-    const QStringList names = findNames(gameFolder, prefix + QStringLiteral("*.gif"));
-    for (const QString& name : names) {
-        if (list.size() >= MaxCandidatePictures)
-            return;
-        list.append(name);
-    }
-}
-
 } // namespace
 
 const BoardLayout* boardLayoutFor(int pairCount) {
@@ -98,19 +87,13 @@ QList<int> dealOrder(int cardCount, int order) {
 }
 
 QStringList buildCandidatePictures(const QString& gameFolder, const GameState& state) {
-    QStringList list;
     const QString chosen = state.selectedCategoryPrefix();
-    if (!chosen.isEmpty()) {
-        appendMatches(list, gameFolder, categoryFilePrefix(chosen));
-        return list;
-    }
-    for (const Category& category : state.Categories) {
-        // An empty prefix would take in every picture, covers included.
-        if (category.prefix.isEmpty() || category.prefix.startsWith(u'0'))
-            continue;
-        appendMatches(list, gameFolder, category.prefix);
-    }
-    return list;
+    if (!chosen.isEmpty())
+        return categoryPictures(gameFolder, chosen, MaxCandidatePictures);
+    QStringList prefixes;
+    for (const Category& category : state.Categories)
+        prefixes.append(category.prefix);
+    return combinedPictures(gameFolder, prefixes, MaxCandidatePictures);
 }
 
 int distinctNameCount(const QStringList& names) {
@@ -154,7 +137,7 @@ bool dealDeck(const QStringList& candidates, int pairCount, int cardCount, Rando
 }
 
 QStringList coverCandidates(const QString& gameFolder) {
-    return findNames(gameFolder, QStringLiteral("blank*.gif")).mid(0, MaxCoverPictures);
+    return findNames(gameFolder, CoverPattern).mid(0, MaxCoverPictures);
 }
 
 QString chooseCover(const QStringList& covers, Random& random) {

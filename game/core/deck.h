@@ -2,6 +2,7 @@
 // the pairs, the cover choice and the reshuffle, all free of widgets.
 #pragma once
 
+#include "category_names.h"
 #include "game_state.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ namespace pairlo {
 
 class Random;
 
-inline constexpr int MaxCandidatePictures = 1000;
+inline constexpr int MaxCandidatePictures = MaxListedPictures;
 inline constexpr int MaxCoverPictures = 255;
 inline constexpr int DealOrderCount = 7;
 

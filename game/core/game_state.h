@@ -1,18 +1,19 @@
 // The shared game state through which the game's windows hand a game on.
 #pragma once
 
+#include "category_names.h"
+#include "saved_game.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace pairlo {
 
 inline constexpr int MaxCategories = 50;
 inline constexpr int MaxPlayers = 4;
 inline constexpr int MaxCards = 42;
-
-// The first entry of the setup window's category list: the pictures of every category not marked
-// with the exclusion marker, together.
-inline const QString AllCategoriesName = QStringLiteral(" Random (all categories)");
 
 struct Category {
     QString name;
@@ -46,6 +47,10 @@ struct GameState {
     // Per board position: failed attempts the card there took part in, 1 for a card found
     // without any. Position p is entry p - 1.
     QList<int> CardMisses;
+    // The game that just ended beat the best earlier game of its kind and size.
+    bool NewRecord = false;
+    // An interrupted game for the board to go on with instead of dealing; the board takes it.
+    std::optional<SavedGame> ResumedGame;
 
     int CardCount() const { return 2 * PairCount; }
     int PlayerCount() const { return int(Players.size()); }

@@ -7,15 +7,11 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace pairlo {
 
@@ -43,12 +39,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 HelpAbout::HelpAbout(GameContext& context)
     : Form(context.windows, QStringLiteral("HelpAbout")), context(context) {
     setWindowTitle(tr("Pairlo - Version 2.0"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    background = new ResultsBackground(this);
+    background = makeResultsBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(7365, 3885));
     setCentralWidget(background);
@@ -69,9 +65,8 @@ HelpAbout::HelpAbout(GameContext& context)
                    480, 1320, 6615, 855, Qt::AlignLeft, 12);
     Label5 = label(area, QStringLiteral("Label5"), tr("- SEE -"), 3120, 2160, 975, 330,
                    Qt::AlignHCenter, TextPoints);
-    Label4 =
-        label(area, QStringLiteral("Label4"), QStringLiteral("https://pairlo.example.org/cardsets"),
-              120, 2520, 7095, 330, Qt::AlignHCenter, TextPoints);
+    Label4 = label(area, QStringLiteral("Label4"), CardSetsAddress, 120, 2520, 7095, 330,
+                   Qt::AlignHCenter, TextPoints);
     Label6 = label(area, QStringLiteral("Label6"), tr("for more cardsets!"), 2160, 2880, 2895, 330,
                    Qt::AlignHCenter, TextPoints);
     Command1 = new QPushButton(tr("Back"), area);
@@ -83,27 +78,19 @@ HelpAbout::HelpAbout(GameContext& context)
     Command1->setAutoDefault(true);
     Command1->setShortcut(QKeySequence(tr("Alt+B", "access key of Back")));
 
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuEdit = menuBar()->addMenu(tr("&Edit Categories"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditINI = mnuEdit->addAction(tr("Edit Categories in &INI File"));
-    mnuEditINI->setObjectName(QStringLiteral("mnuEditINI"));
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = mnuHelp->addAction(tr("&How to Play"));
-    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
+    mnuEdit = addMenu(QStringLiteral("mnuEdit"), tr("&Edit Categories"));
+    mnuEditINI =
+        addMenuItem(mnuEdit, QStringLiteral("mnuEditINI"), tr("Edit Categories in &INI File"));
+    mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
+    mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuExit, &QAction::triggered, this, &HelpAbout::mnuExit_Click);
     connect(mnuEditINI, &QAction::triggered, this, &HelpAbout::mnuEditINI_Click);
     connect(mnuHowTo, &QAction::triggered, this, &HelpAbout::mnuHowTo_Click);
     Command1->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = sizeHint();
-        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    centreOnScreen();
 }
 
 void HelpAbout::Command1_Click() {

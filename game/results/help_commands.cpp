@@ -2,6 +2,7 @@
 #include "help_commands.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace pairlo {
@@ -10,6 +11,12 @@ namespace {
 
 void openInEditor(GameContext& context, const QString& name) {
     const QString path = context.platform.path(name);
+    // An editor handed a missing file opens nothing or an empty page; the player would blame it.
+    if (!QFileInfo(path).isFile()) {
+        context.platform.messages.error(
+            QStringLiteral("%1 is missing from the game folder (%2).").arg(name.toUpper(), path));
+        return;
+    }
     if (!context.platform.launcher.openInEditor(path))
         context.platform.messages.error(
             QCoreApplication::translate("pairlo::HelpCommands",
@@ -32,6 +39,19 @@ void EditIni(GameContext& context) {
     context.platform.messages.information(QCoreApplication::translate(
         "pairlo::HelpCommands", "NOTE:  INI Changes will not take place until you re-run this "
                                 "program, or choose PLAY AGAIN at the end of this game"));
+    // A missing category file is made, empty, so that the player can write the first category.
+    const QString path = context.platform.path(QStringLiteral("pairlo.ini"));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            context.platform.messages.error(
+                QCoreApplication::translate("pairlo::HelpCommands",
+                                            "PAIRLO.INI is missing from the game folder and could "
+                                            "not be made there (%1): %2.")
+                    .arg(path, file.errorString()));
+            return;
+        }
+    }
     openInEditor(context, QStringLiteral("pairlo.ini"));
 }
 

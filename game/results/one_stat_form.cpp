@@ -20,6 +20,7 @@ OneStatForm::OneStatForm(GameContext& context)
     Label5 = label(QStringLiteral("Label5"), tr("Ratio:"), 1920, 1920, 1215, Qt::AlignLeft);
     labRatioOne =
         label(QStringLiteral("labRatioOne"), QStringLiteral("00"), 3480, 1920, 1215, Qt::AlignLeft);
+    placeRecordLine(120, 2520, 7095, Qt::AlignHCenter);
 }
 
 void OneStatForm::Form_Load() {
@@ -41,6 +42,8 @@ void OneStatForm::Form_Load() {
         Label5->hide();
         labRatioOne->hide();
     }
+    if (state.NewRecord)
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

@@ -1,6 +1,7 @@
 // What the three results windows share: the picture behind them, Play Again, Exit and the menus.
 #include "results_form.h"
 
+#include "backgrounds.h"
 #include "help_commands.h"
 #include "pictures.h"
 #include "twips.h"
@@ -10,10 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace pairlo {
 
@@ -36,38 +34,23 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
     return widget;
 }
 
-QAction* action(QMenu* menu, const QString& name, const QString& text) {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(name);
-    return item;
-}
-
 } // namespace
 
-ResultsBackground::ResultsBackground(QWidget* parent)
-    : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/results_background.png"))) {}
-
-void ResultsBackground::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (picture.isNull()) {
-        painter.fillRect(rect(), QColor(0xe8, 0xe2, 0xc8));
-    } else {
-        // Smooth when a high-density screen scales the picture up.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, picture);
-    }
+QWidget* makeResultsBackground(QWidget* parent) {
+    return new PictureBackground(parent, QStringLiteral(":/pairlo/results_background.png"),
+                                 QColor(0xe8, 0xe2, 0xc8));
 }
 
 ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWidth,
                          int clientHeight, int waveLeft, int waveTop)
     : Form(context.windows, name), context(context) {
     setWindowTitle(tr("Pairlo"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    background = new ResultsBackground(this);
+    background = makeResultsBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(clientWidth, clientHeight));
     setCentralWidget(background);
@@ -83,15 +66,13 @@ ResultsForm::ResultsForm(GameContext& context, const QString& name, int clientWi
     connect(cmdRestart, &QPushButton::clicked, this, &ResultsForm::cmdRestart_Click);
     connect(cmdExit, &QPushButton::clicked, this, &ResultsForm::cmdExit_Click);
 
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPlayAgain = action(mnuFile, QStringLiteral("mnuPlayAgain"), tr("&Play Again"));
-    mnuExit = action(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = action(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
+    mnuPlayAgain = addMenuItem(mnuFile, QStringLiteral("mnuPlayAgain"), tr("&Play Again"));
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
+    mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
+    mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), tr("&About"));
+    mnuAbout = addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), tr("&About"));
     // The buttons answer the access keys of the File menu's items; their captions stay as they
     // are.
     cmdRestart->setShortcut(QKeySequence::mnemonic(mnuPlayAgain->text()));
@@ -130,6 +111,17 @@ void ResultsForm::setCaption(QLabel* label, const QString& text) {
     fitFont(label, text);
 }
 
+void ResultsForm::placeRecordLine(int left, int top, int width, Qt::Alignment alignment) {
+    labRecord = label(QStringLiteral("labRecord"), QString(), left, top, width, alignment);
+    labRecord->hide();
+}
+
+void ResultsForm::showRecordLine(const QString& text) {
+    setCaption(labRecord, text);
+    labRecord->setAccessibleName(text);
+    labRecord->show();
+}
+
 void ResultsForm::playWinSound() {
     OmegaWave1->setWaveFile(context.platform.path(QStringLiteral("win1.wav")));
     OmegaWave1->PlayWave();
@@ -140,11 +132,7 @@ void ResultsForm::showEvent(QShowEvent* event) {
     if (centred)
         return;
     centred = true;
-    if (QScreen* display = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(display->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen();
 }
 
 void ResultsForm::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,6 @@
 #include "controls/owave.h"
 #include "game_context.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class QAction;
@@ -15,16 +14,7 @@ class QPushButton;
 namespace pairlo {
 
 // The warm picture behind the results and about windows; a plain fill when it is missing.
-class ResultsBackground : public QWidget {
-public:
-    explicit ResultsBackground(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture;
-};
+QWidget* makeResultsBackground(QWidget* parent);
 
 class ResultsForm : public Form {
     Q_OBJECT
@@ -53,6 +43,7 @@ public:
     QMenu* mnuHelp;
     QAction* mnuHowTo;
     QAction* mnuAbout;
+    QLabel* labRecord = nullptr;
 
 protected:
     // A label drawn straight onto the picture, 375 twips high; a title is larger and bold.
@@ -61,6 +52,10 @@ protected:
     // Sets a label's text, shrinking its font when the text would not fit its box.
     static void setCaption(QLabel* label, const QString& text);
     void playWinSound();
+    // The line that tells of a new best game, hidden until shown; placed by each window where it
+    // moves nothing else.
+    void placeRecordLine(int left, int top, int width, Qt::Alignment alignment);
+    void showRecordLine(const QString& text);
     void showEvent(QShowEvent* event) override;
     // Escape leaves the window as Exit does.
     void keyPressEvent(QKeyEvent* event) override;

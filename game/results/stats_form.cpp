@@ -29,6 +29,7 @@ StatsForm::StatsForm(GameContext& context)
         labPlayer[row]->hide();
         labScore[row]->hide();
     }
+    placeRecordLine(120, 3300, 3135, Qt::AlignLeft);
 }
 
 void StatsForm::Form_Load() {
@@ -42,6 +43,8 @@ void StatsForm::Form_Load() {
         labPlayer[place]->show();
         labScore[place]->show();
     }
+    if (state.NewRecord)
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

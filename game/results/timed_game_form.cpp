@@ -29,6 +29,7 @@ TimedGameForm::TimedGameForm(GameContext& context)
     labCongrats = label(QStringLiteral("labCongrats"), tr("Congratulations!"), 480, 3240, 2295,
                         Qt::AlignLeft);
     labCongrats->hide();
+    placeRecordLine(3480, 1440, 3735, Qt::AlignLeft);
 }
 
 void TimedGameForm::Form_Load() {
@@ -57,6 +58,8 @@ void TimedGameForm::Form_Load() {
     }
     if (boardCleared)
         labCongrats->show();
+    if (state.NewRecord)
+        showRecordLine(tr("New best for %1 cards!").arg(state.CardCount()));
     playWinSound();
 }
 

@@ -1,77 +1,41 @@
 // "Begin Game": the players and size into the shared state, the picture checks, and the board.
-#include "categories.h"
-#include "folder_search.h"
+#include "category_names.h"
+#include "core/picture_check.h"
 #include "intro_form.h"
-#include "preferences.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSet>
 
 namespace pairlo {
-
-namespace {
-
-constexpr int MaxNameLength = 25;
-
-// Distinct picture names of the categories that take part in the combined choice, counted up to
-// `needed`: a picture listed under two overlapping prefixes can be dealt only once.
-int countCombinedPictures(const GameState& state, const QString& folder, int needed) {
-    QSet<QString> names;
-    for (const Category& category : state.Categories) {
-        if (names.size() >= needed)
-            break;
-        const QString& prefix = category.prefix;
-        if (isExcludedFromAll(prefix))
-            continue;
-        for (const QString& name : findNames(folder, picturePattern(prefix))) {
-            names.insert(name);
-            if (names.size() >= needed)
-                break;
-        }
-    }
-    return static_cast<int>(names.size());
-}
-
-} // namespace
 
 void IntroForm::cmdBeginGame_Click() {
     if (starting)
         return;
     GameState& state = context.state;
-    const int playerCount = textToInteger(labCounter->text());
+    const SetupChoices choices = currentChoices();
     state.Players.clear();
-    for (int row = 1; row <= playerCount; ++row) {
-        QString name = Player[row]->text();
-        if (name.isEmpty())
-            name = tr("Player %1").arg(row);
-        state.Players.append({name.left(MaxNameLength), 0});
-    }
-    state.SelectedCategory = Choose_Category->currentIndex();
-    switch (Choose_Game_Type->currentIndex()) {
-    case 0:
-        state.PairCount = 10;
-        break;
-    case 1:
-        state.PairCount = 15;
-        break;
-    case 2:
-        state.PairCount = 21;
-        break;
-    default:
+    for (int row = 1; row <= choices.playerCount(); ++row)
+        state.Players.append({playerName(choices.names[row - 1], row), 0});
+    state.SelectedCategory = choices.category;
+    state.PairCount = pairCountForSize(choices.size);
+    if (state.PairCount == 0) {
         context.platform.messages.error(tr("Coding Error.  RequiredCards not 0, 1, or 2"));
         context.windows.close(objectName());
         return;
     }
+    state.ResumedGame.reset();
+    state.NewRecord = false;
 
     GameMayBegin = true;
     CheckPictureSupply();
-    if (countNames(context.platform.gameFolder, QStringLiteral("blank*.gif"), 1) == 0) {
+    if (!hasCardCover(context.platform.gameFolder)) {
         fail(tr("No card cover pics (BLANK*.gif) found."));
         return;
     }
     if (!GameMayBegin)
+        return;
+    if (!mayDiscardInterruptedGame())
         return;
 
     SavePreferences();
@@ -101,25 +65,38 @@ void IntroForm::finishStart() {
         context.windows.close(objectName());
 }
 
+bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!starting)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        // Input for this window waits out the pause; other windows carry on.
+        for (QObject* object = watched; object; object = object->parent())
+            if (object == this)
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
 void IntroForm::CheckPictureSupply() {
     const GameState& state = context.state;
-    const int needed = state.PairCount;
-    const QString& folder = context.platform.gameFolder;
-    const QString prefix = state.selectedCategoryPrefix();
-    if (!prefix.isEmpty()) {
-        if (countNames(folder, picturePattern(prefix), needed) < needed) {
-            context.platform.messages.error(
-                tr("Need at least %1 pics starting with '%2*' to use this category "
-                   "with this size game.")
-                    .arg(needed)
-                    .arg(categoryFilePrefix(prefix).toUpper()));
-            GameMayBegin = false;
-        }
-    } else if (countCombinedPictures(state, folder, needed) < needed) {
-        context.platform.messages.error(
-            tr("Need at least %1 pics in [all categories combined] to play this size "
-               "game.")
-                .arg(needed));
+    QStringList prefixes;
+    for (const Category& category : state.Categories)
+        prefixes.append(category.prefix);
+    const std::optional<QString> shortage = pictureShortage(
+        context.platform.gameFolder, state.selectedCategoryPrefix(), prefixes, state.PairCount);
+    if (shortage) {
+        context.platform.messages.error(*shortage);
         GameMayBegin = false;
     }
 }

@@ -1,20 +1,19 @@
 // The setup window's files: the preferences it opens with and saves, and the category list.
-#include "categories.h"
+#include "core/category_statements.h"
+#include "core/preferences.h"
 #include "intro_form.h"
 #include "items.h"
-#include "preferences.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QValidator>
 
 namespace pairlo {
 
 namespace {
 
-constexpr int MaxPreferenceItems = 30;
-const QString PreferencesFile = QStringLiteral("pairlo.cfg");
-const QString CategoriesFile = QStringLiteral("pairlo.ini");
+const QString PreferencesName = QStringLiteral("pairlo.cfg");
+const QString CategoriesName = QStringLiteral("pairlo.ini");
 
 } // namespace
 
@@ -25,112 +24,76 @@ void IntroForm::fail(const QString& message) {
 
 bool IntroForm::LoadPreferences() {
     PreferenceLines.clear();
-    PreferenceLineCount = 0;
     SavedCategoryIndex = 0;
     QByteArray bytes;
-    if (!readFileBytes(context.platform.path(PreferencesFile), bytes)) {
+    std::optional<PreferencesFile> file;
+    if (readFileBytes(context.platform.path(PreferencesName), bytes))
+        file = readPreferences(decodeText(bytes));
+    if (!file) {
         fail(tr("PAIRLO.CFG not found in current directory."));
         return false;
     }
-    ItemReader reader(decodeText(bytes));
-    while (!reader.atEnd() && PreferenceLineCount < MaxPreferenceItems) {
-        const QString item = reader.next();
-        PreferenceLines.append(item);
-        ++PreferenceLineCount;
-        if (!applyPreference(item)) {
-            fail(tr("PAIRLO.CFG not found in current directory."));
-            return false;
-        }
-    }
+    PreferenceLines = file->items;
+    SavedCategoryIndex = file->choices.category;
+    showChoices(file->choices);
     return true;
 }
 
-bool IntroForm::applyPreference(const QString& item) {
-    static const QStringList keys = {QStringLiteral("CATGY"), QStringLiteral("GSIZE"),
-                                     QStringLiteral("INTER"), QStringLiteral("TIMED"),
-                                     QStringLiteral("GTIME"), QStringLiteral("PLYRS"),
-                                     QStringLiteral("PLYR1"), QStringLiteral("PLYR2"),
-                                     QStringLiteral("PLYR3"), QStringLiteral("PLYR4")};
-    const QString key = preferenceKey(item);
-    if (!keys.contains(key))
-        return true;
-    // A known key needs its separator; the key alone makes the file unreadable.
-    if (item.size() < 6)
-        return false;
-    const QString value = item.mid(6);
-    const std::optional<double> number = parseNumber(value);
-    if (key == u"CATGY") {
-        if (number)
-            SavedCategoryIndex = roundToInteger(*number);
-    } else if (key == u"GSIZE") {
-        if (number && *number >= 0 && *number < 3) {
-            const int position = roundToInteger(*number);
-            if (position >= Choose_Game_Type->count())
-                return false;
-            select(Choose_Game_Type, position);
-        }
-    } else if (key == u"INTER") {
-        if (value == u"on") {
-            showAutoShuffle(true);
-            context.state.IntermittentShuffle = true;
-        }
-    } else if (key == u"TIMED") {
-        if (value == u"on")
-            enterTimedState();
-    } else if (key == u"GTIME") {
-        labTimeGame->setText(normaliseGameTime(value));
-    } else if (key == u"PLYRS") {
-        if (number && *number > 1 && *number < 5) {
-            const int count = roundToInteger(*number);
-            if (count > 4)
-                return false;
-            labCounter->setText(value);
-            for (int row = 2; row <= 4; ++row)
-                setRowVisible(row, row <= count);
-        }
-    } else {
-        const int row = key.back().digitValue();
-        if (!value.isEmpty())
-            Player[row]->setText(value);
+void IntroForm::showChoices(const SetupChoices& choices) {
+    // A size chosen from the file is checked against the screen as the player's choice is.
+    if (choices.size != Choose_Game_Type->currentIndex())
+        select(Choose_Game_Type, choices.size);
+    showAutoShuffle(choices.shuffle);
+    context.state.IntermittentShuffle = choices.shuffle;
+    if (choices.timed)
+        enterTimedState();
+    // A count read after the timed state keeps its rows, though the counter stays hidden.
+    labCounter->setText(choices.players);
+    for (int row = 2; row <= 4; ++row)
+        setRowVisible(row, row <= choices.playerCount());
+    labTimeGame->setText(choices.timeLimit);
+    for (int row = 1; row <= 4; ++row) {
+        // A name is shown as the file holds it; only what is typed or pasted has its quotes
+        // made typographic.
+        const QValidator* typing = Player[row]->validator();
+        Player[row]->setValidator(nullptr);
+        Player[row]->setText(choices.names[row - 1]);
+        Player[row]->setValidator(typing);
     }
-    return true;
+    describeSettings();
+}
+
+SetupChoices IntroForm::currentChoices() const {
+    SetupChoices choices;
+    choices.category = Choose_Category->currentIndex();
+    choices.size = Choose_Game_Type->currentIndex();
+    choices.players = labCounter->text();
+    choices.timed = isTimedStateOn();
+    choices.timeLimit = labTimeGame->text();
+    choices.shuffle = labAutoShuffle->property("value").toString() == u"on";
+    for (int row = 1; row <= 4; ++row)
+        choices.names[row - 1] = Player[row]->text();
+    return choices;
 }
 
 bool IntroForm::SavePreferences() {
-    for (QString& item : PreferenceLines) {
-        const QString key = preferenceKey(item);
-        if (key == u"CATGY")
-            item = QStringLiteral("catgy=%1").arg(Choose_Category->currentIndex());
-        else if (key == u"GSIZE")
-            item = QStringLiteral("gsize=%1").arg(Choose_Game_Type->currentIndex());
-        else if (key == u"INTER")
-            item = QStringLiteral("inter=") + labAutoShuffle->property("value").toString();
-        else if (key == u"TIMED")
-            item =
-                context.state.TimedGame ? QStringLiteral("timed=on") : QStringLiteral("timed=off");
-        else if (key == u"GTIME")
-            item = QStringLiteral("gtime=") + labTimeGame->text();
-        else if (key == u"PLYRS")
-            item = QStringLiteral("plyrs=") + labCounter->text();
-        else if (key.startsWith(u"PLYR") && key.size() == 5 && key[4] >= u'1' && key[4] <= u'4')
-            item = QStringLiteral("plyr%1=").arg(key[4]) + Player[key[4].digitValue()]->text();
-    }
+    const QStringList items = updatedPreferences(PreferenceLines, currentChoices());
     QString reason;
-    if (!replaceFile(context.platform.path(PreferencesFile), writeItems(PreferenceLines),
-                     &reason)) {
+    if (!replaceFile(context.platform.path(PreferencesName), writeItems(items), &reason)) {
         context.platform.messages.error(
             tr("Your settings could not be saved in PAIRLO.CFG (%1). The game starts "
                "all the same; the next setup shows the settings saved before.")
                 .arg(reason));
         return false;
     }
+    PreferenceLines = items;
     return true;
 }
 
 bool IntroForm::LoadCategories() {
     GameState& state = context.state;
     QByteArray bytes;
-    if (!readFileBytes(context.platform.path(CategoriesFile), bytes)) {
+    if (!readFileBytes(context.platform.path(CategoriesName), bytes)) {
         fail(tr("PAIRLO.INI not found in current directory."));
         return false;
     }

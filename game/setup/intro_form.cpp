@@ -1,23 +1,22 @@
 // The setup window: its controls, menus and the handlers of the choices.
 #include "intro_form.h"
 
+#include "backgrounds.h"
+#include "category_names.h"
+#include "core/preferences.h"
 #include "pictures.h"
-#include "preferences.h"
 #include "results/help_commands.h"
 #include "twips.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QValidator>
+
+#include <initializer_list>
 
 namespace pairlo {
 
@@ -29,30 +28,23 @@ constexpr int RowTops[5] = {0, 3120, 3600, 4080, 4560};
 constexpr int MediumScreenTwips = 12000;
 constexpr int LargeScreenTwips = 15360;
 
-// The client area with the window's picture behind the controls.
-class SetupBackground : public QWidget {
+// Straight double quotes typed or pasted into a name box become typographic ones.
+class NameValidator : public QValidator {
 public:
-    explicit SetupBackground(QWidget* parent)
-        : QWidget(parent), picture(readPixmap(QStringLiteral(":/pairlo/setup_background.png"))) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture.isNull()) {
-            QLinearGradient fill(0, 0, 0, height());
-            fill.setColorAt(0, QColor(0xe4, 0xee, 0xf6));
-            fill.setColorAt(1, QColor(0xb8, 0xcc, 0xdf));
-            painter.fillRect(rect(), fill);
-        } else {
-            // Smooth when a high-density screen scales the picture up.
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(0, 0, picture);
-        }
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = withTypographicQuotes(input);
+        return Acceptable;
     }
-
-private:
-    QPixmap picture;
 };
+
+// Shows and enables the controls, or hides and disables them.
+void setAvailable(std::initializer_list<QWidget*> widgets, bool available) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(available);
+        widget->setVisible(available);
+    }
+}
 
 template <typename W>
 W* control(QWidget* parent, const QString& name, int left, int top, int width, int height) {
@@ -94,7 +86,7 @@ IntroForm::IntroForm(GameContext& context)
     : Form(context.windows, QStringLiteral("IntroForm")), context(context),
       startPause(context.platform.timers) {
     setWindowTitle(tr("Pairlo"));
-    setWindowIcon(readIcon(QStringLiteral(":/pairlo/game_icon.png")));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildControls();
     buildMenus();
@@ -103,7 +95,12 @@ IntroForm::IntroForm(GameContext& context)
 }
 
 void IntroForm::buildControls() {
-    background = new SetupBackground(this);
+    // A soft blue from top to bottom where the picture is missing.
+    QLinearGradient fill(0, 0, 0, 1);
+    fill.setCoordinateMode(QGradient::ObjectMode);
+    fill.setColorAt(0, QColor(0xe4, 0xee, 0xf6));
+    fill.setColorAt(1, QColor(0xb8, 0xcc, 0xdf));
+    background = new PictureBackground(this, QStringLiteral(":/pairlo/setup_background.jpg"), fill);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(twipsSize(7425, 6225));
     setCentralWidget(background);
@@ -112,6 +109,7 @@ void IntroForm::buildControls() {
     Label1 = label(area, QStringLiteral("Label1"), tr("Picture Category:"), 720, 960, 2295, 375);
     Choose_Category =
         control<DropDownList>(area, QStringLiteral("Choose_Category"), 3120, 960, 3975, 480);
+    // The list shows the word in the player's language; the game keeps the one name.
     Choose_Category->addItem(tr(" Random (all categories)"));
     Label3 = label(area, QStringLiteral("Label3"), tr("Game Size:"), 1440, 1680, 1575, 375);
     Choose_Game_Type =
@@ -127,11 +125,7 @@ void IntroForm::buildControls() {
                         735, 495, Qt::AlignHCenter);
     cmdTimePlus =
         button(area, QStringLiteral("cmdTimePlus"), QStringLiteral("+"), 3360, 2400, 495, 495);
-    for (QWidget* widget : {static_cast<QWidget*>(cmdTimeMinus), static_cast<QWidget*>(labTimeGame),
-                            static_cast<QWidget*>(cmdTimePlus)}) {
-        widget->setEnabled(false);
-        widget->hide();
-    }
+    setAvailable({cmdTimeMinus, labTimeGame, cmdTimePlus}, false);
     labPlayers = label(area, QStringLiteral("labPlayers"), tr("Players:"), 4440, 2400, 975, 375);
     cmdMinus = button(area, QStringLiteral("cmdMinus"), QStringLiteral("-"), 5640, 2400, 495, 495);
     labCounter = label(area, QStringLiteral("labCounter"), QStringLiteral("1"), 6120, 2400, 495,
@@ -150,6 +144,7 @@ void IntroForm::buildControls() {
         Player[row] =
             control<QLineEdit>(area, QStringLiteral("Player") + index, 3480, top, 3615, 495);
         Player[row]->setMaxLength(std::numeric_limits<int>::max());
+        Player[row]->setValidator(new NameValidator(Player[row]));
         Player[row]->setText(tr("Player %1").arg(row));
     }
 
@@ -198,24 +193,19 @@ void IntroForm::buildControls() {
 }
 
 void IntroForm::buildMenus() {
-    auto item = [this](QMenu* menu, const QString& name, const QString& text) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        return action;
-    };
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = item(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
-    mnuEdit = menuBar()->addMenu(tr("&Edit Categories"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuRun = item(mnuEdit, QStringLiteral("mnuRun"), tr("&Run Cardset Installer"));
-    mnuEditINI = item(mnuEdit, QStringLiteral("mnuEditINI"), tr("Edit &INI File Directly"));
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = item(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
+    mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
+    mnuResume = addMenuItem(mnuFile, QStringLiteral("mnuResume"), tr("&Resume Game"));
+    mnuResume->setEnabled(false);
+    mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
+    mnuEdit = addMenu(QStringLiteral("mnuEdit"), tr("&Edit Categories"));
+    mnuRun = addMenuItem(mnuEdit, QStringLiteral("mnuRun"), tr("&Run Cardset Installer"));
+    mnuEditINI = addMenuItem(mnuEdit, QStringLiteral("mnuEditINI"), tr("Edit &INI File Directly"));
+    mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
+    mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelpAbout = item(mnuHelp, QStringLiteral("mnuHelpAbout"), tr("&About"));
+    mnuHelpAbout = addMenuItem(mnuHelp, QStringLiteral("mnuHelpAbout"), tr("&About"));
 
+    connect(mnuResume, &QAction::triggered, this, &IntroForm::mnuResume_Click);
     connect(mnuExit, &QAction::triggered, this, &IntroForm::mnuExit_Click);
     connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
     connect(mnuEditINI, &QAction::triggered, this, &IntroForm::mnuEditINI_Click);
@@ -228,11 +218,7 @@ void IntroForm::showEvent(QShowEvent* event) {
     if (centred)
         return;
     centred = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize size = sizeHint();
-        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    centreOnScreen();
     cmdBeginGame->setFocus();
 }
 
@@ -289,6 +275,7 @@ void IntroForm::Form_Load() {
     if (SavedCategoryIndex >= 0 && SavedCategoryIndex < Choose_Category->count())
         select(Choose_Category, SavedCategoryIndex);
     describeSettings();
+    readInterruptedGame();
 }
 
 void IntroForm::Form_Unload() {
@@ -350,38 +337,20 @@ void IntroForm::cmdMinus_Click() {
 }
 
 void IntroForm::enterTimedState() {
-    for (QWidget* widget : {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
-                            static_cast<QWidget*>(labTimeGame)}) {
-        widget->setEnabled(true);
-        widget->setVisible(true);
-    }
+    setAvailable({cmdTimePlus, cmdTimeMinus, labTimeGame}, true);
     context.state.TimedGame = true;
     labCounter->setText(QStringLiteral("1"));
     describeSettings();
     for (int row = 2; row <= 4; ++row)
         setRowVisible(row, false);
-    for (QWidget* widget : {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
-                            static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
-        widget->setVisible(false);
-        widget->setEnabled(false);
-    }
+    setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, false);
 }
 
 void IntroForm::cmdTimedGame_Click() {
     if (isTimedStateOn()) {
-        for (QWidget* widget :
-             {static_cast<QWidget*>(cmdTimePlus), static_cast<QWidget*>(cmdTimeMinus),
-              static_cast<QWidget*>(labTimeGame)}) {
-            widget->setEnabled(false);
-            widget->setVisible(false);
-        }
+        setAvailable({cmdTimePlus, cmdTimeMinus, labTimeGame}, false);
         context.state.TimedGame = false;
-        for (QWidget* widget :
-             {static_cast<QWidget*>(labCounter), static_cast<QWidget*>(labPlayers),
-              static_cast<QWidget*>(cmdPlus), static_cast<QWidget*>(cmdMinus)}) {
-            widget->setVisible(true);
-            widget->setEnabled(true);
-        }
+        setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, true);
         play(QStringLiteral("click05.wav"));
     } else {
         enterTimedState();
@@ -444,29 +413,6 @@ void IntroForm::mnuHowTo_Click() {
 
 void IntroForm::mnuHelpAbout_Click() {
     ShowAbout(context);
-}
-
-bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
-    if (!starting)
-        return Form::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-        // Input for this window waits out the pause; other windows carry on.
-        for (QObject* object = watched; object; object = object->parent())
-            if (object == this)
-                return true;
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace pairlo

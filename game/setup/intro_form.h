@@ -2,13 +2,16 @@
 #pragma once
 
 #include "controls/owave.h"
+#include "core/setup_choices.h"
 #include "game_context.h"
+#include "core/saved_game.h"
 #include "timer.h"
 
 #include <QComboBox>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -45,6 +48,7 @@ public:
     void cmdTimeMinus_Click();
     void cmdAutoShuffle_Click();
     void cmdBeginGame_Click();
+    void mnuResume_Click();
     void mnuExit_Click();
     void mnuRun_Click();
     void mnuEditINI_Click();
@@ -60,6 +64,8 @@ public:
 
     // The timed state is on exactly when the time buttons are enabled.
     bool isTimedStateOn() const;
+    // The choices as the controls show them now.
+    SetupChoices currentChoices() const;
     // True from the start sound until the board opens; the window takes no input meanwhile.
     bool isStarting() const { return starting; }
 
@@ -87,6 +93,7 @@ public:
     OWave* OmegaWave1;
 
     QMenu* mnuFile;
+    QAction* mnuResume;
     QAction* mnuExit;
     QMenu* mnuEdit;
     QAction* mnuRun;
@@ -95,8 +102,7 @@ public:
     QAction* mnuHowTo;
     QAction* mnuHelpAbout;
 
-    QStringList PreferenceLines;
-    int PreferenceLineCount = 0;
+    QStringList PreferenceLines; // the items of the preferences file, as read
     int SavedCategoryIndex = 0;
     bool GameMayBegin = false;
 
@@ -118,10 +124,15 @@ private:
     void select(DropDownList* list, int position);
     void setRowVisible(int row, bool visible);
     void enterTimedState();
-    // False when the item cannot be applied (the file is then taken as unreadable).
-    bool applyPreference(const QString& item);
+    // Sets the controls from the choices read as the window loads.
+    void showChoices(const SetupChoices& choices);
     void fail(const QString& message);
     void finishStart();
+    // The interrupted game's file: a damaged one is reported and set aside. Resume Game is
+    // enabled exactly while a usable one is there.
+    std::optional<SavedGame> readInterruptedGame();
+    // True when no interrupted game is waiting, or the player agrees to discard it.
+    bool mayDiscardInterruptedGame();
 
     GameContext& context;
     Timer startPause;

@@ -3,56 +3,31 @@
 #pragma once
 
 #include "board/game_form_large.h"
-#include "game_context.h"
+#include "fake_game.h"
 #include "items.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QtTest>
 
 namespace pairlo::testing {
 
-struct Desk {
-    QTemporaryDir dir;
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random{1234};
-    Platform platform{dir.path(), timers, sound, messages, launcher, screen, random};
-    GameState state;
-    WindowRegistry windows;
-    GameContext context{state, platform, windows};
-
-    Desk() {
+struct Desk : FakeGame {
+    Desk() : FakeGame(1234) {
         registerGameWindows(context);
         for (int i = 1; i <= 24; ++i)
             writePicture(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')), i);
         writePicture(QStringLiteral("blank1.gif"), 0);
-        writeFile(QStringLiteral("pairlo.cfg"),
-                  writeItems({"CATGY=1", "GSIZE=0", "INTER=off", "TIMED=off", "GTIME=1:00",
-                              "PLYRS=1", "PLYR1=Ann", "PLYR2=Bob", "PLYR3=", "PLYR4="}));
-        writeFile(QStringLiteral("pairlo.ini"), writeItems({"CATEGORY=Pictures.pic"}));
-    }
-    ~Desk() {
-        for (const QString& name : windows.openNames())
-            delete windows.find(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        writeRaw(QStringLiteral("pairlo.cfg"),
+                 writeItems({"CATGY=1", "GSIZE=0", "INTER=off", "TIMED=off", "GTIME=1:00",
+                             "PLYRS=1", "PLYR1=Ann", "PLYR2=Bob", "PLYR3=", "PLYR4="}));
+        writeRaw(QStringLiteral("pairlo.ini"), writeItems({"CATEGORY=Pictures.pic"}));
+        writeRaw(QStringLiteral("pairlo.txt"), "How to play");
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
     void writePicture(const QString& name, int hue) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(QColor::fromHsv((hue * 37) % 360, 200, 220));
         // PNG data under a .gif name: the board decides the format by the content.
-        image.save(dir.filePath(name), "PNG");
+        image.save(path(name), "PNG");
     }
 
     void setGame(int pairs, int players, bool timed = false) {

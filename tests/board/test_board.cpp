@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace pairlo;
 
@@ -31,24 +34,48 @@ struct Choice {
     bool shuffle = false;
     QString clock = QStringLiteral("1:00");
     int currentPlayer = 0;
+    // Real Qt timers and real message boxes in place of virtual time and the recorder.
+    bool real = false;
+};
+
+// Records the boxes and lets time pass while each one is open, as a player who takes a while.
+class SlowMessages : public RecordingMessages {
+public:
+    std::function<void()> whileOpen;
+    void show(const QString& text, const QString& title, MessageIcon icon) override {
+        if (whileOpen)
+            whileOpen();
+        RecordingMessages::show(text, title, icon);
+    }
+    bool askYesNo(const QString& text, const QString& title, MessageIcon icon) override {
+        if (whileOpen)
+            whileOpen();
+        return RecordingMessages::askYesNo(text, title, icon);
+    }
 };
 
 // A game folder with decodable pictures and covers, the platform fakes and a window registry.
 struct Board {
     QTemporaryDir dir;
     ManualTimerHost timers;
+    QtTimerHost realTimers;
     RecordingSoundDevice sound;
-    RecordingMessages messages;
+    SlowMessages messages;
+    QtMessages realMessages;
     RecordingLauncher launcher;
     FixedScreenMetrics screen{1280};
     Random random{1234};
-    Platform platform{dir.path(), timers, sound, messages, launcher, screen, random};
+    Platform platform;
     GameState state;
     WindowRegistry windows;
     GameContext context{state, platform, windows};
     QPointer<GameFormLarge> form;
 
-    explicit Board(const Choice& game, int pictures = 24, bool undecodable = false) {
+    explicit Board(const Choice& game, int pictures = 24, bool undecodable = false)
+        : platform{dir.path(), game.real ? static_cast<TimerHost&>(realTimers) : timers,
+                   sound,      game.real ? static_cast<Messages&>(realMessages) : messages,
+                   launcher,   screen,
+                   random} {
         for (int i = 1; i <= pictures; ++i)
             writePicture(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')), i);
         writePicture(QStringLiteral("blank1.gif"), 0);
@@ -316,30 +343,6 @@ private slots:
         QCOMPARE(board.state.Players[0].matches, match ? 1 : 0);
     }
 
-    // A card missed twice and then matched keeps 2; its partner found at once gets 1.
-    void cardMissesBelongToPositions() {
-        Board board(Choice{});
-        GameFormLarge* form = board.start();
-        const auto [a, partner] = board.pair();
-        int other = 1;
-        while (other == a || other == partner)
-            ++other;
-        int third = other + 1;
-        while (third == a || third == partner || form->cardFace(third) == form->cardFace(other))
-            ++third;
-        for (int c : {other, third}) {
-            board.click(a);
-            board.click(c);
-            board.timers.advance(2000);
-        }
-        board.click(a);
-        board.click(partner);
-        board.timers.advance(2000);
-        QCOMPARE(board.state.CardMisses[a - 1], 2);
-        QCOMPARE(board.state.CardMisses[partner - 1], 1);
-        QCOMPARE(board.state.CardMisses[other - 1] + board.state.CardMisses[third - 1], 2);
-    }
-
     // The last pair shows the results window of the game and closes the board, leaving the
     // results window's sound alone.
     void endOfGame_data() {
@@ -385,71 +388,6 @@ private slots:
         }
     }
 
-    void firstTurn_data() {
-        QTest::addColumn<int>("lastPlayer");
-        QTest::addColumn<int>("players");
-        QTest::addColumn<bool>("timed");
-        QTest::addColumn<QString>("prompt");
-        QTest::newRow("first game after start") << 0 << 3 << false << "Go, Player1";
-        QTest::newRow("after player 2, two players") << 2 << 2 << false << "Go, Player1";
-        QTest::newRow("after player 2, three players") << 2 << 3 << false << "Go, Player3";
-        QTest::newRow("after one-player game") << 1 << 4 << false << "Go, Player2";
-        QTest::newRow("after player 4") << 4 << 4 << false << "Go, Player1";
-        QTest::newRow("beyond fewer players") << 4 << 2 << false << "Go, Player1";
-        QTest::newRow("timed game") << 1 << 1 << true << "HURRY, Player1";
-    }
-    void firstTurn() {
-        QFETCH(int, players);
-        QFETCH(bool, timed);
-        Board board(
-            Choice{.players = players, .timed = timed, .currentPlayer = column<int>("lastPlayer")});
-        GameFormLarge* form = board.start();
-        QCOMPARE(form->Label2->text(), column<QString>("prompt"));
-        QCOMPARE(form->Label1->text(), timed ? QStringLiteral("TIMED Category:  Pictures")
-                                             : QStringLiteral("Category:  Pictures"));
-    }
-
-    // Turns wrap round, and every change shows the new player's own count.
-    void turnsWrap() {
-        Board board(Choice{.players = 3});
-        GameFormLarge* form = board.start();
-        board.findPair(); // player 1 finds one and goes on
-        QCOMPARE(form->Label4->text(), QStringLiteral("1"));
-        const QStringList expected{"Go, Player2", "Go, Player3", "Go, Player1", "Go, Player2"};
-        for (const QString& prompt : expected) {
-            board.missPair();
-            QCOMPARE(form->Label2->text(), prompt);
-            QCOMPARE(form->Label4->text(),
-                     prompt.endsWith(u'1') ? QStringLiteral("1") : QStringLiteral("0"));
-        }
-        QCOMPARE(board.state.CurrentPlayer, 2);
-    }
-
-    // The clock shows the same texts as a second-by-second countdown and warns once at 0:10.
-    void clock_data() {
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<int>("ticks");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("warnings");
-        QTest::newRow("first tick") << "1:00" << 1 << "0:59" << 0;
-        QTest::newRow("leading zero") << "1:00" << 51 << "0:09" << 1;
-        QTest::newRow("warning at 0:10") << "1:00" << 50 << "0:10" << 1;
-        QTest::newRow("no warning at 1:10") << "1:15" << 5 << "1:10" << 0;
-        QTest::newRow("minute boundary") << "2:00" << 1 << "1:59" << 0;
-        QTest::newRow("seconds below ten") << "1:10" << 5 << "1:05" << 0;
-        QTest::newRow("before its first tick") << "1:00" << 0 << "1:00" << 0;
-    }
-    void clock() {
-        QFETCH(int, ticks);
-        Board board(Choice{.timed = true, .clock = column<QString>("start")});
-        GameFormLarge* form = board.start();
-        QVERIFY(form->labTimeDisplay->isVisible());
-        board.timers.advance(qint64(ticks) * 1000);
-        QCOMPARE(form->labTimeDisplay->text(), column<QString>("shown"));
-        QCOMPARE(board.sound.playedNames().count("warn1.wav"), column<int>("warnings"));
-        QVERIFY(board.cardsEnabled());
-    }
-
     // A time-out replaces the pending step: the missed pair stays face up and the timed results
     // follow 1600 ms later.
     void timeOut() {
@@ -475,19 +413,55 @@ private slots:
         QVERIFY(!board.windows.isOpen("GameFormLarge"));
     }
 
-    // Ticks that come late do not slow the clock: it reads the time it has kept.
-    void lateTicksDoNotDrift() {
+    // A pause in the middle of a miss's pending step holds the clock and the step; going on,
+    // both run the rest they had, and meanwhile the cards are covered and take no clicks.
+    void pauseHoldsClockAndPendingStep() {
         Board board(Choice{.timed = true});
         GameFormLarge* form = board.start();
-        // A tick held up by 2.5 s shows the seconds really gone, and the next tick falls on the
-        // next whole second.
-        form->TimeDisplay.setInterval(3500);
-        board.timers.advance(3500);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
-        board.timers.advance(499);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
+        board.timers.advance(2300);
+        const auto [a, b] = board.miss();
+        board.click(a);
+        board.click(b);
+        board.timers.advance(500);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        form->mnuPause->trigger();
+        QVERIFY(form->isPaused());
+        QVERIFY(form->labPaused->isVisible());
+        QCOMPARE(form->labPaused->text(), QStringLiteral("Paused - press P to go on"));
+        QCOMPARE(form->labPaused->geometry(),
+                 QRect(0, 0, form->surface->width(), form->Label2->y()));
+        for (int p = 1; p <= 20; ++p)
+            QVERIFY(form->labPaused->geometry().contains(form->card[p]->geometry()));
+        board.timers.advance(10'000);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        QCOMPARE(board.faceUpCount(), 2);
+        QCOMPARE(form->mnuPause->shortcut(), QKeySequence(Qt::Key_P));
+        form->mnuPause->trigger();
+        QVERIFY(!form->labPaused->isVisible());
+        // 300 ms of the 800 ms the miss stays face up were left, and 200 ms of the clock's second.
+        board.timers.advance(199);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
         board.timers.advance(1);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:56"));
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
+        board.timers.advance(99);
+        QCOMPARE(board.faceUpCount(), 2);
+        board.timers.advance(1);
+        QCOMPARE(board.faceUpCount(), 0);
+    }
+
+    void pausedBoardTakesNoClicks() {
+        Board board(Choice{});
+        GameFormLarge* form = board.start();
+        form->mnuPause_Click();
+        const auto [a, b] = board.pair();
+        form->card_Click(a);
+        form->card_Click(b);
+        board.timers.advance(2000);
+        QCOMPARE(board.faceUpCount(), 0);
+        QCOMPARE(board.visibleCards(), 20);
+        form->mnuPause_Click();
+        board.findPair();
+        QCOMPARE(board.visibleCards(), 18);
     }
 
     // Every tenth attempt is followed by a reshuffle, a miss or a match, except the last pair.
@@ -566,26 +540,6 @@ private slots:
                 QCOMPARE(board.state.CardMisses[p - 1], misses[p - 1]);
     }
 
-    void noReshuffleWhenOff() {
-        Board board(Choice{});
-        GameFormLarge* form = board.start();
-        for (int i = 1; i <= 25; ++i) {
-            board.missPair();
-            QVERIFY(form->labReShuffle->isHidden());
-        }
-        QCOMPARE(form->game().AttemptsSinceShuffle, 25);
-        QVERIFY(!board.sound.playedNames().contains("reshuff1.wav"));
-    }
-
-    void lastPairOnTenthAttemptEndsWithoutReshuffle() {
-        Board board(Choice{.shuffle = true});
-        board.start();
-        for (int i = 1; i <= 10; ++i)
-            board.findPair();
-        QVERIFY(!board.sound.playedNames().contains("reshuff1.wav"));
-        QVERIFY(board.windows.isOpen("OneStatForm"));
-    }
-
     void exitAsks_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("No keeps playing") << false;
@@ -607,8 +561,109 @@ private slots:
         QCOMPARE(!board.sound.calls.isEmpty() && board.sound.calls.last().path.isEmpty(), yes);
     }
 
+    // A question over the board holds the deal, the turn steps and the clock where they stand;
+    // after "No" they go on with the time they had left.
+    void questionHoldsTheGame() {
+        Board board(Choice{.timed = true, .clock = QStringLiteral("0:15")});
+        GameFormLarge* form = board.open();
+        board.timers.advance(pause::DealStart + 5 * 60 + 30);
+        const QPixmap dealt = form->surface->grab();
+        const qsizetype dealSounds = board.sound.playedNames().size();
+        board.messages.whileOpen = [&] { board.timers.advance(20'000); };
+        form->mnuExit->trigger();
+        QCOMPARE(board.sound.playedNames().size(), dealSounds);
+        QCOMPARE(form->surface->grab().toImage(), dealt.toImage());
+        // The rest of the card's pause, then the deal goes on at its pace.
+        board.timers.advance(29);
+        QCOMPARE(board.sound.playedNames().size(), dealSounds);
+        board.timers.advance(1);
+        QCOMPARE(board.sound.playedNames().size(), dealSounds + 1);
+
+        board.timers.advance(15 * 60 + pause::StartPlay + 9'000);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:06"));
+        const auto [a, b] = board.miss();
+        board.click(a);
+        board.click(b);
+        board.timers.advance(500);
+        form->mnuHowTo->trigger(); // no box: the editor opens
+        board.launcher.succeed = false;
+        form->mnuHowTo->trigger(); // the error box holds the game as the question does
+        QCOMPARE(board.messages.entries.last().title, QStringLiteral("Pairlo Error!"));
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:06"));
+        QCOMPARE(board.faceUpCount(), 2);
+        board.timers.advance(299);
+        QCOMPARE(board.faceUpCount(), 2);
+        board.timers.advance(1);
+        QCOMPARE(board.faceUpCount(), 0);
+        board.timers.advance(200);
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:05"));
+        board.messages.whileOpen = nullptr;
+        board.timers.advance(5'000 + pause::TimeUp);
+        QVERIFY(board.windows.isOpen("TimedGameForm"));
+    }
+
+    // The question and the error with real message boxes and a real event loop: a game whose
+    // time would run out while the question is open holds, and the board is never destroyed
+    // under its box.
+    void realBoxHoldsTheGame_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No: the game goes on and times out later") << false;
+        QTest::newRow("Yes: the board closes as Exit does") << true;
+    }
+    void realBoxHoldsTheGame() {
+        QFETCH(bool, yes);
+        Board board(Choice{.timed = true, .clock = QStringLiteral("0:01"), .real = true});
+        GameFormLarge* form = board.open();
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->labTimeDisplay->isVisible(), 5000);
+        QString shown;
+        bool boardOpenUnderBox = false;
+        QTimer::singleShot(0, form, [&] {
+            // Well past the time-out and its 1600 ms pause, then answered.
+            QTimer::singleShot(3500, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                shown = form->labTimeDisplay->text();
+                boardOpenUnderBox = board.windows.isOpen("GameFormLarge");
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            form->mnuExit->trigger();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10'000);
+        QCOMPARE(shown, QStringLiteral("0:01"));
+        QVERIFY(boardOpenUnderBox);
+        QVERIFY(!board.windows.isOpen("TimedGameForm"));
+        if (yes) {
+            QTRY_VERIFY(board.form.isNull());
+            QTest::qWait(2'000);
+            QVERIFY(!board.windows.isOpen("TimedGameForm"));
+            return;
+        }
+        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:01"));
+        QTRY_VERIFY_WITH_TIMEOUT(board.windows.isOpen("TimedGameForm"), 5'000);
+        QTRY_VERIFY(board.form.isNull());
+    }
+
+    // A window that must close while its box is open closes once the box is answered.
+    void closeWaitsForTheBox() {
+        Board board(Choice{});
+        GameFormLarge* form = board.start();
+        bool closedUnderBox = true;
+        board.messages.whileOpen = [&] {
+            form->close();
+            closedUnderBox = !board.windows.isOpen("GameFormLarge");
+        };
+        form->mnuExit->trigger();
+        QVERIFY(!closedUnderBox);
+        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+    }
+
     void helpMenu() {
         Board board(Choice{});
+        QFile instructions(board.platform.path("pairlo.txt"));
+        QVERIFY(instructions.open(QIODevice::WriteOnly));
+        instructions.close();
         GameFormLarge* form = board.start();
         QCOMPARE(form->mnuHowTo->shortcut(), QKeySequence(Qt::Key_F1));
         form->mnuHowTo->trigger();

@@ -281,12 +281,12 @@ private slots:
     void builtInPictures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("setup") << "setup_background.png" << QSize(496, 417);
+        QTest::newRow("setup") << "setup_background.jpg" << QSize(496, 417);
         QTest::newRow("board small") << "board_640.jpg" << QSize(640, 480);
         QTest::newRow("board medium") << "board_800.jpg" << QSize(800, 600);
         QTest::newRow("board large") << "board_1024.jpg" << QSize(1024, 768);
         QTest::newRow("results") << "results_background.png" << QSize(494, 264);
-        QTest::newRow("installer") << "installer_background.png" << QSize(640, 480);
+        QTest::newRow("installer") << "installer_background.jpg" << QSize(640, 480);
         QTest::newRow("sample") << "default_sample.png" << QSize(242, 178);
         QTest::newRow("sound face") << "owave_face.png" << QSize(32, 32);
         QTest::newRow("game icon") << "game_icon.png" << QSize(256, 256);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/game_form_large.h"
-#include "game_context.h"
+#include "fake_game.h"
 #include "results/one_stat_form.h"
 #include "results/stats_form.h"
 #include "results/timed_game_form.h"
@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
 
 namespace pairlo::testing {
 
@@ -37,42 +35,15 @@ inline bool copyDefaultGameFolder(const QString& target) {
     return true;
 }
 
-class WholeGame {
+class WholeGame : public FakeGame {
 public:
-    explicit WholeGame(quint64 seed = 20261213) : random(seed) {
+    explicit WholeGame(quint64 seed = 20261213) : FakeGame(seed) {
         copied = folder.isValid() && copyDefaultGameFolder(folder.path());
         registerGameWindows(context);
     }
-    ~WholeGame() {
-        for (const QString& name : windows.openNames())
-            delete windows.find(name);
-        flush();
-    }
-    WholeGame(const WholeGame&) = delete;
-    WholeGame& operator=(const WholeGame&) = delete;
 
-    QTemporaryDir folder;
     bool copied = false;
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random;
-    Platform platform{folder.path(), timers, sound, messages, launcher, screen, random};
-    GameState state;
-    WindowRegistry windows;
-    GameContext context{state, platform, windows};
 
-    QString path(const QString& name) const { return folder.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    template <typename W> W* window(const char* name) const {
-        return qobject_cast<W*>(windows.find(QString::fromLatin1(name)));
-    }
     IntroForm* intro() const { return window<IntroForm>("IntroForm"); }
     GameFormLarge* board() const { return window<GameFormLarge>("GameFormLarge"); }
 

@@ -1,14 +1,14 @@
 // The installer window driven as a player would, with fakes only at the platform boundary.
+#include "fake_platform.h"
 #include "frm_card_install.h"
 #include "install.h"
+#include "robustness/file_faults.h"
+#include "status_line.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QtTest>
 
 using namespace pairlo;
+using namespace pairlo::testing;
 
 namespace {
 
@@ -20,24 +20,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 // A game folder with its category file beside the distribution folder of card sets, and the
 // installer window open on it.
-struct Fixture {
-    QTemporaryDir dir;
-    QString game = dir.filePath("pairlo");
-    QString sets = dir.filePath("pairlo-cardsets");
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random{7};
-    Platform platform{game, timers, sound, messages, launcher, screen, random};
+struct Fixture : FakePlatform {
+    QString sets = folder.filePath("pairlo-cardsets");
     WindowRegistry windows;
     frmCardInstall* form = nullptr;
 
-    explicit Fixture(int cardSets = 0) {
-        QDir(dir.path()).mkdir("pairlo");
-        QDir(dir.path()).mkdir("pairlo-cardsets");
-        writeFile(game + "/pairlo.ini", "\"category=Colours.colo\"\r\n");
+    explicit Fixture(int cardSets = 0) : FakePlatform(7, QStringLiteral("pairlo")) {
+        QDir(folder.path()).mkdir("pairlo-cardsets");
+        writeRaw("pairlo.ini", "\"category=Colours.colo\"\r\n");
         for (int i = 1; i <= cardSets; ++i) {
             const QString number = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
             writeFile(sets + "/set" + number + ".plc",
@@ -55,8 +45,8 @@ struct Fixture {
     }
 
     // Opens the folder as a double click in the folder list does.
-    void open(const QString& folder) {
-        if (!form->Dir1->openFolder(folder))
+    void open(const QString& path) {
+        if (!form->Dir1->openFolder(path))
             QFAIL("folder cannot be opened");
     }
     QStringList rowTitles() const {
@@ -89,6 +79,7 @@ private slots:
     void opensOnTheCardSetFolderWithoutScanning();
     void pagesThroughTheRows();
     void folderChangeClearsTheRows();
+    void unreadableFolderClearsTheRows();
     void driveChangeFollowsTheInstallFolder_data();
     void driveChangeFollowsTheInstallFolder();
     void showsTheSamplePicture();
@@ -98,6 +89,8 @@ private slots:
     void returnsToTheGame_data();
     void returnsToTheGame();
     void menuExitAsksFirst();
+    void menuExitStopsTheInstallBetweenFiles();
+    void statusLineShowsOneTextAFrame();
 };
 
 void TestCardInstallWindow::opensOnTheCardSetFolderWithoutScanning() {
@@ -145,7 +138,7 @@ void TestCardInstallWindow::folderChangeClearsTheRows() {
     Fixture f(12);
     f.open(f.sets);
     f.form->Check1[1]->click();
-    f.open(f.game);
+    f.open(f.gameFolder);
     QCOMPARE(f.form->CardSetCount, 0);
     QCOMPARE(f.form->CardSetTicks[1], 0);
     QCOMPARE(f.rowTitles(), QStringList(10, QString()));
@@ -153,6 +146,27 @@ void TestCardInstallWindow::folderChangeClearsTheRows() {
     QVERIFY(!f.form->Check1[1]->isChecked());
     QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets());
     QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+}
+
+// A folder that cannot be read is one without card sets, not a click that does nothing.
+void TestCardInstallWindow::unreadableFolderClearsTheRows() {
+    Fixture f(12);
+    const QString locked = f.sets + "/locked";
+    QVERIFY(QDir(f.sets).mkdir("locked"));
+    writeFile(locked + "/x.plc", "name: X\r\nprefix: x\r\n");
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    f.open(f.sets);
+    {
+        testing::WithoutRootPowers powers;
+        f.open(locked);
+    }
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(f.form->Dir1->path(), locked);
+    QCOMPARE(f.form->CardSetCount, 0);
+    QCOMPARE(f.rowTitles(), QStringList(10, QString()));
+    QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
+    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets());
 }
 
 void TestCardInstallWindow::driveChangeFollowsTheInstallFolder_data() {
@@ -176,7 +190,7 @@ void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
     QFETCH(QString, layout);
     QFETCH(QString, folder);
     Fixture f;
-    const QString drive = f.dir.filePath("drive");
+    const QString drive = f.folder.filePath("drive");
     if (layout != "missing") {
         QVERIFY(QDir().mkpath(drive + "/" + layout));
         writeFile(drive + "/" + layout + "/x.plc", "name: X\r\nprefix: x\r\n");
@@ -216,10 +230,10 @@ void TestCardInstallWindow::installsTheTickedCardSets() {
     f.form->cmdInstall->click();
 
     QVERIFY(f.messages.entries.isEmpty());
-    QVERIFY(QFile::exists(f.game + "/s01a.gif"));
-    QVERIFY(QFile::exists(f.game + "/s12a.gif"));
-    QVERIFY(!QFile::exists(f.game + "/s02a.gif"));
-    QFile ini(f.game + "/pairlo.ini");
+    QVERIFY(QFile::exists(f.gameFolder + "/s01a.gif"));
+    QVERIFY(QFile::exists(f.gameFolder + "/s12a.gif"));
+    QVERIFY(!QFile::exists(f.gameFolder + "/s02a.gif"));
+    QFile ini(f.gameFolder + "/pairlo.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n\"category=Set 01.s01\"\r\n"
                                        "\"category=Set 12.s12\"\r\n"));
@@ -273,7 +287,7 @@ void TestCardInstallWindow::returnsToTheGame() {
     f.launcher.succeed = starts;
     f.form->cmdReturn_Click();
     QCOMPARE(f.launcher.starts.size(), 1);
-    QCOMPARE(f.launcher.starts[0].program, f.game + "/pairlo-game");
+    QCOMPARE(f.launcher.starts[0].program, f.gameFolder + "/pairlo-game");
     QCOMPARE(f.launcher.starts[0].arguments, QStringList());
     QCOMPARE(f.windows.isOpen("frmCardInstall"), !starts);
     QCOMPARE(f.messages.texts().size(), starts ? 0 : 1);
@@ -293,6 +307,49 @@ void TestCardInstallWindow::menuExitAsksFirst() {
     QVERIFY(f.messages.entries[0].question);
     f.form->mnuExit->trigger();
     QVERIFY(!f.windows.isOpen("frmCardInstall"));
+}
+
+void TestCardInstallWindow::menuExitStopsTheInstallBetweenFiles() {
+    Fixture f(12);
+    f.open(f.sets);
+    for (int k = 1; k <= f.form->CardSetCount; ++k)
+        f.form->CardSetTicks[k] = 1;
+    f.messages.scriptAnswers({true});
+    // The player chooses Exit while the first picture is being copied.
+    QTimer::singleShot(0, f.form, [&f] { f.form->mnuExit->trigger(); });
+    f.form->cmdInstall->click();
+
+    QVERIFY(!f.windows.isOpen("frmCardInstall"));
+    QCOMPARE(QDir(f.gameFolder).entryList({"*.gif"}), QStringList{"s01a.gif"});
+    QFile ini(f.path("pairlo.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n"));
+}
+
+void TestCardInstallWindow::statusLineShowsOneTextAFrame() {
+    QLabel label;
+    ManualTimerHost timers;
+    StatusLine status(label, timers, 16);
+    status.show("first");
+    QCOMPARE(label.text(), QString("first"));
+    status.show("second");
+    status.show("third");
+    QCOMPARE(label.text(), QString("first"));
+    timers.advance(16);
+    QCOMPARE(label.text(), QString("third"));
+    // A frame without a new text ends the pacing: the next text comes up at once.
+    timers.advance(16);
+    QVERIFY(!timers.hasArmedTimers());
+    status.show("fourth");
+    QCOMPARE(label.text(), QString("fourth"));
+    status.show("last");
+    status.flush();
+    QCOMPARE(label.text(), QString("last"));
+    QVERIFY(!timers.hasArmedTimers());
+
+    QCOMPARE(frameIntervalMs(60), 17);
+    QCOMPARE(frameIntervalMs(144), 7);
+    QCOMPARE(frameIntervalMs(0), 17);
 }
 
 QTEST_MAIN(TestCardInstallWindow)

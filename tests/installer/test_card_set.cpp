@@ -1,10 +1,13 @@
 // Card set files and the scan of a folder for them.
 #include "card_set.h"
+#include "robustness/file_faults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace pairlo;
 
@@ -156,7 +159,8 @@ void TestCardSet::scanReports() {
     }
     if (fixture == "unreadable") {
         writeFile(dir.filePath("a.plc"), cardSetFile(1));
-        QVERIFY(QFile::link(dir.filePath("nowhere"), dir.filePath("b.plc")));
+        writeFile(dir.filePath("b.plc"), cardSetFile(2));
+        QVERIFY(QFile::setPermissions(dir.filePath("b.plc"), {}));
         writeFile(dir.filePath("c.plc"), cardSetFile(3));
     }
     if (fixture == "overfull")
@@ -166,7 +170,11 @@ void TestCardSet::scanReports() {
     if (fixture == "missing")
         folder = dir.filePath("gone");
 
+    std::optional<testing::WithoutRootPowers> powers;
+    if (fixture == "unreadable")
+        powers.emplace();
     const ScanResult result = scanCardSets(folder);
+    powers.reset();
     QTEST(int(result.sets.size()), "count");
     QTEST(scanStatus(result), "status");
     if (fixture == "overfull")

@@ -1,13 +1,17 @@
 // Installing card sets: the category file merge and the copying into the game folder.
 #include "install.h"
 #include "messages.h"
+#include "robustness/file_faults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace pairlo;
+using namespace pairlo::testing;
 
 Q_DECLARE_METATYPE(QList<pairlo::CardSet>)
 
@@ -64,11 +68,15 @@ class TestInstall : public QObject {
 private slots:
     void mergesStatements_data();
     void mergesStatements();
+    void rewritesOnlyTheStatementsItReplaces_data();
+    void rewritesOnlyTheStatementsItReplaces();
     void copiesPicturesAndRewritesCategoryFile();
     void failuresEndTheRun_data();
     void failuresEndTheRun();
     void sameFolderOnlyUpdatesCategoryFile_data();
     void sameFolderOnlyUpdatesCategoryFile();
+    void foldersDifferingInLetterCaseAreTwo();
+    void writesTheCategoryFileInPlaceInAReadOnlyGameFolder();
     void stopsAfterTheCurrentPicture();
 };
 
@@ -97,6 +105,16 @@ void TestInstall::mergesStatements_data() {
         << QStringList{"category=A.farm", "category=C.farm"};
     QTest::newRow("same prefix twice: one statement, later name")
         << QStringList{} << QList<CardSet>{{"A", "p"}, {"B", "P"}} << QStringList{"category=B.P"};
+    QTest::newRow("full stops taken out of the name")
+        << QStringList{} << QList<CardSet>{{"Mr. Shapes", "shap"}}
+        << QStringList{"category=Mr Shapes.shap"};
+    QTest::newRow("statement with a full stop in its name found by its last prefix")
+        << QStringList{"category=Mr. Shapes.shap", "category=Sea.sea"}
+        << QList<CardSet>{{"Mr. Shapes", "SHAP"}}
+        << QStringList{"category=Mr Shapes.SHAP", "category=Sea.sea"};
+    QTest::newRow("prefix after the first full stop goes before the last")
+        << QStringList{"category=A.x.y", "category=B.y"} << QList<CardSet>{{"C", "y"}}
+        << QStringList{"category=A.x.y", "category=C.y"};
     QTest::newRow("other items kept")
         << QStringList{"", "setting=farm", "category=farm", "categoryfarm.farm"}
         << QList<CardSet>{{"Farm", "farm"}}
@@ -110,8 +128,42 @@ void TestInstall::mergesStatements() {
     QTEST(mergeStatements(entries, sets), "expected");
 }
 
+void TestInstall::rewritesOnlyTheStatementsItReplaces_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QList<CardSet>>("sets");
+    QTest::addColumn<QByteArray>("after");
+    const QList<CardSet> birds{{"Birds", "bird"}};
+    const QByteArray added = "\"category=Birds.bird\"\r\n";
+    QTest::newRow("two statements on one line")
+        << QByteArray("\"category=Farm.farm\" \"category=Sea.sea\"\r\n") << birds
+        << "\"category=Farm.farm\" \"category=Sea.sea\"\r\n" + added;
+    QTest::newRow("a line missing its closing quote")
+        << QByteArray("\"category=Farm.farm\r\n\"category=Sea.sea\"\r\n") << birds
+        << "\"category=Farm.farm\r\n\"category=Sea.sea\"\r\n" + added;
+    QTest::newRow("comments, bare items, commas and line ends of every kind")
+        << QByteArray("; mine\ncategory=Farm.farm,category=Sea.sea\r\rcat\xe9gorie\r\n") << birds
+        << "; mine\ncategory=Farm.farm,category=Sea.sea\r\rcat\xe9gorie\r\n" + added;
+    QTest::newRow("replaced in place, the rest of its line kept")
+        << QByteArray("category=Old.bird,  \"category=Sea.sea\"\n\"category=Old.BIRD\" x\n")
+        << birds
+        << QByteArray("category=Old.bird,  \"category=Sea.sea\"\n\"category=Birds.bird\" x\n");
+    QTest::newRow("no line end at the end")
+        << QByteArray("\"category=Sea.sea\"") << birds << "\"category=Sea.sea\"\r\n" + added;
+    QTest::newRow("a quote left open at the end")
+        << QByteArray("\"category=Sea.sea") << birds << "\"category=Sea.sea\"\r\n" + added;
+    QTest::newRow("empty file") << QByteArray() << birds << added;
+}
+
+void TestInstall::rewritesOnlyTheStatementsItReplaces() {
+    QFETCH(QByteArray, before);
+    QFETCH(QList<CardSet>, sets);
+    QTEST(rewriteCategoryFile(before, sets), "after");
+}
+
 void TestInstall::copiesPicturesAndRewritesCategoryFile() {
     Fixture f;
+    // The game would count a picture twice under two letter cases.
+    writeFile(f.game + "/FARMB.GIF", "old farm b");
     const auto outcome = f.install({{"Farm", "farm"}, {"Hidden", "0hid"}, {"Nothing", "zzz"}});
     QCOMPARE(outcome, InstallOutcome::Completed);
     QVERIFY(f.messages.entries.isEmpty());
@@ -119,12 +171,14 @@ void TestInstall::copiesPicturesAndRewritesCategoryFile() {
     QCOMPARE(fileBytes(f.game + "/farmb.gif"), QByteArray("new farm b"));
     QCOMPARE(fileBytes(f.game + "/hidx.gif"), QByteArray("hidden x"));
     QCOMPARE(fileBytes(f.game + "/farmz.gif"), QByteArray("old farm z"));
+    QVERIFY(!QFile::exists(f.game + "/FARMB.GIF"));
     QVERIFY(!QFile::exists(f.game + "/sea1.gif"));
     QCOMPARE(f.filesCopied, 3);
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
              QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"
                         "\"category=Hidden.0hid\"\r\n\"category=Nothing.zzz\"\r\n"));
     const QStringList expected{"Deleting Existing " + f.game + "/farma.gif",
+                               "Deleting Existing " + f.game + "/FARMB.GIF",
                                "Copying " + f.source + "/farma.gif   to   " + f.game + "/farma.gif",
                                "Copying " + f.source + "/farmb.gif   to   " + f.game + "/farmb.gif",
                                "Copying " + f.source + "/hidx.gif   to   " + f.game + "/hidx.gif",
@@ -144,6 +198,8 @@ void TestInstall::failuresEndTheRun_data() {
     QTest::newRow("missing category file")
         << "noini" << installText::CopyError() << QByteArray("<missing>");
     QTest::newRow("source folder gone") << "nosource" << installText::CopyError() << OldIni;
+    // Read after the scan, when the folder could still be listed.
+    QTest::newRow("source folder unreadable") << "unreadable" << installText::CopyError() << OldIni;
 }
 
 void TestInstall::failuresEndTheRun() {
@@ -160,6 +216,11 @@ void TestInstall::failuresEndTheRun() {
         QVERIFY(QFile::remove(f.game + "/pairlo.ini"));
     if (fault == "nosource")
         QVERIFY(QDir(f.source).removeRecursively());
+    if (fault == "unreadable")
+        QVERIFY(QFile::setPermissions(f.source, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    std::optional<WithoutRootPowers> powers;
+    if (fault == "unreadable")
+        powers.emplace();
 
     QVERIFY(f.install({{"Farm", "farm"}}) != InstallOutcome::Completed);
     QCOMPARE(f.messages.texts(), QStringList{message});
@@ -167,21 +228,29 @@ void TestInstall::failuresEndTheRun() {
     QCOMPARE(f.messages.entries[0].icon, MessageIcon::Error);
     QTEST(fileBytes(f.game + "/pairlo.ini"), "iniAfter");
     QVERIFY(!f.statuses.contains(installText::CopiedAndUpdated()));
+    powers.reset();
+    QFile::setPermissions(f.source,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestInstall::sameFolderOnlyUpdatesCategoryFile_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("same path in other letter case") << "case";
     QTest::newRow("folder reached through a link") << "link";
+    QTest::newRow("folder reached through a bind mount") << "mount";
 }
 
 void TestInstall::sameFolderOnlyUpdatesCategoryFile() {
     QFETCH(QString, how);
     Fixture f;
-    QString from = f.game.left(f.game.size() - 4) + "GAME";
+    const QString from = f.dir.filePath("view");
+    std::optional<BindMount> mount;
     if (how == "link") {
-        from = f.dir.filePath("link");
         QVERIFY(QFile::link(f.game, from));
+    } else {
+        QVERIFY(QDir(f.dir.path()).mkdir("view"));
+        mount.emplace(f.game, from);
+        if (!mount->mounted)
+            QSKIP(qPrintable("bind mounts are not permitted here: " + mount->reason));
     }
     QCOMPARE(f.install({{"Farm", "farm"}}, from), InstallOutcome::Completed);
     QCOMPARE(f.messages.texts(), QStringList{installText::SameFolder()});
@@ -191,6 +260,31 @@ void TestInstall::sameFolderOnlyUpdatesCategoryFile() {
     QCOMPARE(f.statuses, (QStringList{installText::DoneCopying(), installText::UpdatedOnly()}));
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
              QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"));
+}
+
+void TestInstall::foldersDifferingInLetterCaseAreTwo() {
+    Fixture f;
+    const QString other = f.dir.filePath("GAME");
+    QVERIFY(QDir(f.dir.path()).mkdir("GAME"));
+    writeFile(other + "/farma.gif", "farm a of GAME");
+    QCOMPARE(f.install({{"Farm", "farm"}}, other), InstallOutcome::Completed);
+    QVERIFY(f.messages.entries.isEmpty());
+    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("farm a of GAME"));
+    QCOMPARE(fileBytes(other + "/farma.gif"), QByteArray("farm a of GAME"));
+}
+
+void TestInstall::writesTheCategoryFileInPlaceInAReadOnlyGameFolder() {
+    Fixture f;
+    QVERIFY(QFile::setPermissions(f.game, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        WithoutRootPowers powers;
+        // A set with no pictures: nothing to copy into the folder, only the statement to write.
+        QCOMPARE(f.install({{"Nothing", "zzz"}}), InstallOutcome::Completed);
+    }
+    QVERIFY(QFile::setPermissions(f.game, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner));
+    QVERIFY(f.messages.entries.isEmpty());
+    QCOMPARE(fileBytes(f.game + "/pairlo.ini"), OldIni + "\"category=Nothing.zzz\"\r\n");
 }
 
 void TestInstall::stopsAfterTheCurrentPicture() {

@@ -1,10 +1,10 @@
 // The game's category reader accepts every statement the installer writes, and finds the
 // pictures the installer copied under the prefix it registered.
+#include "core/category_statements.h"
 #include "folder_search.h"
 #include "install.h"
 #include "items.h"
 #include "messages.h"
-#include "setup/categories.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 // Wildcard folder search: case, `?`, `*`, hidden names, folders and patterns with separators.
 #include "folder_search.h"
+#include "robustness/file_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,10 @@ void FolderSearchTest::initTestCase() {
     }
     QVERIFY(QDir(dir.path()).mkdir("anim99.gif"));
     QVERIFY(QDir(dir.path()).mkdir(".hidden.gif"));
+    // Opening a pipe would wait for ever; a dangling link opens nothing; a link to a file is one.
+    QVERIFY(testing::makeFifo(dir.filePath("anim50.gif")));
+    QVERIFY(QFile::link(dir.filePath("gone.gif"), dir.filePath("anim60.gif")));
+    QVERIFY(QFile::link(dir.filePath("anim01.gif"), dir.filePath("anim70.gif")));
 }
 
 void FolderSearchTest::matches_data() {
@@ -69,8 +74,9 @@ void FolderSearchTest::matches() {
 void FolderSearchTest::findsNames_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("sorted without regard to case, folders count, dot-names left out")
-        << "anim*.gif" << QStringList{"anim01.gif", "ANIM02.GIF", "anim10.gif", "anim99.gif"};
+    QTest::newRow("sorted without regard to case; folders and links count, no special files")
+        << "anim*.gif"
+        << QStringList{"anim01.gif", "ANIM02.GIF", "anim10.gif", "anim70.gif", "anim99.gif"};
     QTest::newRow("covers") << "blank*.gif" << QStringList{"blank1.gif", "Blank2.gif"};
     QTest::newRow("question mark") << "?.gif" << QStringList{"b.gif"};
     QTest::newRow("slash never leaves the folder") << "../*" << QStringList{};
@@ -86,13 +92,27 @@ void FolderSearchTest::findsNames() {
 
 void FolderSearchTest::countStopsAtLimit() {
     QCOMPARE(countNames(dir.path(), "*.gif", 2), 2);
-    QCOMPARE(countNames(dir.path(), "anim*.gif", 100), 4);
+    QCOMPARE(countNames(dir.path(), "anim*.gif", 100), 5);
     QCOMPARE(countNames(dir.path(), "*.gif", 0), 0);
-    QCOMPARE(findNames(dir.path(), "anim*.gif", EntryKinds::FilesOnly).size(), 3);
+    QCOMPARE(findNames(dir.path(), "anim*.gif", EntryKinds::FilesOnly).size(), 4);
 }
 
 void FolderSearchTest::missingFolderFindsNothing() {
     QVERIFY(findNames(dir.filePath("nowhere"), "*").isEmpty());
+    // Only listNames tells a folder that cannot be listed from one without matches.
+    QStringList names{"stale"};
+    QVERIFY(!listNames(dir.filePath("nowhere"), "*", EntryKinds::FilesOnly, names));
+    QVERIFY(!listNames(dir.filePath("anim01.gif"), "*", EntryKinds::FilesOnly, names));
+    QVERIFY(listNames(dir.path(), "blank*.gif", EntryKinds::FilesOnly, names));
+    QCOMPARE(names, (QStringList{"blank1.gif", "Blank2.gif"}));
+    QTemporaryDir locked;
+    QVERIFY(QFile::setPermissions(locked.path(), QFileDevice::ExeOwner));
+    {
+        testing::WithoutRootPowers powers;
+        QVERIFY(!listNames(locked.path(), "*", EntryKinds::FilesOnly, names));
+    }
+    QFile::setPermissions(locked.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(gamePath("/games/Pair lo", "\\pairlo.cfg"), QString("/games/Pair lo/pairlo.cfg"));
 }
 

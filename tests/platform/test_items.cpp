@@ -1,6 +1,8 @@
 // Reading and writing the item syntax of the text files, and replacing files atomically.
 #include "items.h"
+#include "robustness/file_faults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,7 @@ private slots:
     void writtenItemsReadBackUnchanged();
     void replaceKeepsOldFileWhenItCannotWrite();
     void replaceWritesNewContent();
+    void replaceWritesInPlaceInAReadOnlyFolder();
     void readRefusesWhatIsNotAFile();
 };
 
@@ -65,6 +68,17 @@ void ItemsTest::decodesText_data() {
     QTest::newRow("truncated utf-8 at end") << QByteArray("a\xC3") << QString::fromUtf8("aÃ");
     QTest::newRow("overlong encoding is not utf-8")
         << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+    QTest::newRow("utf-8 mark dropped")
+        << QByteArray("\xEF\xBB\xBF\"a\xC3\xA9\"") << QString::fromUtf8("\"aé\"");
+    QTest::newRow("utf-16 little-endian by its mark")
+        << QByteArray("\xFF\xFE\"\0a\0\xE9\0\x3D\xD8\x00\xDE", 12) << QString::fromUtf8("\"aé😀");
+    QTest::newRow("utf-16 big-endian by its mark")
+        << QByteArray("\xFE\xFF\0\"\0a\0\xE9", 8) << QString::fromUtf8("\"aé");
+    QTest::newRow("utf-16 half pair and odd byte replaced") << QByteArray("\xFF\xFE"
+                                                                          "a\0\x3D\xD8"
+                                                                          "b\0c",
+                                                                          9)
+                                                            << QString::fromUtf8("a\uFFFDb\uFFFD");
 }
 
 void ItemsTest::decodesText() {
@@ -91,6 +105,29 @@ void ItemsTest::replaceWritesNewContent() {
     QByteArray bytes;
     QVERIFY(readFileBytes(path, bytes));
     QCOMPARE(bytes, QByteArray("two"));
+}
+
+// A writable file in a folder that takes no temporary file: written in place, and when that
+// write fails half way (a full disk), put back as it was.
+void ItemsTest::replaceWritesInPlaceInAReadOnlyFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pairlo.cfg");
+    QVERIFY(replaceFile(path, "old"));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QByteArray bytes;
+    {
+        testing::WithoutRootPowers powers;
+        QVERIFY(replaceFile(path, "new"));
+        QVERIFY(readFileBytes(path, bytes));
+        QCOMPARE(bytes, QByteArray("new"));
+        testing::FullDisk full(1024);
+        QVERIFY(!replaceFile(path, QByteArray(64 * 1024, 'x')));
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    QVERIFY(readFileBytes(path, bytes));
+    QCOMPARE(bytes, QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"pairlo.cfg"});
 }
 
 void ItemsTest::replaceKeepsOldFileWhenItCannotWrite() {

@@ -8,9 +8,12 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace pairlo;
 
@@ -57,10 +60,7 @@ public:
 class ServicesTest : public QObject {
     Q_OBJECT
 private slots:
-    void qtDeviceReportsResults();
-    void qtDevicePlaysOneSoundAtATime();
-    void deferredDeviceHoldsTheLatestRequest_data();
-    void deferredDeviceHoldsTheLatestRequest();
+    void deviceWithoutServerIsSilentAndSaysSoOnce();
     void recordingDeviceHonoursNoStop();
     void pickIsUniformAndInRange();
     void sameSeedSameDraws();
@@ -69,77 +69,35 @@ private slots:
     void endProgramClosesWithoutUnload();
 };
 
-void ServicesTest::qtDeviceReportsResults() {
+// Without a sound server every sound is silent; the device says so once, not once a sound.
+void ServicesTest::deviceWithoutServerIsSilentAndSaysSoOnce() {
     QTemporaryDir dir;
-    QtSoundDevice device;
-    QVERIFY(!device.playSound(dir.filePath("missing.wav"), SND_ASYNC | SND_NODEFAULT));
-    QFile bad(dir.filePath("bad.wav"));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("not a wave");
-    bad.close();
-    device.playSound(dir.filePath("bad.wav"), SND_ASYNC | SND_NODEFAULT); // silent, no crash
-    QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
-    QVERIFY(!device.isPlaying());
-}
-
-void ServicesTest::qtDevicePlaysOneSoundAtATime() {
-    QTemporaryDir dir;
-    writeWave(dir.filePath("one.wav"), 400);
-    writeWave(dir.filePath("two.wav"), 400);
-    QtSoundDevice device;
-    QVERIFY(device.playSound(dir.filePath("one.wav"), SND_ASYNC | SND_NODEFAULT));
-    QCOMPARE(device.playingPath(), dir.filePath("one.wav"));
-    QVERIFY(device.playSound(dir.filePath("two.wav"), SND_ASYNC | SND_NODEFAULT));
-    QCOMPARE(device.playingPath(), dir.filePath("two.wav"));
-    QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
-    QVERIFY(device.playingPath().isEmpty());
-    QVERIFY(!device.isPlaying());
-}
-
-// Before start() a deferred device answers as if its latest request were playing; start() plays it.
-void ServicesTest::deferredDeviceHoldsTheLatestRequest_data() {
-    QTest::addColumn<QStringList>("requests"); // file names; "" stops, "!" prefix means NOSTOP
-    QTest::addColumn<QList<bool>>("answers");
-    QTest::addColumn<QString>("heldAtStart");
-    QTest::newRow("a later sound replaces the held one")
-        << QStringList{"one.wav", "two.wav"} << QList<bool>{true, true} << "two.wav";
-    QTest::newRow("stopping drops the held sound")
-        << QStringList{"one.wav", ""} << QList<bool>{true, true} << "";
-    QTest::newRow("a missing file is refused and drops the held sound")
-        << QStringList{"one.wav", "missing.wav"} << QList<bool>{true, false} << "";
-    QTest::newRow("no-stop gives way to a held sound")
-        << QStringList{"one.wav", "!two.wav"} << QList<bool>{true, false} << "one.wav";
-    QTest::newRow("no-stop plays when nothing is held")
-        << QStringList{"!two.wav"} << QList<bool>{true} << "two.wav";
-}
-
-void ServicesTest::deferredDeviceHoldsTheLatestRequest() {
-    QFETCH(QStringList, requests);
-    QFETCH(QList<bool>, answers);
-    QFETCH(QString, heldAtStart);
-    QTemporaryDir dir;
-    writeWave(dir.filePath("one.wav"), 400);
-    writeWave(dir.filePath("two.wav"), 400);
-    QtSoundDevice device(QtSoundDevice::Start::Deferred);
-    for (int i = 0; i < requests.size(); ++i) {
-        QString name = requests[i];
-        std::uint32_t flags = SND_ASYNC | SND_NODEFAULT;
-        if (name.startsWith('!')) {
-            name.remove(0, 1);
-            flags |= SND_NOSTOP;
+    writeWave(dir.filePath("one.wav"), 100);
+    qputenv("PULSE_SERVER", QFile::encodeName("unix:" + dir.filePath("no-server")));
+    QTemporaryFile log;
+    QVERIFY(log.open());
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    dup2(log.handle(), STDERR_FILENO);
+    {
+        QtSoundDevice device;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(device.playSound(dir.filePath("one.wav"), SND_ASYNC | SND_NODEFAULT));
+            QVERIFY(!device.playSound(dir.filePath("missing.wav"), SND_ASYNC | SND_NODEFAULT));
+            QTest::qWait(20);
         }
-        QCOMPARE(device.playSound(name.isEmpty() ? QString() : dir.filePath(name), flags),
-                 answers[i]);
+        QTRY_VERIFY(!device.isPlaying());
+        QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
     }
-    const QString expected = heldAtStart.isEmpty() ? QString() : dir.filePath(heldAtStart);
-    QCOMPARE(device.playingPath(), expected);
-    QCOMPARE(device.isPlaying(), !expected.isEmpty());
-    device.start();
-    QVERIFY(device.hasBackend());
-    // The held sound is handed to the backend, which now owns what is playing.
-    QCOMPARE(device.playingPath(), expected);
-    QVERIFY(device.playSound(QString(), SND_ASYNC | SND_NODEFAULT));
-    QVERIFY(device.playingPath().isEmpty());
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    qunsetenv("PULSE_SERVER");
+    QFile written(log.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("no sound server"), qPrintable(lines.first()));
 }
 
 void ServicesTest::recordingDeviceHonoursNoStop() {

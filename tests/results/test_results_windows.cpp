@@ -1,5 +1,7 @@
 // The three results windows: what they show from the shared state, their sound, and how they end.
 #include "game_context.h"
+#include "results/help_commands.h"
+#include "fake_game.h"
 #include "results/one_stat_form.h"
 #include "results/stats_form.h"
 #include "results/timed_game_form.h"
@@ -7,12 +9,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include <memory>
 
 using namespace pairlo;
+using namespace pairlo::testing;
 
 namespace {
 
@@ -26,28 +27,11 @@ public:
     GameContext& context;
 };
 
-struct Game {
-    QTemporaryDir folder;
-    ManualTimerHost timers;
-    RecordingSoundDevice sound;
-    RecordingMessages messages;
-    RecordingLauncher launcher;
-    FixedScreenMetrics screen{1280};
-    Random random{7};
-    Platform platform{folder.path(), timers, sound, messages, launcher, screen, random};
-    GameState state;
-    WindowRegistry windows;
-    GameContext context{state, platform, windows};
-
+struct Game : FakeGame {
     Game() {
         registerGameWindows(context);
         windows.registerFactory(QStringLiteral("IntroForm"),
                                 [this] { return new SetupStandIn(context); });
-    }
-    ~Game() {
-        for (const QString& name : windows.openNames())
-            windows.close(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void onePlayer(const QString& name, int pairs, int found, int missesPerCard) {
@@ -76,10 +60,13 @@ private slots:
     void timedResults();
     void winSoundUntilClosed_data();
     void winSoundUntilClosed();
+    void recordLineMovesNothing_data();
+    void recordLineMovesNothing();
     void endingCommands_data();
     void endingCommands();
     void helpMenu_data();
     void helpMenu();
+    void helpCommandsWithTheFileMissing();
 };
 
 void ResultsWindowsTest::rankingRows_data() {
@@ -212,6 +199,51 @@ void ResultsWindowsTest::winSoundUntilClosed() {
     QVERIFY(game.windows.openNames().isEmpty());
 }
 
+void ResultsWindowsTest::recordLineMovesNothing_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("players");
+    QTest::newRow("four players") << "StatsForm" << 4;
+    QTest::newRow("one player") << "OneStatForm" << 1;
+    QTest::newRow("timed game, cleared") << "TimedGameForm" << 1;
+}
+
+// A new best adds its line where nothing is drawn, and leaves every other label where it was; with
+// no record the window is as it always was.
+void ResultsWindowsTest::recordLineMovesNothing() {
+    QFETCH(QString, window);
+    QFETCH(int, players);
+    auto places = [&](bool record, QString* recordText, QRect* recordPlace) {
+        Game game;
+        game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
+        game.state.TimeLimitSeconds = 60;
+        game.state.Players.clear();
+        for (int p = 1; p <= players; ++p)
+            game.state.Players.append(
+                {QStringLiteral("Player with a rather long name %1").arg(p), p == 1 ? 10 : 0});
+        game.state.NewRecord = record;
+        Form* form = game.windows.show(window);
+        QList<QPair<QString, QRect>> shownPlaces;
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->objectName() != QStringLiteral("labRecord") &&
+                (qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget)))
+                shownPlaces.append({widget->objectName(), widget->geometry()});
+        }
+        auto* line = form->findChild<QLabel*>(QStringLiteral("labRecord"));
+        *recordText = line && line->isVisible() ? line->text() : QString();
+        *recordPlace = line ? line->geometry() : QRect();
+        return shownPlaces;
+    };
+    QString without, with;
+    QRect unused, line;
+    const auto before = places(false, &without, &unused);
+    const auto after = places(true, &with, &line);
+    QVERIFY(without.isEmpty());
+    QCOMPARE(with, QStringLiteral("New best for 20 cards!"));
+    QCOMPARE(after, before);
+    for (const auto& [name, place] : after)
+        QVERIFY2(!place.intersects(line), qPrintable(name));
+}
+
 void ResultsWindowsTest::endingCommands_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("command");
@@ -259,6 +291,9 @@ void ResultsWindowsTest::helpMenu() {
     QFETCH(QString, window);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
+    QFile instructions(game.folder.filePath(QStringLiteral("pairlo.txt")));
+    QVERIFY(instructions.open(QIODevice::WriteOnly));
+    instructions.close();
     Form* form = game.windows.show(window);
     QVERIFY(form);
     auto* howTo = form->findChild<QAction*>(QStringLiteral("mnuHowTo"));
@@ -268,6 +303,26 @@ void ResultsWindowsTest::helpMenu() {
     form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(game.windows.isOpen(QStringLiteral("HelpAbout")));
     QVERIFY(game.windows.isOpen(window));
+}
+
+// Without its file the editor would open nothing, and the message would blame the editor.
+void ResultsWindowsTest::helpCommandsWithTheFileMissing() {
+    Game game;
+    const QString instructions = game.folder.filePath(QStringLiteral("pairlo.txt"));
+    const QString categories = game.folder.filePath(QStringLiteral("pairlo.ini"));
+    HowToPlay(game.context);
+    QCOMPARE(game.messages.texts(),
+             QStringList{"PAIRLO.TXT is missing from the game folder (" + instructions + ")."});
+    QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
+    QVERIFY(game.launcher.opened.isEmpty());
+
+    // The category file is made, empty, for the player to write the first category in.
+    EditIni(game.context);
+    QCOMPARE(game.messages.texts().size(), 2);
+    QCOMPARE(game.messages.entries[1].icon, MessageIcon::Information);
+    QCOMPARE(game.launcher.opened, QStringList{categories});
+    QVERIFY(QFileInfo(categories).isFile());
+    QCOMPARE(QFileInfo(categories).size(), 0);
 }
 
 QTEST_MAIN(ResultsWindowsTest)

@@ -1,6 +1,7 @@
 // Spoilt, odd and oversized files of every kind the two programs read: each gives its message or
 // plays on, within bounded time, without a crash, and the settings and categories stay whole.
 #include "e2e/whole_game.h"
+#include "robustness/file_faults.h"
 
 #include "card_set.h"
 #include "frm_card_install.h"
@@ -9,10 +10,9 @@
 #include "sound.h"
 
 #include <QElapsedTimer>
+#include <QStringEncoder>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace pairlo;
 using namespace pairlo::testing;
@@ -21,13 +21,16 @@ namespace {
 
 // What is done to the files that match a row's pattern.
 enum class Spoil {
-    Bytes,      // replaced by the row's bytes
-    Truncate,   // cut to half its length
-    Folder,     // replaced by a folder of the same name
-    Missing,    // deleted
-    Unreadable, // no permissions at all (only meaningful when not running as root)
-    ReadOnly,   // left as it is, made read-only
-    FullDisk,   // replaced by the row's bytes; writing a file beyond 16 kB fails meanwhile
+    Bytes,          // replaced by the row's bytes
+    Truncate,       // cut to half its length
+    Folder,         // replaced by a folder of the same name
+    Missing,        // deleted
+    Unreadable,     // no permissions at all
+    ReadOnly,       // left as it is, made read-only
+    FullDisk,       // replaced by the row's bytes; writing a file beyond 16 kB fails meanwhile
+    Pipe,           // replaced by a named pipe that nobody writes to
+    Dangling,       // replaced by a link to nothing
+    ReadOnlyFolder, // left as it is, in a folder that takes no new files
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -36,11 +39,6 @@ constexpr qint64 HangGuardMs = 120'000;
 #else
 constexpr qint64 HangGuardMs = 10'000;
 #endif
-constexpr rlim_t FullDiskBytes = 16 * 1024;
-
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -73,6 +71,12 @@ QByteArray hugeLines(qsizetype bytes) {
 const QByteArray DefaultPreferences =
     writeItems({"catgy=0", "gsize=0", "inter=off", "timed=off", "gtime=1:00", "plyrs=1",
                 "plyr1=", "plyr2=", "plyr3=", "plyr4="});
+// The settings as an editor may save them: with a byte order mark, in UTF-8 or UTF-16.
+QByteArray withMark(QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(QString::fromUtf8("\"plyr1=Zoë\"\r\n\"catgy=0\"\r\n"));
+}
+
 const QByteArray MegabyteName = "plyr1=" + QByteArray(1 << 20, 'n');
 const QByteArray LongName = "plyr1=" + QByteArray(64 * 1024, 'n');
 
@@ -87,6 +91,16 @@ bool spoil(const QString& folder, const QString& pattern, Spoil how, const QByte
         case Spoil::Bytes:
         case Spoil::FullDisk:
             if (!writeAll(path, bytes))
+                return false;
+            break;
+        case Spoil::ReadOnlyFolder:
+            break;
+        case Spoil::Pipe:
+            if (!QFile::remove(path) || !makeFifo(path))
+                return false;
+            break;
+        case Spoil::Dangling:
+            if (!QFile::remove(path) || !QFile::link(path + ".gone", path))
                 return false;
             break;
         case Spoil::Truncate: {
@@ -116,20 +130,42 @@ bool spoil(const QString& folder, const QString& pattern, Spoil how, const QByte
     return true;
 }
 
-// Files beyond a small size cannot be written while it lives, as on a disk that is full.
-class FullDisk {
-public:
-    FullDisk() {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = FullDiskBytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
+// The pipes among the folder's files, for a PipeWatch.
+QList<QByteArray> pipesIn(const QString& folder) {
+    QList<QByteArray> pipes;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System)) {
+        struct stat status {};
+        const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+        if (::lstat(path.constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+            pipes.append(path);
     }
-    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+    return pipes;
+}
+
+// What a spoil needs while the program runs: root held to permissions, a folder that takes no
+// new files, a watch on pipes.
+class SpoilScope {
+public:
+    SpoilScope(const QString& folder, Spoil how) : folder(folder), how(how) {
+        if (how == Spoil::Unreadable || how == Spoil::ReadOnlyFolder)
+            powers.emplace();
+        if (how == Spoil::ReadOnlyFolder)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (how == Spoil::Pipe)
+            watch.emplace(pipesIn(folder));
+    }
+    ~SpoilScope() {
+        if (how == Spoil::ReadOnlyFolder)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+    }
+    bool readerWasStuck() const { return watch && watch->readerWasStuck(); }
 
 private:
-    rlimit saved{};
+    QString folder;
+    Spoil how;
+    std::optional<WithoutRootPowers> powers;
+    std::optional<PipeWatch> watch;
 };
 
 void addSpoilColumns() {
@@ -147,6 +183,8 @@ class BadInputTest : public QObject {
 private slots:
     void gameFiles_data();
     void gameFiles();
+    void coversThatAreNoFiles_data();
+    void coversThatAreNoFiles();
     void soundFiles_data();
     void soundFiles();
     void cardSetFiles_data();
@@ -155,6 +193,7 @@ private slots:
     void samplePictures();
     void installFailures_data();
     void installFailures();
+    void installPassesOverWhatIsNoPicture();
 };
 
 // The game from its start to the results of a one-player game on the Animals category.
@@ -197,11 +236,25 @@ void BadInputTest::gameFiles_data() {
         << "pairlo.cfg" << Spoil::Bytes
         << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n") << "" << true
         << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n");
+    // Read as the mark says, and saved again as UTF-8 without one.
+    for (const auto& [name, encoding] : {std::pair{"UTF-8", QStringConverter::Utf8},
+                                         std::pair{"UTF-16LE", QStringConverter::Utf16LE},
+                                         std::pair{"UTF-16BE", QStringConverter::Utf16BE}})
+        QTest::addRow("settings saved as %s with a mark", name)
+            << "pairlo.cfg" << Spoil::Bytes << withMark(encoding) << "" << true
+            << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n\"catgy=1\"\r\n");
     QTest::newRow("settings read-only")
-        << "pairlo.cfg" << Spoil::ReadOnly << none << notSaved << true << DefaultPreferences;
+        << "pairlo.cfg" << Spoil::ReadOnly << none
+        << "Your settings could not be saved in PAIRLO.CFG (the file is read-only). The game "
+           "starts all the same; the next setup shows the settings saved before."
+        << true << DefaultPreferences;
     QTest::newRow("settings on a full disk")
         << "pairlo.cfg" << Spoil::FullDisk << "\"" + LongName + "\"\r\n"
         << notSaved << true << "\"" + LongName + "\"\r\n";
+    // The folder takes no temporary file, so the file is written in place.
+    QTest::newRow("settings writable in a read-only folder")
+        << "pairlo.cfg" << Spoil::ReadOnlyFolder << none << "" << true
+        << QByteArray("\"catgy=1\"\r\n\"gsize=0\"\r\n");
 
     QTest::newRow("categories missing")
         << "pairlo.ini" << Spoil::Missing << none << iniGone << false << none;
@@ -238,6 +291,12 @@ void BadInputTest::gameFiles_data() {
         QTest::addRow("%s folders", qPrintable(what))
             << pattern << Spoil::Folder << none << "" << true << none;
     }
+    // Fourteen of the 24 animals: the ten left are just enough for the small board.
+    QTest::newRow("faces pipes") << "anim[b-m]*.gif" << Spoil::Pipe << none << "" << true << none;
+    QTest::newRow("faces dangling links")
+        << "anim[b-m]*.gif" << Spoil::Dangling << none << "" << true << none;
+    QTest::newRow("covers pipes but one")
+        << "blank[12].gif" << Spoil::Pipe << none << "" << true << none;
 }
 
 void BadInputTest::gameFiles() {
@@ -247,19 +306,27 @@ void BadInputTest::gameFiles() {
     QFETCH(QString, message);
     QFETCH(bool, plays);
     QFETCH(QByteArray, keptSettings);
-    if (how == Spoil::Unreadable && runningAsRoot())
-        QSKIP("root reads files without permissions; the folder rows stand in for this one");
 
     WholeGame game;
     QVERIFY(game.copied);
     QVERIFY(spoil(game.folder.path(), pattern, how, bytes));
     const QByteArray categoriesBefore = game.read("pairlo.ini");
     const QByteArray settingsBefore = game.read("pairlo.cfg");
+    std::optional<SpoilScope> scope(std::in_place, game.folder.path(), how);
     QElapsedTimer clock;
     clock.start();
 
     IntroForm* intro = game.start();
+    bool stuck = false;
+    // Root takes its powers back before the test reads the files.
+    auto endScope = [&] {
+        if (scope) {
+            stuck = scope->readerWasStuck();
+            scope.reset();
+        }
+    };
     if (!plays) {
+        endScope();
         QVERIFY(!intro);
         QVERIFY(game.windows.programEnded());
         QCOMPARE(game.messages.texts().value(0), message);
@@ -275,9 +342,16 @@ void BadInputTest::gameFiles() {
             QVERIFY(game.beginGame());
         }
         game.deal();
+        // Pipes and dangling links are never dealt.
+        for (int position = 1;
+             (how == Spoil::Pipe || how == Spoil::Dangling) && position <= game.state.CardCount();
+             ++position)
+            QVERIFY2(QFileInfo(game.path(game.board()->cardFace(position))).isFile(),
+                     qPrintable(game.board()->cardFace(position)));
         for (int pair = 0; pair < 10; ++pair)
             game.matchPair();
         WholeGame::flush();
+        endScope();
         QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
         const QString first = game.messages.texts().value(0);
         if (message.endsWith(u"..."))
@@ -296,8 +370,33 @@ void BadInputTest::gameFiles() {
         QCOMPARE(game.read("pairlo.ini"), categoriesBefore);
     if (message == u"No valid CATEGORY statements found in PAIRLO.INI.")
         QCOMPARE(game.launcher.starts.size(), 1);
+    QVERIFY(!stuck);
     QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
     QFile::setPermissions(game.path(pattern), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Card covers that are no pictures to open: the game says that it has none.
+void BadInputTest::coversThatAreNoFiles_data() {
+    addSpoilColumns();
+    QTest::newRow("dangling links") << "blank*.gif" << Spoil::Dangling << QByteArray();
+    QTest::newRow("pipes") << "blank*.gif" << Spoil::Pipe << QByteArray();
+}
+
+void BadInputTest::coversThatAreNoFiles() {
+    QFETCH(QString, pattern);
+    QFETCH(Spoil, how);
+    QFETCH(QByteArray, bytes);
+    WholeGame game;
+    QVERIFY(game.copied);
+    QVERIFY(spoil(game.folder.path(), pattern, how, bytes));
+    SpoilScope scope(game.folder.path(), how);
+    QVERIFY(game.start());
+    WholeGame::click(game.intro()->cmdBeginGame);
+    game.timers.advance(IntroForm::StartPauseMs);
+    WholeGame::flush();
+    QCOMPARE(game.messages.texts(), QStringList{"No card cover pics (BLANK*.gif) found."});
+    QVERIFY(game.windows.programEnded());
+    QVERIFY(!scope.readerWasStuck());
 }
 
 // The sound device with wave files that cannot be played: silence, at once.
@@ -360,6 +459,12 @@ void BadInputTest::cardSetFiles_data() {
         << "set.plc" << Spoil::Bytes
         << QByteArray("\"name: Foxes, red\r\nand grey\"\r\nprefix: fox\r\n") << "Found 1 Cardsets."
         << "Foxes, red\r\nand grey";
+    // The game would read the name up to its first full stop and the rest as the prefix.
+    QTest::newRow("a full stop in the name")
+        << "set.plc" << Spoil::Bytes << QByteArray("name: Mr. Shapes\r\nprefix: shap\r\n")
+        << "Found 1 Cardsets.  The game ends a name at its first full stop, so full stops are "
+           "taken out of names."
+        << "Mr. Shapes (installs as Mr Shapes)";
     QTest::newRow("a folder") << "set.plc" << Spoil::Folder << QByteArray()
                               << "No Cardset (.PLC) files found in this directory."
                               << "";
@@ -374,12 +479,11 @@ void BadInputTest::cardSetFiles() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, status);
     QFETCH(QString, firstTitle);
-    if (how == Spoil::Unreadable && runningAsRoot())
-        QSKIP("root reads files without permissions; the folder row stands in for this one");
     WholeGame game;
     QTemporaryDir source;
     QVERIFY(writeAll(source.filePath(pattern), "name: Foxes\r\nprefix: fox\r\n"));
     QVERIFY(spoil(source.path(), pattern, how, bytes));
+    SpoilScope scope(source.path(), how);
     frmCardInstall window(game.windows, game.platform);
     window.Form_Load();
     QElapsedTimer clock;
@@ -400,6 +504,8 @@ void BadInputTest::samplePictures_data() {
     QTest::newRow("truncated") << "fox.bmp" << Spoil::Truncate << QByteArray() << false;
     QTest::newRow("not a picture") << "fox.bmp" << Spoil::Bytes << binaryGarbage(4096) << true;
     QTest::newRow("a folder") << "fox.bmp" << Spoil::Folder << QByteArray() << true;
+    QTest::newRow("a pipe") << "fox.bmp" << Spoil::Pipe << QByteArray() << true;
+    QTest::newRow("a dangling link") << "fox.bmp" << Spoil::Dangling << QByteArray() << true;
 }
 
 void BadInputTest::samplePictures() {
@@ -414,6 +520,7 @@ void BadInputTest::samplePictures() {
     sample.fill(Qt::red);
     QVERIFY(sample.save(source.filePath(pattern), "BMP"));
     QVERIFY(spoil(source.path(), pattern, how, bytes));
+    SpoilScope scope(source.path(), how);
     frmCardInstall window(game.windows, game.platform);
     window.Form_Load();
     QVERIFY(window.Dir1->setPath(source.path()));
@@ -421,6 +528,7 @@ void BadInputTest::samplePictures() {
     const QPixmap shown = window.Image1->pixmap();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.toImage() == window.defaultSample().toImage(), builtIn);
+    QVERIFY(!scope.readerWasStuck());
 }
 
 // An install that cannot finish says so and leaves the category file as it was.
@@ -477,6 +585,35 @@ void BadInputTest::installFailures() {
     QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
     QFile::setPermissions(game.path("pairlo.ini"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Pipes and dangling links named like pictures, in the card set and in the game folder: the
+// install neither waits on them nor copies them, and the pictures around them are installed.
+void BadInputTest::installPassesOverWhatIsNoPicture() {
+    WholeGame game;
+    QVERIFY(game.copied);
+    QTemporaryDir source;
+    QVERIFY(writeAll(source.filePath("set.plc"), "name: Foxes\r\nprefix: fox\r\n"));
+    QVERIFY(QFile::copy(game.path("animfox.gif"), source.filePath("foxone.gif")));
+    QVERIFY(makeFifo(source.filePath("foxx99.gif")));
+    QVERIFY(QFile::link(source.filePath("gone"), source.filePath("foxgone.gif")));
+    QVERIFY(makeFifo(game.path("foxone.gif")));
+    PipeWatch watch({QFile::encodeName(source.filePath("foxx99.gif")),
+                     QFile::encodeName(game.path("foxone.gif"))});
+
+    frmCardInstall window(game.windows, game.platform);
+    window.Form_Load();
+    window.show();
+    QVERIFY(window.Dir1->setPath(source.path()));
+    WholeGame::click(window.Check1[1]);
+    WholeGame::click(window.cmdInstall);
+    QVERIFY(game.messages.texts().isEmpty());
+    QCOMPARE(window.StatusBar1->text(), installText::CopiedAndUpdated());
+    QVERIFY(QFileInfo(game.path("foxone.gif")).isFile());
+    QVERIFY(!QFileInfo::exists(game.path("foxx99.gif")));
+    QVERIFY(!QFileInfo(game.path("foxgone.gif")).isSymLink());
+    QVERIFY(game.read("pairlo.ini").endsWith("\"category=Foxes.fox\"\r\n"));
+    QVERIFY(!watch.readerWasStuck());
 }
 
 QTEST_MAIN(BadInputTest)

@@ -1,6 +1,7 @@
-// A process killed at random moments while it rewrites pairlo.cfg or pairlo.ini leaves the old or
-// the new file whole, never a mixture or a stump.
+// A process killed at random moments while it rewrites pairlo.cfg, pairlo.ini or the saved game
+// leaves the old or the new file whole, never a mixture or a stump.
 #include "items.h"
+#include "core/saved_game.h"
 
 #include <QDir>
 #include <QProcess>
@@ -32,21 +33,26 @@ private slots:
 
 void CrashSafeWritesTest::killedWriterLeavesAWholeFile_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("preferences file") << "pairlo.cfg";
-    QTest::newRow("category file") << "pairlo.ini";
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("preferences file") << "pairlo.cfg" << false;
+    QTest::newRow("category file") << "pairlo.ini" << false;
+    QTest::newRow("saved game") << "pairlo.sav" << true;
 }
 
 void CrashSafeWritesTest::killedWriterLeavesAWholeFile() {
     QFETCH(QString, name);
+    QFETCH(bool, saved);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     const QByteArray first = content(0), second = content(1);
     QVERIFY(replaceFile(path, first));
+    // The first saved game the writer makes: whatever is left must read as a whole game.
+    int savedGames = 0;
     QRandomGenerator random(20261213);
     const QString writer = QCoreApplication::applicationDirPath() + "/crash_writer";
     for (int run = 0; run < 100; ++run) {
         QProcess process;
-        process.start(writer, {path});
+        process.start(writer, saved ? QStringList{path, "saved"} : QStringList{path});
         QVERIFY(process.waitForStarted());
         QVERIFY(process.waitForReadyRead(5000));
         QTest::qSleep(int(random.bounded(1, 25)));
@@ -54,12 +60,22 @@ void CrashSafeWritesTest::killedWriterLeavesAWholeFile() {
         QVERIFY(process.waitForFinished(5000));
         QByteArray bytes;
         QVERIFY(readFileBytes(path, bytes));
+        if (saved && bytes != first) {
+            const auto reading = readSavedGame(bytes, [](const QString&) { return true; });
+            QVERIFY2(reading.game,
+                     qPrintable(QString("run %1: %2 bytes").arg(run).arg(bytes.size())));
+            const int misses = reading.game->players[0].misses;
+            QCOMPARE(reading.game->currentPlayer, 1 + misses);
+            ++savedGames;
+            continue;
+        }
         QVERIFY2(bytes == first || bytes == second,
                  qPrintable(QString("run %1: %2 bytes").arg(run).arg(bytes.size())));
     }
     // Nothing but the file and the writer's unfinished temporary files is left beside it.
     const QStringList names = QDir(dir.path()).entryList(QDir::Files);
     QVERIFY(names.contains(name));
+    QVERIFY(!saved || savedGames > 0);
 }
 
 QTEST_GUILESS_MAIN(CrashSafeWritesTest)

@@ -1,6 +1,8 @@
 // "Begin Game": names and counts handed on, picture checks, preferences saved, then the board.
 #include "setup_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@ class TestGameStart : public QObject {
     Q_OBJECT
 private slots:
     void namesAndCountsHandedOn();
+    void quotedNamesReadBackWhole();
     void pictureSupply_data();
     void pictureSupply();
     void missingCoverEndsTheProgram();
@@ -51,6 +54,32 @@ void TestGameStart::namesAndCountsHandedOn() {
     // The file keeps what was typed, whole.
     QVERIFY(game.read("pairlo.cfg").contains(("\"plyr4=" + thirty + "\"\r\n").toUtf8()));
     QVERIFY(game.read("pairlo.cfg").contains("\"plyr1=\"\r\n"));
+}
+
+// The file has no escape for a quote and a comma in one name: typed or pasted quotes become
+// typographic, so every name the boxes take is saved and read back whole.
+void TestGameStart::quotedNamesReadBackWhole() {
+    const QString first = QString::fromUtf8("Joe “Ace” Smith, Jr.");
+    const QString second = QString::fromUtf8("“Bo”, Jr.");
+    Game game;
+    game.writeDefaults();
+    IntroForm* form = game.open();
+    form->Player[1]->clear();
+    QTest::keyClicks(form->Player[1], "Joe \"Ace\" Smith, Jr.");
+    QGuiApplication::clipboard()->setText("\"Bo\", Jr.");
+    form->Player[2]->clear();
+    form->Player[2]->paste();
+    QCOMPARE(form->Player[1]->text(), first);
+    QCOMPARE(form->Player[2]->text(), second);
+    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    game.timers.runUntilIdle();
+    game.settle();
+    QCOMPARE(game.state.Players.value(0).name, first);
+
+    form = game.open();
+    QVERIFY(form);
+    QCOMPARE(form->Player[1]->text(), first);
+    QCOMPARE(form->Player[2]->text(), second);
 }
 
 void TestGameStart::pictureSupply_data() {

@@ -453,6 +453,7 @@ void TestIntroForm::editIniShowsNoteBeforeEditor() {
                          "or choose PLAY AGAIN at the end of this game";
     Game game;
     game.writeDefaults();
+    game.writeRaw(QStringLiteral("pairlo.txt"), "How to play");
     IntroForm* form = game.open();
     form->mnuEditINI->trigger();
     form->mnuHowTo->trigger();

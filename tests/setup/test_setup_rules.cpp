@@ -1,6 +1,8 @@
-// The setup rules that need no window: time limits, numbers and category statements.
-#include "setup/categories.h"
-#include "setup/preferences.h"
+// The setup rules that need no window: the preferences file and the choices it holds, player
+// names, time limits, numbers and category statements.
+#include "core/category_statements.h"
+#include "core/preferences.h"
+#include "items.h"
 
 #include <QtTest>
 
@@ -17,6 +19,12 @@ private slots:
     void timeLimitSteps();
     void categoryStatements_data();
     void categoryStatements();
+    void preferencesReadAndWrittenBack_data();
+    void preferencesReadAndWrittenBack();
+    void playerNames_data();
+    void playerNames();
+    void quotesBecomeTypographic_data();
+    void quotesBecomeTypographic();
 };
 
 void TestSetupRules::gameTimeIsNormalised_data() {
@@ -59,6 +67,8 @@ void TestSetupRules::numbersConvertHalfToEven_data() {
     QTest::newRow("whole") << "3" << true << 3;
     QTest::newRow("blanks around") << "  2  " << true << 2;
     QTest::newRow("sign") << "-1" << true << -1;
+    QTest::newRow("plus sign, tabs around") << "\t+3\t" << true << 3;
+    QTest::newRow("signed fraction") << "-.5" << true << 0;
     QTest::newRow("half down to even") << "2.5" << true << 2;
     QTest::newRow("half up to even") << "1.5" << true << 2;
     QTest::newRow("four and a half") << "4.5" << true << 4;
@@ -71,6 +81,9 @@ void TestSetupRules::numbersConvertHalfToEven_data() {
     QTest::newRow("trailing letters") << "3x" << false << 0;
     QTest::newRow("inner blank") << "1 2" << false << 0;
     QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("point alone") << "." << false << 0;
+    QTest::newRow("two points") << "1.2.3" << false << 0;
+    QTest::newRow("two signs") << "--1" << false << 0;
     QTest::newRow("exponent") << "1e2" << false << 0;
 }
 
@@ -164,6 +177,123 @@ void TestSetupRules::categoryStatements() {
     QCOMPARE(statement.prefix, prefix);
     QCOMPARE(picturePattern(statement.prefix), pattern);
     QCOMPARE(isExcludedFromAll(statement.prefix), excluded);
+}
+
+namespace {
+
+// The choices as compact text: category, size, players, timed, time, shuffle, then the names.
+QString describe(const SetupChoices& choices) {
+    QStringList parts{QString::number(choices.category),
+                      QString::number(choices.size),
+                      choices.players,
+                      choices.timed ? "timed" : "untimed",
+                      choices.timeLimit,
+                      choices.shuffle ? "shuffled" : "unshuffled"};
+    for (const QString& name : choices.names)
+        parts.append(name);
+    return parts.join(u'|');
+}
+
+} // namespace
+
+void TestSetupRules::preferencesReadAndWrittenBack_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("choices"); // empty: the file is refused
+    // Written back after the player chose the large size and named player 2 "Bo, Jr.".
+    QTest::addColumn<QByteArray>("written");
+    const QString design = "0|0|1|untimed|1:00|unshuffled|Player 1|Player 2|Player 3|Player 4";
+    QTest::newRow("empty file keeps the design state") << QByteArray() << design << QByteArray();
+    QTest::newRow("every key, written back in order in lower case")
+        << QByteArray("\"CATGY=2\"\r\nnote,\"gsize=1\"\r\n\"inter=on\"\r\n\"gtime=2:50\"\r\n"
+                      "\"plyrs=3\"\r\n\"plyr2=Bea\"\r\n")
+        << "2|1|3|untimed|2:00|shuffled|Player 1|Bea|Player 3|Player 4"
+        << QByteArray("\"catgy=2\"\r\n\"note\"\r\n\"gsize=2\"\r\n\"inter=on\"\r\n"
+                      "\"gtime=2:00\"\r\n\"plyrs=3\"\r\n\"plyr2=Bo, Jr.\"\r\n");
+    QTest::newRow("timed then players keeps the count")
+        << QByteArray("timed=on\r\nplyrs=3\r\n")
+        << "0|0|3|timed|1:00|unshuffled|Player 1|Player 2|Player 3|Player 4"
+        << QByteArray("\"timed=on\"\r\n\"plyrs=3\"\r\n");
+    QTest::newRow("players then timed leaves one")
+        << QByteArray("plyrs=3\r\ntimed=on\r\n")
+        << "0|0|1|timed|1:00|unshuffled|Player 1|Player 2|Player 3|Player 4"
+        << QByteArray("\"plyrs=1\"\r\n\"timed=on\"\r\n");
+    QTest::newRow("values that fail their test are ignored")
+        << QByteArray("inter=ON\r\nplyrs=1\r\ngsize=3\r\ncatgy=x\r\nplyr1=\r\n") << design
+        << QByteArray("\"inter=off\"\r\n\"plyrs=1\"\r\n\"gsize=2\"\r\n"
+                      "\"catgy=0\"\r\n\"plyr1=Player 1\"\r\n");
+    QTest::newRow("count kept as written") << QByteArray("plyrs=1.5\r\n")
+                                           << "0|0|1.5|untimed|1:00|unshuffled|Player 1|Player "
+                                              "2|Player 3|Player 4"
+                                           << QByteArray("\"plyrs=1.5\"\r\n");
+    QTest::newRow("items after the thirtieth dropped")
+        << QByteArray("x\r\n").repeated(30) + "plyrs=3\r\n"
+        << design << QByteArray("\"x\"\r\n").repeated(30);
+    QTest::newRow("key alone refused") << QByteArray("plyr1\r\n") << QString() << QByteArray();
+    QTest::newRow("size past the list refused")
+        << QByteArray("gsize=2.6\r\n") << QString() << QByteArray();
+    QTest::newRow("count past the rows refused")
+        << QByteArray("plyrs=4.6\r\n") << QString() << QByteArray();
+}
+
+void TestSetupRules::preferencesReadAndWrittenBack() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, choices);
+    QFETCH(QByteArray, written);
+    const std::optional<PreferencesFile> read = readPreferences(decodeText(file));
+    QCOMPARE(read.has_value(), !choices.isEmpty());
+    if (!read)
+        return;
+    QCOMPARE(describe(read->choices), choices);
+    SetupChoices changed = read->choices;
+    changed.size = 2;
+    changed.names[1] = "Bo, Jr.";
+    const QStringList items = updatedPreferences(read->items, changed);
+    QCOMPARE(writeItems(items), written);
+    // What is written reads back to choices that write the same file again.
+    const std::optional<PreferencesFile> again = readPreferences(decodeText(writeItems(items)));
+    QVERIFY(again);
+    QCOMPARE(again->items, items);
+    QCOMPARE(updatedPreferences(again->items, again->choices), items);
+}
+
+void TestSetupRules::playerNames_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    const QString face = QString::fromUtf8("😀");
+    QTest::newRow("as typed") << "Ada" << 1 << "Ada";
+    QTest::newRow("empty box gives the row's name") << "" << 3 << "Player 3";
+    QTest::newRow("blanks are a name") << "   " << 2 << "   ";
+    QTest::newRow("cut to 25") << QString(30, u'a') << 1 << QString(25, u'a');
+    QTest::newRow("emoji across the cut kept whole")
+        << QString(24, u'a') + face + "b" << 1 << QString(24, u'a') + face;
+    QTest::newRow("25 emoji are 25 characters") << face.repeated(26) << 4 << face.repeated(25);
+}
+
+void TestSetupRules::playerNames() {
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QCOMPARE(playerName(typed, row), name);
+}
+
+void TestSetupRules::quotesBecomeTypographic_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a quoted word")
+        << "Joe \"Ace\" Smith, Jr." << QString::fromUtf8("Joe “Ace” Smith, Jr.");
+    QTest::newRow("at the start and the end") << "\"Ace\"" << QString::fromUtf8("“Ace”");
+    QTest::newRow("after a bracket") << "(\"x\")" << QString::fromUtf8("(“x”)");
+    QTest::newRow("inches") << "5'11\"" << QString::fromUtf8("5'11”");
+    QTest::newRow("no quotes unchanged") << "O'Neil, Bo"
+                                         << "O'Neil, Bo";
+}
+
+void TestSetupRules::quotesBecomeTypographic() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(withTypographicQuotes(text), expected);
+    QVERIFY(!withTypographicQuotes(text).contains(u'"'));
 }
 
 QTEST_APPLESS_MAIN(TestSetupRules)

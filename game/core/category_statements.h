@@ -1,12 +1,11 @@
-// Category statements of the category file and the picture names they stand for.
+// Category statements of the category file.
 #pragma once
 
+#include "category_names.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace pairlo {
-
-inline constexpr QChar ExclusionMarker = u'0';
 
 struct CategoryStatement {
     enum class Kind {
@@ -22,14 +21,5 @@ struct CategoryStatement {
 // Reads one item of the category file: CATEGORY= (any case), the name up to the first ".", then
 // the prefix.
 CategoryStatement parseCategoryStatement(const QString& item);
-
-// The prefix that picture file names begin with: the stored prefix without its marker.
-QString categoryFilePrefix(const QString& prefix);
-
-// True when the category is left out of the combined choice of all categories.
-bool isExcludedFromAll(const QString& prefix);
-
-// The search pattern of a category's pictures in the game folder.
-QString picturePattern(const QString& prefix);
 
 } // namespace pairlo

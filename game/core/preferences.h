@@ -1,7 +1,11 @@
-// Rules of the preferences file and the setup window's values that need no window.
+// The preferences file read into the setup choices and written back from them, and the rules of
+// its values.
 #pragma once
 
+#include "setup_choices.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,5 +31,22 @@ QString normaliseGameTime(const QString& value);
 // The time label one 15-second step up (to 5:00 at most) or down (to 0:15 at least); nothing
 // when the limit is already at that end.
 std::optional<QString> stepTimeLimit(const QString& label, bool up);
+
+inline constexpr int MaxPreferenceItems = 30;
+
+struct PreferencesFile {
+    QStringList items;    // the items read, at most 30, in file order, without their quotes
+    SetupChoices choices; // what they set, item after item
+};
+
+// Reads the file's text item by item onto `start` (the setup window's design state): each known
+// key sets its choice when its value passes its test, a later item overriding an earlier one.
+// Nothing when the file cannot be taken: a known key without its separator, or a size or player
+// count that converts to a number past the window's lists.
+std::optional<PreferencesFile> readPreferences(const QString& text, const SetupChoices& start = {});
+
+// The items to write back: every known key rewritten in lower case from the choices, every other
+// item as it was, no item added.
+QStringList updatedPreferences(const QStringList& items, const SetupChoices& choices);
 
 } // namespace pairlo

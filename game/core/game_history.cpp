@@ -1,0 +1,237 @@
+// The history of finished games kept beside the preferences, and the best games it holds.
+#include "game_history.h"
+
+#include "items.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace pairlo {
+
+namespace {
+
+constexpr int FixedItems = 10;
+constexpr int ItemsPerPlayer = 3;
+constexpr int MaxNameLength = 25;
+constexpr int MaxCount = 999999;
+
+// The moment in universal time to the second, which reads back as the same moment wherever the
+// game is played: "2026-12-13T15:20:05Z".
+QString dateItem(const QDateTime& moment) {
+    return moment.toUTC().toString(Qt::ISODate);
+}
+
+bool isValidCardCount(int cards) {
+    return cards == 20 || cards == 30 || cards == 42;
+}
+
+// Items of a line cannot hold a line end; a name that somehow does gets blanks instead.
+QString oneLine(QString item) {
+    item.replace(u'\r', u' ');
+    item.replace(u'\n', u' ');
+    return writableItem(item);
+}
+
+} // namespace
+
+QString onOff(bool on) {
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+std::optional<bool> itemFlag(const QString& text) {
+    if (text == u"on")
+        return true;
+    if (text == u"off")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> itemCount(const QString& text) {
+    if (text.isEmpty() || text.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+int FinishedGame::secondsLeft() const {
+    return timed ? std::max(0, timeLimitSeconds - secondsUsed) : 0;
+}
+
+RecordKind recordKind(const FinishedGame& game) {
+    if (game.players.size() > 1)
+        return RecordKind::SeveralPlayers;
+    if (!game.timed)
+        return RecordKind::OnePlayer;
+    return game.outcome == GameOutcome::Cleared ? RecordKind::Timed : RecordKind::None;
+}
+
+bool isBetterGame(const FinishedGame& game, const FinishedGame& other) {
+    switch (recordKind(game)) {
+    case RecordKind::OnePlayer: {
+        // A game without a ratio (reshuffled) ranks below every game that has one.
+        const int ratio = game.ratio.value_or(-1);
+        const int otherRatio = other.ratio.value_or(-1);
+        if (ratio != otherRatio)
+            return ratio > otherRatio;
+        return game.attempts < other.attempts;
+    }
+    case RecordKind::Timed:
+        return game.secondsLeft() > other.secondsLeft();
+    case RecordKind::SeveralPlayers:
+        return game.attempts < other.attempts;
+    case RecordKind::None:
+        break;
+    }
+    return false;
+}
+
+std::optional<FinishedGame> bestGame(const QList<FinishedGame>& history, RecordKind kind,
+                                     int cardCount) {
+    std::optional<FinishedGame> best;
+    if (kind == RecordKind::None)
+        return best;
+    for (const FinishedGame& game : history) {
+        if (recordKind(game) != kind || game.cardCount != cardCount)
+            continue;
+        if (!best || isBetterGame(game, *best))
+            best = game;
+    }
+    return best;
+}
+
+bool setsRecord(const QList<FinishedGame>& earlier, const FinishedGame& game) {
+    const std::optional<FinishedGame> best = bestGame(earlier, recordKind(game), game.cardCount);
+    return best && isBetterGame(game, *best);
+}
+
+QByteArray historyLine(const FinishedGame& game) {
+    QStringList items{dateItem(game.finished),
+                      QString::number(game.cardCount),
+                      oneLine(game.category),
+                      onOff(game.timed),
+                      QString::number(game.timed ? game.timeLimitSeconds : 0),
+                      onOff(game.shuffle),
+                      game.outcome == GameOutcome::Cleared ? QStringLiteral("cleared")
+                                                           : QStringLiteral("time up"),
+                      QString::number(game.attempts),
+                      QString::number(game.secondsUsed),
+                      game.ratio ? QString::number(*game.ratio) : QString()};
+    for (const PlayerScore& player : game.players)
+        items << oneLine(player.name) << QString::number(player.matches)
+              << QString::number(player.misses);
+    // The item writer puts each item on a line of its own; here they share one line.
+    QByteArray line = writeItems(items);
+    line.replace("\r\n", ",");
+    line.chop(1);
+    return line + "\r\n";
+}
+
+std::optional<FinishedGame> parseHistoryLine(const QString& line) {
+    const QStringList items = readItems(line);
+    const qsizetype playerItems = items.size() - FixedItems;
+    if (playerItems < ItemsPerPlayer || playerItems > 4 * ItemsPerPlayer ||
+        playerItems % ItemsPerPlayer != 0)
+        return std::nullopt;
+    FinishedGame game;
+    game.finished = QDateTime::fromString(items[0], Qt::ISODate);
+    const auto cards = itemCount(items[1]);
+    const auto timed = itemFlag(items[3]);
+    const auto limit = itemCount(items[4]);
+    const auto shuffle = itemFlag(items[5]);
+    const auto attempts = itemCount(items[7]);
+    const auto used = itemCount(items[8]);
+    const auto ratio = itemCount(items[9]);
+    if (!game.finished.isValid() || dateItem(game.finished) != items[0] || !cards ||
+        !isValidCardCount(*cards) || !timed || !limit || !shuffle || !attempts || !used ||
+        (!ratio && !items[9].isEmpty()) || (ratio && *ratio > 100))
+        return std::nullopt;
+    game.cardCount = *cards;
+    game.category = items[2];
+    game.timed = *timed;
+    game.timeLimitSeconds = *limit;
+    game.shuffle = *shuffle;
+    game.attempts = *attempts;
+    game.secondsUsed = *used;
+    game.ratio = ratio;
+    if (items[6] == u"cleared")
+        game.outcome = GameOutcome::Cleared;
+    else if (items[6] == u"time up")
+        game.outcome = GameOutcome::TimeUp;
+    else
+        return std::nullopt;
+    int matches = 0;
+    int misses = 0;
+    for (qsizetype i = FixedItems; i < items.size(); i += ItemsPerPlayer) {
+        const auto playerMatches = itemCount(items[i + 1]);
+        const auto playerMisses = itemCount(items[i + 2]);
+        if (items[i].isEmpty() || items[i].size() > MaxNameLength || !playerMatches ||
+            !playerMisses)
+            return std::nullopt;
+        game.players.append({items[i], *playerMatches, *playerMisses});
+        matches += *playerMatches;
+        misses += *playerMisses;
+    }
+    // The figures must tell one game: every attempt a match or a miss, never more pairs than the
+    // board holds, a cleared board all of them, and a clock only for one player.
+    const int pairs = game.cardCount / 2;
+    const bool cleared = game.outcome == GameOutcome::Cleared;
+    if (matches + misses != game.attempts || matches > pairs || (cleared && matches != pairs))
+        return std::nullopt;
+    if (game.timed && (game.players.size() != 1 || game.timeLimitSeconds == 0 ||
+                       game.secondsUsed > game.timeLimitSeconds))
+        return std::nullopt;
+    if (!game.timed && (game.timeLimitSeconds != 0 || !cleared))
+        return std::nullopt;
+    return game;
+}
+
+namespace {
+
+// The lines of a history file, each without its line end; blank lines left out.
+QList<QByteArray> historyLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+QList<FinishedGame> readHistory(const QByteArray& bytes) {
+    QList<FinishedGame> games;
+    for (const QByteArray& line : historyLines(bytes)) {
+        if (std::optional<FinishedGame> game = parseHistoryLine(decodeText(line)))
+            games.append(std::move(*game));
+    }
+    return games;
+}
+
+bool appendToHistory(const QString& path, const FinishedGame& game, QString* error, int capacity) {
+    QList<QByteArray> lines;
+    if (QFileInfo::exists(path)) {
+        QByteArray bytes;
+        if (!readFileBytes(path, bytes, error))
+            return false;
+        lines = historyLines(bytes);
+    }
+    lines.append(historyLine(game).chopped(2));
+    const qsizetype keep = std::max(1, capacity);
+    if (lines.size() > keep)
+        lines.remove(0, lines.size() - keep);
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return replaceFile(path, bytes, error);
+}
+
+} // namespace pairlo

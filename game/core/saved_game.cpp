@@ -1,0 +1,262 @@
+// The game in progress as a file in the game folder, so that an interrupted game can go on.
+#include "saved_game.h"
+
+#include "items.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <numeric>
+
+namespace pairlo {
+
+namespace {
+
+const QString Header = QStringLiteral("SAVED=pairlo game 1");
+const QString Trailer = QStringLiteral("END=pairlo game");
+constexpr int MaxNameLength = 25;
+// The longest time limit the preferences can hold, 5:45.
+constexpr int MaxTimeLimitSeconds = 345;
+constexpr int TimeLimitStep = 15;
+constexpr int AttemptsPerShuffle = 10;
+
+QString numbered(const char* key, qsizetype index) {
+    return QLatin1String(key) + QString::number(index + 1);
+}
+
+// The items of a saved game by key, each key once, or nothing when the file is not one.
+std::optional<QHash<QString, QString>> savedItems(const QByteArray& bytes) {
+    QStringList items = readItems(decodeText(bytes));
+    // A file cut short loses its last item, so a whole file is one that still ends as written.
+    if (items.size() < 2 || items.first() != Header || items.last() != Trailer)
+        return std::nullopt;
+    QHash<QString, QString> values;
+    for (qsizetype i = 1; i + 1 < items.size(); ++i) {
+        const qsizetype equals = items[i].indexOf(u'=');
+        if (equals <= 0)
+            return std::nullopt;
+        const QString key = items[i].left(equals);
+        if (values.contains(key))
+            return std::nullopt;
+        values.insert(key, items[i].mid(equals + 1));
+    }
+    return values;
+}
+
+// Takes the items out of the table one by one, so that whatever is left over was not asked for.
+class ItemTaker {
+public:
+    explicit ItemTaker(QHash<QString, QString> values) : values(std::move(values)) {}
+
+    std::optional<QString> text(const QString& key) {
+        const auto found = values.constFind(key);
+        if (found == values.constEnd())
+            return std::nullopt;
+        QString value = *found;
+        values.erase(found);
+        return value;
+    }
+    std::optional<int> number(const QString& key) {
+        const std::optional<QString> value = text(key);
+        return value ? itemCount(*value) : std::nullopt;
+    }
+    std::optional<bool> flag(const QString& key) {
+        const std::optional<QString> value = text(key);
+        return value ? itemFlag(*value) : std::nullopt;
+    }
+    bool allTaken() const { return values.isEmpty(); }
+
+private:
+    QHash<QString, QString> values;
+};
+
+// The figures of a game whose items all read; nothing when one is missing or out of its range.
+std::optional<SavedGame> parseSavedGame(ItemTaker& items) {
+    SavedGame game;
+    const auto category = items.text(QStringLiteral("CATEGORY"));
+    const auto pairs = items.number(QStringLiteral("PAIRS"));
+    const auto cover = items.text(QStringLiteral("COVER"));
+    const auto playerCount = items.number(QStringLiteral("PLAYERS"));
+    const auto turn = items.number(QStringLiteral("TURN"));
+    const auto timed = items.flag(QStringLiteral("TIMED"));
+    const auto limit = items.number(QStringLiteral("LIMIT"));
+    const auto left = items.number(QStringLiteral("LEFT"));
+    const auto used = items.number(QStringLiteral("USED"));
+    const auto shuffle = items.flag(QStringLiteral("SHUFFLE"));
+    const auto sinceShuffle = items.number(QStringLiteral("SINCESHUFFLE"));
+    if (!category || !pairs || !cover || !playerCount || !turn || !timed || !limit || !left ||
+        !used || !shuffle || !sinceShuffle)
+        return std::nullopt;
+    if (*pairs != 10 && *pairs != 15 && *pairs != 21)
+        return std::nullopt;
+    if (*playerCount < 1 || *playerCount > 4 || *turn < 1 || *turn > *playerCount)
+        return std::nullopt;
+    game.category = *category;
+    game.pairCount = *pairs;
+    game.cover = *cover;
+    game.currentPlayer = *turn;
+    game.timed = *timed;
+    game.timeLimitSeconds = *limit;
+    game.secondsLeft = *left;
+    game.secondsUsed = *used;
+    game.shuffle = *shuffle;
+    game.attemptsSinceShuffle = *sinceShuffle;
+    for (int i = 0; i < *playerCount; ++i) {
+        const auto name = items.text(numbered("PLAYER", i));
+        const auto matches = items.number(numbered("MATCHES", i));
+        const auto misses = items.number(numbered("MISSES", i));
+        if (!name || name->isEmpty() || name->size() > MaxNameLength || !matches || !misses)
+            return std::nullopt;
+        game.players.append({*name, *matches, *misses});
+    }
+    for (int i = 0; i < game.cardCount(); ++i) {
+        const auto face = items.text(numbered("CARD", i));
+        const auto misses = items.number(numbered("CARDMISSES", i));
+        if (!face || !misses)
+            return std::nullopt;
+        game.faces.append(*face);
+        game.cardMisses.append(*misses);
+    }
+    return game;
+}
+
+// True when the figures tell a game that can go on: a board of pairs partly found by the players,
+// a clock with time left, and misses that the attempts can have made.
+bool addsUp(const SavedGame& game) {
+    int matches = 0;
+    int misses = 0;
+    for (const PlayerScore& player : game.players) {
+        matches += player.matches;
+        misses += player.misses;
+    }
+    if (game.timed) {
+        if (game.players.size() != 1 || game.timeLimitSeconds < TimeLimitStep ||
+            game.timeLimitSeconds > MaxTimeLimitSeconds ||
+            game.timeLimitSeconds % TimeLimitStep != 0 || game.secondsLeft < 1 ||
+            game.secondsLeft > game.timeLimitSeconds || game.secondsUsed > game.timeLimitSeconds)
+            return false;
+    } else if (game.timeLimitSeconds != 0 || game.secondsLeft != 0) {
+        return false;
+    }
+    if (game.attemptsSinceShuffle > matches + misses ||
+        (game.shuffle && game.attemptsSinceShuffle >= AttemptsPerShuffle))
+        return false;
+    if (!isPictureName(game.cover))
+        return false;
+    // Every picture still on the board lies there twice, and the cards gone are the pairs found.
+    QHash<QString, int> copies;
+    int gone = 0;
+    for (qsizetype p = 0; p < game.faces.size(); ++p) {
+        const QString& face = game.faces[p];
+        // A card that left the board was matched, which counts it at least once.
+        const int most = std::max(misses, 1);
+        if (game.cardMisses[p] > most || (face.isEmpty() && game.cardMisses[p] == 0))
+            return false;
+        if (face.isEmpty()) {
+            ++gone;
+            continue;
+        }
+        if (!isPictureName(face))
+            return false;
+        ++copies[face];
+    }
+    for (const int n : std::as_const(copies)) {
+        if (n != 2)
+            return false;
+    }
+    // A board with nothing left on it is a finished game, not an interrupted one.
+    return gone == 2 * matches && matches < game.pairCount;
+}
+
+} // namespace
+
+int SavedGame::attempts() const {
+    return std::accumulate(players.begin(), players.end(), 0, [](int sum, const PlayerScore& p) {
+        return sum + p.matches + p.misses;
+    });
+}
+
+bool isPictureName(const QString& name) {
+    return name.size() > 4 && name.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) &&
+           !name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.') &&
+           !name.contains(QChar(0));
+}
+
+QByteArray formatSavedGame(const SavedGame& game) {
+    QStringList items{Header,
+                      QStringLiteral("CATEGORY=") + game.category,
+                      QStringLiteral("PAIRS=%1").arg(game.pairCount),
+                      QStringLiteral("COVER=") + game.cover,
+                      QStringLiteral("PLAYERS=%1").arg(game.players.size()),
+                      QStringLiteral("TURN=%1").arg(game.currentPlayer),
+                      QStringLiteral("TIMED=") + onOff(game.timed),
+                      QStringLiteral("LIMIT=%1").arg(game.timeLimitSeconds),
+                      QStringLiteral("LEFT=%1").arg(game.secondsLeft),
+                      QStringLiteral("USED=%1").arg(game.secondsUsed),
+                      QStringLiteral("SHUFFLE=") + onOff(game.shuffle),
+                      QStringLiteral("SINCESHUFFLE=%1").arg(game.attemptsSinceShuffle)};
+    for (qsizetype i = 0; i < game.players.size(); ++i) {
+        items << numbered("PLAYER", i) + u'=' + game.players[i].name
+              << numbered("MATCHES", i) + u'=' + QString::number(game.players[i].matches)
+              << numbered("MISSES", i) + u'=' + QString::number(game.players[i].misses);
+    }
+    for (qsizetype p = 0; p < game.faces.size(); ++p) {
+        items << numbered("CARD", p) + u'=' + game.faces[p]
+              << numbered("CARDMISSES", p) + u'=' +
+                     QString::number(p < game.cardMisses.size() ? game.cardMisses[p] : 0);
+    }
+    items << Trailer;
+    for (QString& item : items)
+        item = writableItem(item);
+    return writeItems(items);
+}
+
+SavedGameReading readSavedGame(const QByteArray& bytes,
+                               const std::function<bool(const QString&)>& pictureExists) {
+    SavedGameReading reading;
+    reading.problem = SavedGameReading::Problem::Damaged;
+    std::optional<QHash<QString, QString>> values = savedItems(bytes);
+    if (!values)
+        return reading;
+    ItemTaker items(std::move(*values));
+    std::optional<SavedGame> game = parseSavedGame(items);
+    if (!game || !items.allTaken() || !addsUp(*game))
+        return reading;
+    QStringList pictures{game->cover};
+    for (const QString& face : std::as_const(game->faces)) {
+        if (!face.isEmpty() && !pictures.contains(face))
+            pictures.append(face);
+    }
+    for (const QString& picture : std::as_const(pictures)) {
+        if (!pictureExists(picture)) {
+            reading.problem = SavedGameReading::Problem::MissingPicture;
+            reading.missingPicture = picture;
+            return reading;
+        }
+    }
+    reading.problem = SavedGameReading::Problem::None;
+    reading.game = std::move(game);
+    return reading;
+}
+
+bool writeSavedGame(const QString& path, const SavedGame& game, QString* error) {
+    return replaceFile(path, formatSavedGame(game), error);
+}
+
+std::optional<QString> setFileAside(const QString& path) {
+    const QString base = path + QStringLiteral(".damaged");
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
+        if (n > 999)
+            return std::nullopt;
+        aside = base + QString::number(n);
+    }
+    // rename() never replaces an existing file, so nothing else is lost on the way.
+    if (!QFile::rename(path, aside))
+        return std::nullopt;
+    return aside;
+}
+
+} // namespace pairlo

@@ -1,0 +1,51 @@
+// The choices of the setup window as a value.
+#include "setup_choices.h"
+
+#include "preferences.h"
+
+#include <QCoreApplication>
+
+namespace pairlo {
+
+int SetupChoices::playerCount() const {
+    return textToInteger(players);
+}
+
+int pairCountForSize(int size) {
+    switch (size) {
+    case 0:
+        return 10;
+    case 1:
+        return 15;
+    case 2:
+        return 21;
+    default:
+        return 0;
+    }
+}
+
+QString playerName(const QString& typed, int row) {
+    if (typed.isEmpty())
+        return QCoreApplication::translate("pairlo::IntroForm", "Player %1").arg(row);
+    qsizetype end = 0;
+    for (int characters = 0; characters < MaxNameLength && end < typed.size(); ++characters) {
+        const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size() &&
+                          typed[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return typed.left(end);
+}
+
+QString withTypographicQuotes(const QString& text) {
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result[i] != u'"')
+            continue;
+        const QChar before = i > 0 ? result[i - 1] : QChar(u' ');
+        const bool opens = before.isSpace() || before == u'(' || before == u'[' || before == u'{';
+        result[i] = opens ? u'\u201C' : u'\u201D';
+    }
+    return result;
+}
+
+} // namespace pairlo

@@ -1,0 +1,43 @@
+// The choices of the setup window as a value: what the preferences file remembers, what the window
+// shows, and what a game is started with.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace pairlo {
+
+inline constexpr int NameBoxes = 4;
+inline constexpr int MaxNameLength = 25; // characters, not UTF-16 units
+
+struct SetupChoices {
+    int category = 0; // position in the category list; 0 is all categories combined
+    int size = 0;     // 0 small, 1 medium, 2 large
+    // The player count as the counter shows it: a count read from the file stays as written
+    // ("1.5"), and counts as the nearest whole number, a half going to the even one.
+    QString players = QStringLiteral("1");
+    bool timed = false;
+    QString timeLimit = QStringLiteral("1:00");
+    bool shuffle = false;
+    // The text of the name boxes 1 to 4.
+    std::array<QString, NameBoxes> names = {QStringLiteral("Player 1"), QStringLiteral("Player 2"),
+                                            QStringLiteral("Player 3"), QStringLiteral("Player 4")};
+
+    int playerCount() const;
+    bool operator==(const SetupChoices&) const = default;
+};
+
+// Pairs on the board of each size position; 0 for a position that is no size.
+int pairCountForSize(int size);
+
+// The name a player plays under: the box's text cut to 25 characters (never inside one), or
+// "Player" and the row when the box is empty. Blanks are a name like any other.
+QString playerName(const QString& typed, int row);
+
+// The text with every straight double quote made typographic: an opening one at the start or
+// after a blank or an opening bracket, a closing one elsewhere. The preferences file cannot hold
+// a name with both a straight quote and a comma, so the name boxes never make one.
+QString withTypographicQuotes(const QString& text);
+
+} // namespace pairlo

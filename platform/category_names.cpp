@@ -1,0 +1,55 @@
+// How categories name their pictures, the same in both programs.
+#include "category_names.h"
+
+#include "folder_search.h"
+
+namespace pairlo {
+
+namespace {
+
+void appendPictures(QStringList& list, const QString& folder, const QString& prefix, int limit) {
+    if (list.size() >= limit)
+        return;
+    for (const QString& name : findNames(folder, picturePattern(prefix))) {
+        if (list.size() >= limit)
+            return;
+        list.append(name);
+    }
+}
+
+} // namespace
+
+QString filePrefix(const QString& prefix) {
+    return prefix.startsWith(ExclusionMarker) ? prefix.mid(1) : prefix;
+}
+
+bool isExcludedFromAll(const QString& prefix) {
+    return prefix.startsWith(ExclusionMarker);
+}
+
+QString picturePattern(const QString& prefix) {
+    return filePrefix(prefix) + QStringLiteral("*.gif");
+}
+
+QStringList categoryPictures(const QString& folder, const QString& prefix, int limit) {
+    QStringList list;
+    appendPictures(list, folder, prefix, limit);
+    return list;
+}
+
+QStringList combinedPictures(const QString& folder, const QStringList& prefixes, int limit) {
+    QStringList list;
+    for (const QString& prefix : prefixes) {
+        // An empty prefix would take in every picture, covers included.
+        if (prefix.isEmpty() || isExcludedFromAll(prefix))
+            continue;
+        appendPictures(list, folder, prefix, limit);
+    }
+    return list;
+}
+
+bool hasCardCover(const QString& folder) {
+    return countNames(folder, CoverPattern, 1) > 0;
+}
+
+} // namespace pairlo
