@@ -146,9 +146,7 @@ Timer& GameFormLarge::timerOf(BoardTimer timer) {
 // --- loading ---
 
 void GameFormLarge::Form_Load() {
-    const QString& folder = context.platform.gameFolder;
-    gamePlayed.emplace(state, buildCandidatePictures(folder, state), coverCandidates(folder),
-                       context.platform.random);
+    const bool resumed = buildGame();
     gamePlayed->writeBack(state);
     boardLayout = boardLayoutFor(state.PairCount);
     if (!gamePlayed->canDeal()) {
@@ -182,7 +180,7 @@ void GameFormLarge::Form_Load() {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-    apply(gamePlayed->start());
+    apply(resumed ? gamePlayed->resume() : gamePlayed->start());
 }
 
 void GameFormLarge::failToDeal() {
@@ -198,19 +196,19 @@ void GameFormLarge::failToDeal() {
 
 void GameFormLarge::card_Click(int i) {
     if (!closed && gamePlayed && !paused)
-        apply(gamePlayed->click(i));
+        apply(gamePlayed->click(i, gameNowMs()));
 }
 
 void GameFormLarge::onTick(BoardTimer timer) {
     if (closed || !gamePlayed)
         return;
-    const qint64 gameNowMs = context.platform.timers.nowMs() - heldMs;
-    apply(gamePlayed->tick(timer, gameNowMs, context.platform.random));
+    apply(gamePlayed->tick(timer, gameNowMs(), context.platform.random));
 }
 
 void GameFormLarge::apply(const GameEvents& events) {
     using Kind = GameEvent::Kind;
     gamePlayed->writeBack(state);
+    keepGame(events);
     for (const GameEvent& event : events) {
         const int p = event.position;
         switch (event.kind) {

@@ -95,6 +95,18 @@ private:
     void describeCard(int position, const QString& condition);
     void failToDeal();
 
+    // The interrupted game and the history (board_saving.cpp).
+    // Builds the game to play: the resumed one when the setup window handed one on, else a new
+    // deal. True for a resumed game.
+    bool buildGame();
+    // Game time now: the time message boxes and the pause held the game does not count.
+    qint64 gameNowMs() const;
+    // Saves the game when the events hand the cards back to the player, and files the game in
+    // the history when they end it.
+    void keepGame(const GameEvents& events);
+    void saveGame();
+    void finishGame();
+
     GameContext& context;
     GameState& state;
     std::optional<Game> gamePlayed;

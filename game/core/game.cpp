@@ -133,6 +133,7 @@ void Game::startPlay(qint64 nowMs) {
              .arg(category));
     show(Kind::MatchesLabel, QCoreApplication::translate("pairlo::GameFormLarge", "Matches:"));
     ChangePlayer();
+    state.PlayStartMs = nowMs;
     if (state.TimedGame) {
         state.ClockStartMs = nowMs;
         state.ClockSecondsLeft = state.TimeLimitSeconds;
@@ -144,10 +145,35 @@ void Game::startPlay(qint64 nowMs) {
 
 // --- turns ---
 
-GameEvents Game::click(int i) {
+GameEvents Game::resume() {
+    out.clear();
+    for (int p = 1; p <= state.CardCount(); ++p)
+        post(isOnBoard(p) ? Kind::CardBack : Kind::CardFound, p);
+    show(Kind::Category,
+         (state.TimedGame ? QStringLiteral("TIMED Category:  ") : QStringLiteral("Category:  ")) +
+             state.CategoryName);
+    show(Kind::MatchesLabel, QStringLiteral("Matches:"));
+    const Player& player = state.Players[state.CurrentPlayer - 1];
+    show(Kind::Prompt,
+         (state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) + player.name);
+    out.append({.kind = Kind::Matches, .number = player.matches});
+    if (state.TimedGame)
+        show(Kind::Clock, clockText(state.ClockSecondsLeft));
+    setCardsEnabled(true);
+    return std::exchange(out, {});
+}
+
+GameEvents Game::click(int i, qint64 nowMs) {
     out.clear();
     if (!state.CardsEnabled || !isOnBoard(i))
         return {};
+    if (state.ClockWaiting) {
+        state.ClockWaiting = false;
+        state.PlayStartMs += nowMs;
+        state.ClockStartMs += nowMs;
+        if (state.TimedGame)
+            setTimer(BoardTimer::TimeDisplay, pause::ClockTick, true);
+    }
     if (state.FirstCard == 0) {
         post(Kind::CardFace, i);
         state.FirstCard = i;
@@ -165,6 +191,7 @@ GameEvents Game::click(int i) {
     if (state.CardFaces[first] != state.CardFaces[i]) {
         ++state.CardMisses[first - 1];
         ++state.CardMisses[i - 1];
+        ++state.Players[state.CurrentPlayer - 1].misses;
         schedule(TimerFunction::FlipBack, pause::FlipBack);
         setCardsEnabled(false);
         return std::exchange(out, {});

@@ -87,6 +87,10 @@ struct GameData {
     // The clock counts from the game time it started, so late ticks never make it drift.
     qint64 ClockStartMs = 0;
     int ClockSecondsLeft = 0;
+    // Play began at this game time. A resumed game holds minus the time it had been played until
+    // its first click, which starts its clocks again.
+    qint64 PlayStartMs = 0;
+    bool ClockWaiting = false;
 
     // Each timer's interval and whether it runs, as the board last set them.
     struct TimerSetting {
@@ -113,8 +117,12 @@ public:
     bool canDeal() const { return dealt; }
     // The events that start the game: the deal begins 100 ms later.
     GameEvents start();
+    // The events that lay out a restored game as it was, without a deal; its clock waits for
+    // the first click.
+    GameEvents resume();
 
-    GameEvents click(int position);
+    // A click at `nowMs` of game time.
+    GameEvents click(int position, qint64 nowMs = 0);
     // A tick of one of the board's timers at `nowMs` of game time (time the game was held does
     // not count).
     GameEvents tick(BoardTimer timer, qint64 nowMs, Random& random);

@@ -23,6 +23,7 @@ struct Category {
 struct Player {
     QString name;
     int matches = 0;
+    int misses = 0;
 };
 
 // A clock text: minutes, a colon and two digits of seconds ("1:05").

@@ -152,7 +152,9 @@ bool addsUp(const SavedGame& game) {
         const QString& face = game.faces[p];
         // A card that left the board was matched, which counts it at least once.
         const int most = std::max(misses, 1);
-        if (game.cardMisses[p] > most || (face.isEmpty() && game.cardMisses[p] == 0))
+        // A reshuffle can leave a place empty on which no card was ever found or missed.
+        if (game.cardMisses[p] > most ||
+            (face.isEmpty() && game.cardMisses[p] == 0 && !game.shuffle))
             return false;
         if (face.isEmpty()) {
             ++gone;

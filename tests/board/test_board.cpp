@@ -1,8 +1,10 @@
 // The board window played through card clicks on virtual time.
 #include "board/game_form_large.h"
+#include "items.h"
 #include "platform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -386,6 +388,65 @@ private slots:
             for (int p = 1; p <= 20; ++p)
                 QCOMPARE(board.state.CardMisses[p - 1], 1);
         }
+    }
+
+    // The board saves the game each time the cards come back; a board opened on the saved game
+    // shows the same faces where the cards were, without a deal, and plays to the end, which
+    // removes the saved game, files the game in the history and tells a record.
+    void savedGameResumesOnTheBoard() {
+        Board board(Choice{.players = 2});
+        GameFormLarge* form = board.start();
+        board.missPair();
+        board.findPair();
+        const QString savedPath = board.platform.path("pairlo.sav");
+        QByteArray bytes;
+        QVERIFY(readFileBytes(savedPath, bytes));
+        const SavedGameReading reading = readSavedGame(bytes, [](const QString&) { return true; });
+        QVERIFY(reading.game);
+        QCOMPARE(reading.game->attempts(), 2);
+        QStringList faces;
+        for (int p = 1; p <= 20; ++p)
+            faces.append(form->card[p]->isHidden() ? QString() : form->cardFace(p));
+        QCOMPARE(reading.game->faces, faces);
+        const QString prompt = form->Label2->text();
+        board.windows.close("GameFormLarge");
+
+        board.state.ResumedGame = reading.game;
+        const qsizetype sounds = board.sound.calls.size();
+        form = board.open();
+        QVERIFY(board.cardsEnabled());
+        QCOMPARE(board.visibleCards(), 18);
+        for (int p = 1; p <= 20; ++p) {
+            QCOMPARE(form->card[p]->isHidden(), faces[p - 1].isEmpty());
+            if (!faces[p - 1].isEmpty()) {
+                QCOMPARE(form->cardFace(p), faces[p - 1]);
+                QCOMPARE(form->card[p]->pictureName(), form->game().CoverFileName);
+            }
+        }
+        QCOMPARE(form->Label2->text(), prompt);
+        QVERIFY(!board.soundsSince(sounds).contains("card4.wav"));
+
+        for (int i = 0; i < 9 && board.windows.isOpen("GameFormLarge"); ++i)
+            board.findPair();
+        board.timers.advance(3000);
+        QVERIFY(board.windows.isOpen("StatsForm"));
+        QVERIFY(!QFileInfo::exists(savedPath));
+        QVERIFY(readFileBytes(board.platform.path("pairlo.hst"), bytes));
+        const QList<FinishedGame> history = readHistory(bytes);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0].attempts, 11);
+        QCOMPARE(history[0].players[0].misses + history[0].players[1].misses, 1);
+        QVERIFY(!board.state.NewRecord); // the first game of its kind beats nothing
+
+        // A second game without a miss beats it.
+        board.windows.close("StatsForm");
+        for (Player& player : board.state.Players)
+            player = {player.name, 0, 0};
+        board.start();
+        for (int i = 0; i < 10 && board.windows.isOpen("GameFormLarge"); ++i)
+            board.findPair();
+        board.timers.advance(3000);
+        QVERIFY(board.state.NewRecord);
     }
 
     // A time-out replaces the pending step: the missed pair stays face up and the timed results

@@ -1,5 +1,6 @@
 // The rules of one game without a window: clicks and timer ticks on virtual time.
 #include "core/game.h"
+#include "core/game_saving.h"
 #include "random.h"
 #include "timer.h"
 
@@ -58,6 +59,15 @@ struct Table {
 
     explicit Table(const Choice& choice)
         : game(sharedState(choice), pictures(24), {QStringLiteral("blank1.gif")}, random) {
+        wire();
+        apply(game.start());
+    }
+    // A game that goes on from its data, laid out as it was.
+    explicit Table(GameData data) : game(std::move(data)) {
+        wire();
+        apply(game.resume());
+    }
+    void wire() {
         for (int t = 0; t < BoardTimerCount; ++t) {
             timers[t] = std::make_unique<Timer>(host);
             timers[t]->setInterval(game.data().Timers[t].interval);
@@ -65,7 +75,6 @@ struct Table {
             timers[t]->setOnTick(
                 [this, t] { apply(game.tick(BoardTimer(t), host.nowMs(), random)); });
         }
-        apply(game.start());
     }
 
     void apply(const GameEvents& events) {
@@ -85,7 +94,7 @@ struct Table {
         }
     }
 
-    void click(int position) { apply(game.click(position)); }
+    void click(int position) { apply(game.click(position, host.nowMs())); }
     void advance(qint64 ms) { host.advance(ms); }
 
     int dealMs() const {
@@ -508,6 +517,71 @@ private slots:
         }
         QCOMPARE(copy.data().CurrentPlayer, table.game.data().CurrentPlayer);
         QCOMPARE(copy.data().CardFaces, table.game.data().CardFaces);
+    }
+
+    // A game saved after some attempts goes through the file and back to an equal game: the
+    // same faces where the cards were, scores, turn and time; its clock waits for the first
+    // click, and it plays to the same end as the original.
+    void savedGameResumes_data() {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<QString>("moves");
+        QTest::newRow("one player") << 1 << false << false << "mpmmp";
+        QTest::newRow("two players, reshuffle") << 2 << false << true << "pmmpmmmmmmmpm";
+        QTest::newRow("timed") << 1 << true << false << "pmm";
+    }
+    void savedGameResumes() {
+        const bool timed = column<bool>("timed");
+        const QString moves = column<QString>("moves");
+        Table table(Choice{
+            .players = column<int>("players"), .timed = timed, .shuffle = column<bool>("shuffle")});
+        table.dealt().play(moves);
+        table.advance(2500);
+        const GameData& before = table.game.data();
+        const SavedGame saved = savedGameOf(before, table.host.nowMs());
+        const SavedGameReading reading =
+            readSavedGame(formatSavedGame(saved), [](const QString&) { return true; });
+        QVERIFY(reading.game);
+        QCOMPARE(*reading.game, saved);
+        QCOMPARE(saved.attempts(), moves.size());
+        QCOMPARE(saved.players.value(0).misses + saved.players.value(1).misses,
+                 int(moves.count(u'm')));
+
+        Table resumed(resumedGameData(*reading.game));
+        const GameData& after = resumed.game.data();
+        for (int p = 1; p <= 20; ++p) {
+            QCOMPARE(resumed.game.isOnBoard(p), table.game.isOnBoard(p));
+            if (table.game.isOnBoard(p))
+                QCOMPARE(resumed.game.cardFace(p), table.game.cardFace(p));
+        }
+        QCOMPARE(after.CurrentPlayer, before.CurrentPlayer);
+        QCOMPARE(after.CardMisses, before.CardMisses);
+        QCOMPARE(resumed.last(GameEvent::Kind::Prompt), table.last(GameEvent::Kind::Prompt));
+        QVERIFY(after.CardsEnabled);
+        QVERIFY(resumed.sounds().isEmpty()); // no deal
+        // Saved again at once, it is the same game.
+        QCOMPARE(savedGameOf(after, 0), saved);
+
+        // The clock stands until the first click, then counts on from where it was.
+        resumed.advance(5000);
+        QCOMPARE(savedGameOf(after, resumed.host.nowMs()), saved);
+        const auto [a, b] = resumed.pair();
+        resumed.click(a);
+        resumed.advance(1000);
+        if (timed)
+            QCOMPARE(resumed.last(GameEvent::Kind::Clock), clockText(saved.secondsLeft - 1));
+        QCOMPARE(savedGameOf(after, resumed.host.nowMs()).secondsUsed, saved.secondsUsed + 1);
+        resumed.click(b);
+
+        table.play("pppppppppp");
+        resumed.play("pppppppppp");
+        QVERIFY(table.ended && resumed.ended);
+        for (int i = 0; i < before.PlayerCount(); ++i) {
+            QCOMPARE(after.Players[i].matches, before.Players[i].matches);
+            QCOMPARE(after.Players[i].misses, before.Players[i].misses);
+        }
+        QCOMPARE(resumed.last(GameEvent::Kind::Results), table.last(GameEvent::Kind::Results));
     }
 
     // With fewer different pictures than pairs, or a size the board has no layout for, the

@@ -1,8 +1,8 @@
 // The history of finished games with its records, and the saved game in progress: what is written
 // reads back equal, and a damaged file is refused without trusting any of it.
-#include "items.h"
 #include "core/game_history.h"
 #include "core/saved_game.h"
+#include "items.h"
 
 #include <QDir>
 #include <QFile>
@@ -336,8 +336,12 @@ void TestGameRecords::damagedSavedGameIsRefused_data() {
         g.cardMisses = QList<int>(20, 1);
         g.players[0].matches = 9;
     });
-    QTest::newRow("a card gone that was never counted")
-        << replaced("CARDMISSES1=1", "CARDMISSES1=0");
+    // Without a reshuffle, a place is empty only where a pair was found.
+    QTest::newRow("a card gone that was never counted") << changed([](SavedGame& g) {
+        g.shuffle = false;
+        g.attemptsSinceShuffle = 0;
+        g.cardMisses[0] = 0;
+    });
     QTest::newRow("more misses on a card than attempts missed")
         << replaced("CARDMISSES5=2", "CARDMISSES5=3");
     QTest::newRow("reshuffle overdue") << replaced("SINCESHUFFLE=5", "SINCESHUFFLE=10");
