@@ -176,6 +176,9 @@ struct Survey {
         texts[name] = textsOf(window);
         fontSizes[name] = fontSizesOf(window);
         for (QWidget* widget : window->findChildren<QWidget*>()) {
+            // A hidden widget (the pause panel) is sized when it is shown.
+            if (!widget->isVisibleTo(window))
+                continue;
             const QString fault = cutOff(widget);
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1 %2: %3").arg(name, widget->objectName(), fault);
