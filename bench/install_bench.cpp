@@ -22,6 +22,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace pairlo;
 
 namespace {
@@ -34,6 +36,12 @@ bool writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(content) == content.size();
+}
+
+// Writes out what earlier steps left dirty (the folders just made or removed), so that each
+// timed copy starts from the same state of the disk and pays for no one else's write-back.
+void settleDisk() {
+    ::sync();
 }
 
 QString setPrefix(int set) {
@@ -145,6 +153,7 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
 
     PaintCounter counter;
     form->StatusBar1->installEventFilter(&counter);
+    settleDisk();
     const qint64 start = bench::monotonicNs();
     const qint64 startProcessor = bench::processorNs();
     form->cmdInstall_Click();
@@ -166,6 +175,7 @@ std::pair<double, double> copyPlainly(const QString& source, const QString& targ
                                       const QStringList& pictures) {
     QDir(target).removeRecursively();
     QDir().mkpath(target);
+    settleDisk();
     const qint64 start = bench::monotonicNs();
     const qint64 startProcessor = bench::processorNs();
     for (const QString& name : pictures)
@@ -251,7 +261,14 @@ int main(int argc, char* argv[]) {
     QDir(work + QStringLiteral("/game")).removeRecursively();
     QDir(work + QStringLiteral("/plain")).removeRecursively();
 
-    const double installRatio = bench::median(installMs) / bench::median(copyMs);
+    // Each install is set against the copy made right beside it, in the same state of the disk's
+    // write-back; the median of those ratios is steadier than a ratio of two medians taken from
+    // runs seconds apart, which a burst of write-back can tip either way.
+    std::vector<double> pairRatios;
+    for (std::size_t run = 0; run < installMs.size(); ++run)
+        pairRatios.push_back(installMs[run] / copyMs[run]);
+    const double installRatio = bench::median(pairRatios);
+    const double ratioOfMedians = bench::median(installMs) / bench::median(copyMs);
     // Processor time beside the time taken: on a busy machine it shows the work alone.
     const double processorRatio =
         bench::median(installProcessorMs) / bench::median(copyProcessorMs);
@@ -267,6 +284,10 @@ int main(int argc, char* argv[]) {
          bench::fixed(installRatio, 2), "<= 1.30",
          bench::verdict(installRatio <= 1.3 && paintsPaced && namesShown && allCompleted),
          bench::fixed(bench::median(installProcessorMs), 1), bench::fixed(processorRatio, 2)});
+    install.note("ratio: median of the " + std::to_string(pairRatios.size()) +
+                 " runs' own ratios (each " + bench::fixed(bench::minimum(pairRatios), 2) + " to " +
+                 bench::fixed(bench::maximum(pairRatios), 2) + "); the two medians above give " +
+                 bench::fixed(ratioOfMedians, 2));
     install.note("status line repainted " + bench::fixed(bench::median(paints), 0) +
                  " times in the median run for " + std::to_string(pictures.size()) +
                  " files copied (at most one a frame of " + std::to_string(frameMs) +

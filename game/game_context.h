@@ -13,7 +13,7 @@ struct GameContext {
     WindowRegistry& windows;
 };
 
-// Registers the game's six windows by name with the context's registry.
+// Registers the game's seven windows by name with the context's registry.
 void registerGameWindows(GameContext& context);
 
 } // namespace pairlo

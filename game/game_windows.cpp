@@ -2,6 +2,7 @@
 #include "game_context.h"
 
 #include "board/game_form_large.h"
+#include "results/best_games.h"
 #include "results/help_about.h"
 #include "results/one_stat_form.h"
 #include "results/stats_form.h"
@@ -18,6 +19,7 @@ void registerGameWindows(GameContext& context) {
     windows.registerFactory("OneStatForm", [&context] { return new OneStatForm(context); });
     windows.registerFactory("TimedGameForm", [&context] { return new TimedGameForm(context); });
     windows.registerFactory("HelpAbout", [&context] { return new HelpAbout(context); });
+    windows.registerFactory("BestGames", [&context] { return new BestGames(context); });
 }
 
 } // namespace pairlo

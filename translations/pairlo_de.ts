@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>pairlo::BestGames</name>
+    <message>
+        <source>Pairlo - Best Games</source>
+        <translation>Pairlo - Beste Spiele</translation>
+    </message>
+    <message>
+        <source>Best Games</source>
+        <translation>Beste Spiele</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Against the clock</source>
+        <translation>Gegen die Uhr</translation>
+    </message>
+    <message>
+        <source>Several players</source>
+        <translation>Mehrere Spieler</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>Success ratio of &amp;player:</source>
+        <translation>Trefferquote von &amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Chart of the success ratio</source>
+        <translation>Diagramm der Trefferquote</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>The history of games could not be read: %1</source>
+        <translation>Der Spielverlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>noch kein Spiel</translation>
+    </message>
+    <message>
+        <source>%1 % in %2 attempts</source>
+        <translation>%1 % in %2 Versuchen</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 Versuche</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>%1 übrig von %2</translation>
+    </message>
+    <message>
+        <source>No one-player game has been finished yet.</source>
+        <translation>Noch kein Spiel allein ist zu Ende gespielt.</translation>
+    </message>
+    <message>
+        <source>No game of %1 has a ratio yet.</source>
+        <translation>Noch kein Spiel von %1 hat eine Quote.</translation>
+    </message>
+    <message>
+        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
+        <translation>Gezeigte Spiele: %1, das älteste zuerst. Durchschnitt %2 %, bestes %3 %, letztes %4 %.</translation>
+    </message>
+    <message>
+        <source>Success ratios of %1, oldest game first: %2.</source>
+        <translation>Trefferquoten von %1, das älteste Spiel zuerst: %2.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -406,6 +485,10 @@
     <message>
         <source>&amp;Resume Game</source>
         <translation>Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>Bes&amp;te Spiele...</translation>
     </message>
 </context>
 <context>

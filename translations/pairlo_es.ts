@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>pairlo::BestGames</name>
+    <message>
+        <source>Pairlo - Best Games</source>
+        <translation>Pairlo - Mejores partidas</translation>
+    </message>
+    <message>
+        <source>Best Games</source>
+        <translation>Mejores partidas</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un jugador</translation>
+    </message>
+    <message>
+        <source>Against the clock</source>
+        <translation>Contra reloj</translation>
+    </message>
+    <message>
+        <source>Several players</source>
+        <translation>Varios jugadores</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartas</translation>
+    </message>
+    <message>
+        <source>Success ratio of &amp;player:</source>
+        <translation>Acierto del &amp;jugador:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Chart of the success ratio</source>
+        <translation>Gráfico del porcentaje de acierto</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The history of games could not be read: %1</source>
+        <translation>No se pudo leer el historial de partidas: %1</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>todavía ninguna partida</translation>
+    </message>
+    <message>
+        <source>%1 % in %2 attempts</source>
+        <translation>%1 % en %2 intentos</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 intentos</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>quedan %1 de %2</translation>
+    </message>
+    <message>
+        <source>No one-player game has been finished yet.</source>
+        <translation>Todavía no se ha terminado ninguna partida de un jugador.</translation>
+    </message>
+    <message>
+        <source>No game of %1 has a ratio yet.</source>
+        <translation>Ninguna partida de %1 tiene todavía porcentaje.</translation>
+    </message>
+    <message>
+        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
+        <translation>Partidas mostradas: %1, la más antigua primero. Media %2 %, mejor %3 %, última %4 %.</translation>
+    </message>
+    <message>
+        <source>Success ratios of %1, oldest game first: %2.</source>
+        <translation>Porcentajes de acierto de %1, la partida más antigua primero: %2.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -406,6 +485,10 @@
     <message>
         <source>&amp;Resume Game</source>
         <translation>&amp;Reanudar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Mejores partidas...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>pairlo::BestGames</name>
+    <message>
+        <source>Pairlo - Best Games</source>
+        <translation>Pairlo - Meilleures parties</translation>
+    </message>
+    <message>
+        <source>Best Games</source>
+        <translation>Meilleures parties</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un joueur</translation>
+    </message>
+    <message>
+        <source>Against the clock</source>
+        <translation>Contre la montre</translation>
+    </message>
+    <message>
+        <source>Several players</source>
+        <translation>Plusieurs joueurs</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>Success ratio of &amp;player:</source>
+        <translation>Taux de réussite du &amp;joueur :</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Chart of the success ratio</source>
+        <translation>Graphique du taux de réussite</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The history of games could not be read: %1</source>
+        <translation>L&apos;historique des parties n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>aucune partie pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1 % in %2 attempts</source>
+        <translation>%1 % en %2 essais</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 essais</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>%1 restant sur %2</translation>
+    </message>
+    <message>
+        <source>No one-player game has been finished yet.</source>
+        <translation>Aucune partie à un joueur n&apos;a encore été terminée.</translation>
+    </message>
+    <message>
+        <source>No game of %1 has a ratio yet.</source>
+        <translation>Aucune partie de %1 n&apos;a encore de taux.</translation>
+    </message>
+    <message>
+        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
+        <translation>Parties affichées : %1, la plus ancienne d&apos;abord. Moyenne %2 %, meilleure %3 %, dernière %4 %.</translation>
+    </message>
+    <message>
+        <source>Success ratios of %1, oldest game first: %2.</source>
+        <translation>Taux de réussite de %1, la partie la plus ancienne d&apos;abord : %2.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -406,6 +485,10 @@
     <message>
         <source>&amp;Resume Game</source>
         <translation>&amp;Reprendre la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Meilleures parties...</translation>
     </message>
 </context>
 <context>

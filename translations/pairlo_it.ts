@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>pairlo::BestGames</name>
+    <message>
+        <source>Pairlo - Best Games</source>
+        <translation>Pairlo - Partite migliori</translation>
+    </message>
+    <message>
+        <source>Best Games</source>
+        <translation>Partite migliori</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un giocatore</translation>
+    </message>
+    <message>
+        <source>Against the clock</source>
+        <translation>Contro il tempo</translation>
+    </message>
+    <message>
+        <source>Several players</source>
+        <translation>Più giocatori</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 carte</translation>
+    </message>
+    <message>
+        <source>Success ratio of &amp;player:</source>
+        <translation>Percentuale di successo del &amp;giocatore:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Chart of the success ratio</source>
+        <translation>Grafico della percentuale di successo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>The history of games could not be read: %1</source>
+        <translation>Non è stato possibile leggere la cronologia delle partite: %1</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>ancora nessuna partita</translation>
+    </message>
+    <message>
+        <source>%1 % in %2 attempts</source>
+        <translation>%1 % in %2 tentativi</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 tentativi</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>%1 rimasti su %2</translation>
+    </message>
+    <message>
+        <source>No one-player game has been finished yet.</source>
+        <translation>Nessuna partita a un giocatore è stata ancora finita.</translation>
+    </message>
+    <message>
+        <source>No game of %1 has a ratio yet.</source>
+        <translation>Nessuna partita di %1 ha ancora una percentuale.</translation>
+    </message>
+    <message>
+        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
+        <translation>Partite mostrate: %1, la più vecchia per prima. Media %2 %, migliore %3 %, ultima %4 %.</translation>
+    </message>
+    <message>
+        <source>Success ratios of %1, oldest game first: %2.</source>
+        <translation>Percentuali di successo di %1, la partita più vecchia per prima: %2.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -406,6 +485,10 @@
     <message>
         <source>&amp;Resume Game</source>
         <translation>&amp;Riprendi partita</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Partite migliori...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>pairlo::BestGames</name>
+    <message>
+        <source>Pairlo - Best Games</source>
+        <translation>Pairlo - Beste spellen</translation>
+    </message>
+    <message>
+        <source>Best Games</source>
+        <translation>Beste spellen</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Eén speler</translation>
+    </message>
+    <message>
+        <source>Against the clock</source>
+        <translation>Tegen de klok</translation>
+    </message>
+    <message>
+        <source>Several players</source>
+        <translation>Meerdere spelers</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 kaarten</translation>
+    </message>
+    <message>
+        <source>Success ratio of &amp;player:</source>
+        <translation>Slagingspercentage van &amp;speler:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Chart of the success ratio</source>
+        <translation>Grafiek van het slagingspercentage</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>The history of games could not be read: %1</source>
+        <translation>De spelgeschiedenis kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>nog geen spel</translation>
+    </message>
+    <message>
+        <source>%1 % in %2 attempts</source>
+        <translation>%1 % in %2 pogingen</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 pogingen</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>%1 over van %2</translation>
+    </message>
+    <message>
+        <source>No one-player game has been finished yet.</source>
+        <translation>Er is nog geen spel met één speler uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>No game of %1 has a ratio yet.</source>
+        <translation>Nog geen spel van %1 heeft een percentage.</translation>
+    </message>
+    <message>
+        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
+        <translation>Getoonde spellen: %1, het oudste eerst. Gemiddeld %2 %, beste %3 %, laatste %4 %.</translation>
+    </message>
+    <message>
+        <source>Success ratios of %1, oldest game first: %2.</source>
+        <translation>Slagingspercentages van %1, het oudste spel eerst: %2.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -406,6 +485,10 @@
     <message>
         <source>&amp;Resume Game</source>
         <translation>Spel &amp;hervatten</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Beste spellen...</translation>
     </message>
 </context>
 <context>

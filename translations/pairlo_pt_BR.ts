@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>pairlo::BestGames</name>
+    <message>
+        <source>Pairlo - Best Games</source>
+        <translation>Pairlo - Melhores partidas</translation>
+    </message>
+    <message>
+        <source>Best Games</source>
+        <translation>Melhores partidas</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Um jogador</translation>
+    </message>
+    <message>
+        <source>Against the clock</source>
+        <translation>Contra o relógio</translation>
+    </message>
+    <message>
+        <source>Several players</source>
+        <translation>Vários jogadores</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartas</translation>
+    </message>
+    <message>
+        <source>Success ratio of &amp;player:</source>
+        <translation>Taxa de acerto do &amp;jogador:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Chart of the success ratio</source>
+        <translation>Gráfico da taxa de acerto</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>The history of games could not be read: %1</source>
+        <translation>Não foi possível ler o histórico de partidas: %1</translation>
+    </message>
+    <message>
+        <source>no game yet</source>
+        <translation>nenhuma partida ainda</translation>
+    </message>
+    <message>
+        <source>%1 % in %2 attempts</source>
+        <translation>%1 % em %2 tentativas</translation>
+    </message>
+    <message>
+        <source>%1 attempts</source>
+        <translation>%1 tentativas</translation>
+    </message>
+    <message>
+        <source>%1 left of %2</source>
+        <translation>restam %1 de %2</translation>
+    </message>
+    <message>
+        <source>No one-player game has been finished yet.</source>
+        <translation>Nenhuma partida de um jogador foi concluída ainda.</translation>
+    </message>
+    <message>
+        <source>No game of %1 has a ratio yet.</source>
+        <translation>Nenhuma partida de %1 tem taxa ainda.</translation>
+    </message>
+    <message>
+        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
+        <translation>Partidas mostradas: %1, a mais antiga primeiro. Média %2 %, melhor %3 %, última %4 %.</translation>
+    </message>
+    <message>
+        <source>Success ratios of %1, oldest game first: %2.</source>
+        <translation>Taxas de acerto de %1, a partida mais antiga primeiro: %2.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -406,6 +485,10 @@
     <message>
         <source>&amp;Resume Game</source>
         <translation>&amp;Retomar jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Melhores partidas...</translation>
     </message>
 </context>
 <context>

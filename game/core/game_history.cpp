@@ -71,12 +71,40 @@ RecordKind recordKind(const FinishedGame& game) {
     return game.outcome == GameOutcome::Cleared ? RecordKind::Timed : RecordKind::None;
 }
 
+std::optional<int> recordRatio(const FinishedGame& game) {
+    if (game.ratio)
+        return game.ratio;
+    if (game.players.size() == 1 && !game.shuffle && game.outcome == GameOutcome::Cleared &&
+        game.players[0].misses == 0)
+        return 100;
+    return std::nullopt;
+}
+
+QStringList onePlayerNames(const QList<FinishedGame>& history) {
+    QStringList names;
+    for (auto game = history.crbegin(); game != history.crend(); ++game) {
+        if (game->players.size() == 1 && !names.contains(game->players[0].name))
+            names.append(game->players[0].name);
+    }
+    return names;
+}
+
+QList<FinishedGame> ratioHistory(const QList<FinishedGame>& history, const QString& name,
+                                 int count) {
+    QList<FinishedGame> games;
+    for (auto game = history.crbegin(); game != history.crend() && games.size() < count; ++game) {
+        if (game->players.size() == 1 && game->players[0].name == name && recordRatio(*game))
+            games.prepend(*game);
+    }
+    return games;
+}
+
 bool isBetterGame(const FinishedGame& game, const FinishedGame& other) {
     switch (recordKind(game)) {
     case RecordKind::OnePlayer: {
         // A game without a ratio (reshuffled) ranks below every game that has one.
-        const int ratio = game.ratio.value_or(-1);
-        const int otherRatio = other.ratio.value_or(-1);
+        const int ratio = recordRatio(game).value_or(-1);
+        const int otherRatio = recordRatio(other).value_or(-1);
         if (ratio != otherRatio)
             return ratio > otherRatio;
         return game.attempts < other.attempts;

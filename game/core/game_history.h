@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -55,6 +56,17 @@ enum class RecordKind {
 };
 
 RecordKind recordKind(const FinishedGame& game);
+
+// The success ratio a one-player game counts with: the one its results showed. A board cleared
+// without a single miss or reshuffle, for which the results show no ratio, counts as 100.
+std::optional<int> recordRatio(const FinishedGame& game);
+
+// The players of one-player games, the latest first, each name once.
+QStringList onePlayerNames(const QList<FinishedGame>& history);
+
+// The player's last `count` one-player games that have a ratio, oldest first.
+QList<FinishedGame> ratioHistory(const QList<FinishedGame>& history, const QString& name,
+                                 int count = 50);
 
 // True when `game` is better than `other` of the same kind and size by the rule of its kind.
 bool isBetterGame(const FinishedGame& game, const FinishedGame& other);

@@ -203,6 +203,7 @@ void IntroForm::buildMenus() {
     mnuHelp = addMenu(QStringLiteral("mnuHelp"), tr("&Help"));
     mnuHowTo = addMenuItem(mnuHelp, QStringLiteral("mnuHowTo"), tr("&How to Play"));
     mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuBestGames = addMenuItem(mnuHelp, QStringLiteral("mnuBestGames"), tr("&Best Games..."));
     mnuHelpAbout = addMenuItem(mnuHelp, QStringLiteral("mnuHelpAbout"), tr("&About"));
 
     connect(mnuResume, &QAction::triggered, this, &IntroForm::mnuResume_Click);
@@ -210,6 +211,7 @@ void IntroForm::buildMenus() {
     connect(mnuRun, &QAction::triggered, this, &IntroForm::mnuRun_Click);
     connect(mnuEditINI, &QAction::triggered, this, &IntroForm::mnuEditINI_Click);
     connect(mnuHowTo, &QAction::triggered, this, &IntroForm::mnuHowTo_Click);
+    connect(mnuBestGames, &QAction::triggered, this, &IntroForm::mnuBestGames_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &IntroForm::mnuHelpAbout_Click);
 }
 
@@ -409,6 +411,10 @@ void IntroForm::mnuEditINI_Click() {
 
 void IntroForm::mnuHowTo_Click() {
     HowToPlay(context);
+}
+
+void IntroForm::mnuBestGames_Click() {
+    context.windows.show(QStringLiteral("BestGames"));
 }
 
 void IntroForm::mnuHelpAbout_Click() {

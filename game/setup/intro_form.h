@@ -2,9 +2,9 @@
 #pragma once
 
 #include "controls/owave.h"
+#include "core/saved_game.h"
 #include "core/setup_choices.h"
 #include "game_context.h"
-#include "core/saved_game.h"
 #include "timer.h"
 
 #include <QComboBox>
@@ -53,6 +53,7 @@ public:
     void mnuRun_Click();
     void mnuEditINI_Click();
     void mnuHowTo_Click();
+    void mnuBestGames_Click();
     void mnuHelpAbout_Click();
 
     // False when the program has been ended.
@@ -100,6 +101,7 @@ public:
     QAction* mnuEditINI;
     QMenu* mnuHelp;
     QAction* mnuHowTo;
+    QAction* mnuBestGames;
     QAction* mnuHelpAbout;
 
     QStringList PreferenceLines; // the items of the preferences file, as read

@@ -118,6 +118,7 @@ private slots:
     void historyCapacityIsTenThousand();
     void recordsPerSizeAndKind_data();
     void recordsPerSizeAndKind();
+    void playerRatiosOverTheirLatestGames();
     void savedGameReadsBackEqual_data();
     void savedGameReadsBackEqual();
     void damagedSavedGameIsRefused_data();
@@ -242,6 +243,9 @@ void TestGameRecords::recordsPerSizeAndKind_data() {
     QTest::newRow("best of another size does not count") << ones << onePlayer(42, 10, 90) << false;
     QTest::newRow("beats the other size's best only") << ones << onePlayer(30, 94, 10) << false;
     QTest::newRow("reshuffled game below one with a ratio") << ones << reshuffled(20, 10) << false;
+    FinishedGame perfect = onePlayer(20, 0, 10);
+    perfect.ratio.reset(); // no miss: the results show no ratio, yet nothing beats it
+    QTest::newRow("no miss at all beats every ratio") << ones << perfect << true;
     QTest::newRow("reshuffled games by attempts")
         << QList<FinishedGame>{reshuffled(20, 30)} << reshuffled(20, 29) << true;
     const QList<FinishedGame> clocks{timed(20, 60, 40), timed(20, 120, 90),
@@ -264,6 +268,36 @@ void TestGameRecords::recordsPerSizeAndKind() {
     // The game's own line then holds the best of its kind.
     if (record)
         QCOMPARE(bestGame(earlier + QList{game}, recordKind(game), game.cardCount), game);
+}
+
+void TestGameRecords::playerRatiosOverTheirLatestGames() {
+    QList<FinishedGame> history;
+    auto played = [&history](FinishedGame game, const QString& name) {
+        for (PlayerScore& player : game.players)
+            player.name = player.name == u"Ann" ? name : player.name;
+        history.append(game);
+    };
+    for (int i = 0; i < 60; ++i)
+        played(onePlayer(20, i % 100, 30), QStringLiteral("Ann"));
+    played(onePlayer(30, 77, 40), QStringLiteral("Bo"));
+    played(reshuffled(20, 25), QStringLiteral("Ann"));       // no ratio: left out
+    played(timed(20, 60, 60, false), QStringLiteral("Ann")); // time ran out: left out
+    played(severalPlayers(20, 30), QStringLiteral("Cy"));    // not a one-player game
+    played(onePlayer(20, 88, 12), QStringLiteral("ann"));    // another player
+    FinishedGame perfect = onePlayer(42, 0, 21);
+    perfect.ratio.reset();
+    played(perfect, QStringLiteral("Ann"));
+
+    QCOMPARE(onePlayerNames(history), (QStringList{"Ann", "ann", "Bo"}));
+    const QList<FinishedGame> games = ratioHistory(history, QStringLiteral("Ann"), 50);
+    QCOMPARE(games.size(), 50);
+    // The latest 49 ratios of the long run, oldest first, then the game without a miss.
+    QCOMPARE(recordRatio(games.first()), 11);
+    QCOMPARE(recordRatio(games[48]), 59);
+    QCOMPARE(recordRatio(games.last()), 100);
+    QCOMPARE(ratioHistory(history, QStringLiteral("Bo")).size(), 1);
+    QVERIFY(ratioHistory(history, QStringLiteral("Cy")).isEmpty());
+    QVERIFY(ratioHistory(history, QStringLiteral("Nobody")).isEmpty());
 }
 
 Q_DECLARE_METATYPE(pairlo::SavedGame)

@@ -1,12 +1,15 @@
 // The three results windows: what they show from the shared state, their sound, and how they end.
-#include "game_context.h"
-#include "results/help_commands.h"
 #include "fake_game.h"
+#include "game_context.h"
+#include "results/best_games.h"
+#include "results/help_commands.h"
 #include "results/one_stat_form.h"
+#include "results/ratio_chart.h"
 #include "results/stats_form.h"
 #include "results/timed_game_form.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -67,6 +70,8 @@ private slots:
     void helpMenu_data();
     void helpMenu();
     void helpCommandsWithTheFileMissing();
+    void bestGamesWindow();
+    void bestGamesWithoutHistory();
 };
 
 void ResultsWindowsTest::rankingRows_data() {
@@ -323,6 +328,99 @@ void ResultsWindowsTest::helpCommandsWithTheFileMissing() {
     QCOMPARE(game.launcher.opened, QStringList{categories});
     QVERIFY(QFileInfo(categories).isFile());
     QCOMPARE(QFileInfo(categories).size(), 0);
+}
+
+namespace {
+
+FinishedGame finished(int cards, const QStringList& names, int attempts, std::optional<int> ratio,
+                      int limit = 0, int used = 60) {
+    FinishedGame game;
+    game.finished = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC).addDays(attempts);
+    game.cardCount = cards;
+    game.category = QStringLiteral("Animals");
+    int pairs = cards / 2;
+    for (const QString& name : names) {
+        const int matches = name == names.last() ? pairs : 1;
+        pairs -= matches;
+        game.players.append({name, matches, 0});
+    }
+    game.players.last().misses = attempts - cards / 2;
+    game.attempts = attempts;
+    game.secondsUsed = used;
+    game.timed = limit > 0;
+    game.timeLimitSeconds = limit;
+    game.ratio = ratio;
+    return game;
+}
+
+} // namespace
+
+void ResultsWindowsTest::bestGamesWindow() {
+    Game game;
+    const QList<FinishedGame> games{
+        finished(20, {"Ann"}, 16, 66),
+        finished(20, {"Ann"}, 14, 80),
+        finished(20, {"Bo"}, 15, 71),
+        finished(30, {"Ann"}, 40, 42, 180, 150),
+        finished(30, {"Ann"}, 38, 45, 180, 120),
+        finished(42, {"Ann", "Bo"}, 70, std::nullopt),
+        finished(20, {"Ann"}, 18, 57),
+    };
+    QByteArray lines;
+    for (const FinishedGame& one : games)
+        lines += historyLine(one);
+    game.writeRaw(QLatin1String(HistoryFileName), lines + "a damaged line\r\n");
+    game.state.Players = {{QStringLiteral("Bo"), 0}};
+
+    auto* form = qobject_cast<BestGames*>(game.windows.show(QStringLiteral("BestGames")));
+    QVERIFY(form);
+    auto figure = [form](int size, int kind) {
+        return form->labRecord[size][kind]->text().section(u'\n', 0, 0);
+    };
+    QCOMPARE(figure(0, 0), QStringLiteral("80 % in 14 attempts"));
+    QCOMPARE(form->labRecord[0][0]->text().section(u'\n', 1, 1), QStringLiteral("Ann"));
+    QCOMPARE(figure(0, 1), QStringLiteral("-"));
+    QCOMPARE(figure(1, 1), QStringLiteral("1:00 left of 3:00"));
+    QCOMPARE(figure(2, 2), QStringLiteral("70 attempts"));
+    QCOMPARE(form->labRecord[2][2]->text().section(u'\n', 1, 1), QStringLiteral("Ann, Bo"));
+    QVERIFY(form->labRecord[2][0]->accessibleName().startsWith(QStringLiteral("42 cards, ")));
+
+    // The setup window's first player is chosen; the others are offered latest first.
+    QCOMPARE(form->cmbPlayer->currentText(), QStringLiteral("Bo"));
+    QCOMPARE(form->chart->ratios(), QList<int>{71});
+    form->cmbPlayer->setCurrentIndex(form->cmbPlayer->findText(QStringLiteral("Ann")));
+    form->cmbPlayer_Click();
+    QCOMPARE(form->cmbPlayer->itemText(0), QStringLiteral("Ann"));
+    QCOMPARE(form->chart->ratios(), (QList<int>{66, 80, 42, 45, 57}));
+    QCOMPARE(form->labChartText->text(),
+             QStringLiteral("Games shown: 5, oldest first. Average 58 %, best 80 %, latest 57 %."));
+    QVERIFY(form->chart->accessibleDescription().contains(
+        QStringLiteral("66 %, 80 %, 42 %, 45 %, 57 %")));
+
+    // A game finished while the window stands open shows when it is refreshed.
+    QVERIFY(
+        appendToHistory(game.path(QLatin1String(HistoryFileName)), finished(20, {"Ann"}, 12, 95)));
+    form->refresh();
+    QCOMPARE(form->cmbPlayer->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(form->chart->ratios().last(), 95);
+    QCOMPARE(figure(0, 0), QStringLiteral("95 % in 12 attempts"));
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(!game.windows.isOpen(QStringLiteral("BestGames")));
+}
+
+void ResultsWindowsTest::bestGamesWithoutHistory() {
+    Game game;
+    auto* form = qobject_cast<BestGames*>(game.windows.show(QStringLiteral("BestGames")));
+    QVERIFY(form);
+    for (int size = 0; size < 3; ++size)
+        for (int kind = 0; kind < 3; ++kind)
+            QCOMPARE(form->labRecord[size][kind]->text(), QStringLiteral("-"));
+    QVERIFY(!form->cmbPlayer->isEnabled());
+    QVERIFY(form->chart->ratios().isEmpty());
+    QVERIFY(form->labChartText->isHidden());
+    QCOMPARE(form->chart->accessibleDescription(),
+             QStringLiteral("No one-player game has been finished yet."));
+    QVERIFY(form->labProblem->isHidden());
 }
 
 QTEST_MAIN(ResultsWindowsTest)

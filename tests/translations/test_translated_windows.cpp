@@ -1,6 +1,7 @@
 // Every window of both programs drawn in every shipped language: each text translated and shown
 // whole in its box, menus with one access key per entry and none twice in a menu, and English
 // exactly as before once the translation is taken away.
+#include "core/game_history.h"
 #include "e2e/whole_game.h"
 #include "frm_card_install.h"
 #include "language.h"
@@ -285,6 +286,35 @@ Survey surveyAllWindows() {
     {
         WholeGame game;
         survey.look(QStringLiteral("HelpAbout"), game.windows.show(QStringLiteral("HelpAbout")));
+    }
+    {
+        // A record of every kind for every size, and a row of games of one player.
+        WholeGame game;
+        QByteArray history;
+        for (int cards : {20, 30, 42}) {
+            const int pairs = cards / 2;
+            FinishedGame alone;
+            alone.finished = QDateTime(QDate(2026, 12, 13), QTime(9, 30), Qt::UTC);
+            alone.cardCount = cards;
+            alone.category = QStringLiteral("Animals");
+            alone.players = {{PlayerNames[0], pairs, pairs}};
+            alone.attempts = cards;
+            alone.secondsUsed = 90;
+            alone.ratio = 100 - cards;
+            history += historyLine(alone);
+            alone.timed = true;
+            alone.timeLimitSeconds = 150;
+            history += historyLine(alone);
+            FinishedGame together = alone;
+            together.timed = false;
+            together.timeLimitSeconds = 0;
+            together.ratio.reset();
+            together.players = {{PlayerNames[2], pairs, pairs}, {PlayerNames[3], 0, 3}};
+            together.attempts += 3;
+            history += historyLine(together);
+        }
+        game.writeRaw(QLatin1String(HistoryFileName), history);
+        survey.look(QStringLiteral("BestGames"), game.windows.show(QStringLiteral("BestGames")));
     }
     {
         WholeGame game;

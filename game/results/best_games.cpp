@@ -1,0 +1,326 @@
+// The best games per board size from the history, and one player's success ratio over their
+// latest one-player games.
+#include "best_games.h"
+
+#include "items.h"
+#include "pictures.h"
+#include "ratio_chart.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pairlo {
+
+namespace {
+
+constexpr double TextPoints = 10;
+constexpr double TitlePoints = 13.5;
+constexpr int BoardSizes[] = {20, 30, 42};
+constexpr RecordKind Kinds[] = {RecordKind::OnePlayer, RecordKind::Timed,
+                                RecordKind::SeveralPlayers};
+constexpr int ChartGames = 50;
+
+QLabel* textLabel(QWidget* parent, const QString& name, double points, bool bold = false) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(uiFont(points, bold));
+    // Player names are shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+// The window's own ground: the warm tones of the results windows, from top to bottom, at any
+// size the window takes.
+class WarmGround : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QLinearGradient ground(0, 0, 0, height());
+        ground.setColorAt(0, QColor(0xfd, 0xf6, 0xea));
+        ground.setColorAt(1, QColor(0xf3, 0xe3, 0xc8));
+        painter.fillRect(rect(), ground);
+    }
+};
+
+QString dateText(const QDateTime& moment) {
+    return QLocale().toString(moment.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+QString playerNames(const FinishedGame& game) {
+    QStringList names;
+    for (const PlayerScore& player : game.players)
+        names.append(player.name);
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+BestGames::BestGames(GameContext& context)
+    : Form(context.windows, QStringLiteral("BestGames")), context(context) {
+    setWindowTitle(tr("Pairlo - Best Games"));
+    setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
+
+    background = new WarmGround(this);
+    background->setObjectName(QStringLiteral("background"));
+    setCentralWidget(background);
+    auto* column = new QVBoxLayout(background);
+    const int space = QFontMetrics(uiFont(TextPoints)).height();
+    column->setContentsMargins(space, space, space, space);
+    column->setSpacing(space * 2 / 3);
+
+    labTitle = textLabel(background, QStringLiteral("labTitle"), TitlePoints, true);
+    labTitle->setText(tr("Best Games"));
+    labTitle->setAlignment(Qt::AlignCenter);
+    column->addWidget(labTitle);
+
+    // The records: a row for each board size, a column for each kind of game.
+    auto* records = new QFrame(background);
+    records->setObjectName(QStringLiteral("records"));
+    records->setStyleSheet(QStringLiteral("QFrame#records { background: rgba(255, 253, 246, 225); "
+                                          "border: 1px solid rgb(150, 130, 100); "
+                                          "border-radius: %1px; }")
+                               .arg(space / 3));
+    auto* grid = new QGridLayout(records);
+    grid->setContentsMargins(space * 2 / 3, space / 2, space * 2 / 3, space / 2);
+    grid->setHorizontalSpacing(space * 3 / 2);
+    grid->setVerticalSpacing(space / 2);
+    const QString headings[] = {tr("One player"), tr("Against the clock"), tr("Several players")};
+    for (int kind = 0; kind < 3; ++kind) {
+        QLabel* heading =
+            textLabel(records, QStringLiteral("labKind%1").arg(kind + 1), TextPoints, true);
+        heading->setText(headings[kind]);
+        grid->addWidget(heading, 0, kind + 1);
+    }
+    for (int size = 0; size < 3; ++size) {
+        QLabel* heading =
+            textLabel(records, QStringLiteral("labSize%1").arg(BoardSizes[size]), TextPoints, true);
+        heading->setText(tr("%1 cards").arg(BoardSizes[size]));
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(heading, size + 1, 0);
+        for (int kind = 0; kind < 3; ++kind) {
+            QLabel* cell = textLabel(
+                records, QStringLiteral("labRecord%1_%2").arg(BoardSizes[size]).arg(kind + 1),
+                TextPoints);
+            cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            cell->setWordWrap(true);
+            cell->setMinimumWidth(space * 8);
+            cell->setFocusPolicy(Qt::TabFocus);
+            labRecord[size][kind] = cell;
+            grid->addWidget(cell, size + 1, kind + 1);
+        }
+    }
+    for (int kind = 1; kind <= 3; ++kind)
+        grid->setColumnStretch(kind, 1);
+    column->addWidget(records);
+
+    // One player's success ratio over their latest games.
+    auto* playerRow = new QHBoxLayout;
+    labPlayer = textLabel(background, QStringLiteral("labPlayer"), TextPoints, true);
+    labPlayer->setTextFormat(Qt::AutoText);
+    labPlayer->setText(tr("Success ratio of &player:"));
+    cmbPlayer = new QComboBox(background);
+    cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
+    cmbPlayer->setFont(uiFont(TextPoints));
+    cmbPlayer->setMinimumContentsLength(16);
+    cmbPlayer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbPlayer->setAccessibleName(tr("Player"));
+    labPlayer->setBuddy(cmbPlayer);
+    playerRow->addWidget(labPlayer);
+    playerRow->addWidget(cmbPlayer);
+    playerRow->addStretch(1);
+    column->addLayout(playerRow);
+    connect(cmbPlayer, &QComboBox::activated, this, [this] { cmbPlayer_Click(); });
+
+    chart = new RatioChart(background);
+    chart->setObjectName(QStringLiteral("chart"));
+    chart->setFont(uiFont(TextPoints));
+    chart->setFocusPolicy(Qt::TabFocus);
+    chart->setAccessibleName(tr("Chart of the success ratio"));
+    column->addWidget(chart, 1);
+    labChartText = textLabel(background, QStringLiteral("labChartText"), TextPoints);
+    labChartText->setWordWrap(true);
+    column->addWidget(labChartText);
+
+    labProblem = textLabel(background, QStringLiteral("labProblem"), TextPoints);
+    labProblem->setWordWrap(true);
+    labProblem->hide();
+    column->addWidget(labProblem);
+
+    cmdClose = new QPushButton(tr("&Close"), background);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setFont(uiFont(12));
+    cmdClose->setMinimumWidth(pixels(1815));
+    cmdClose->setAutoDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &BestGames::cmdClose_Click);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(cmdClose);
+    column->addLayout(buttonRow);
+
+    setTabOrder(cmbPlayer, chart);
+    setTabOrder(chart, cmdClose);
+}
+
+void BestGames::Form_Load() {
+    refresh();
+    // The player the setup window names first, when they have played alone; else the latest.
+    const int own = cmbPlayer->findText(context.state.Players.value(0).name, Qt::MatchExactly);
+    if (own > 0) {
+        cmbPlayer->setCurrentIndex(own);
+        showPlayer(cmbPlayer->currentText());
+    }
+    cmdClose->setFocus();
+}
+
+void BestGames::refresh() {
+    const QString path = context.platform.path(QLatin1String(HistoryFileName));
+    const QFileInfo file(path);
+    historyRead = file.lastModified();
+    history.clear();
+    labProblem->hide();
+    if (file.exists()) {
+        QByteArray bytes;
+        QString error;
+        if (readFileBytes(path, bytes, &error)) {
+            history = readHistory(bytes);
+        } else {
+            labProblem->setText(tr("The history of games could not be read: %1").arg(error));
+            labProblem->show();
+        }
+    }
+    showRecords();
+
+    const QString chosen = cmbPlayer->currentText();
+    const QStringList names = onePlayerNames(history);
+    cmbPlayer->clear();
+    cmbPlayer->addItems(names);
+    cmbPlayer->setEnabled(!names.isEmpty());
+    const int index = cmbPlayer->findText(chosen, Qt::MatchExactly);
+    cmbPlayer->setCurrentIndex(std::max(0, index));
+    showPlayer(cmbPlayer->currentText());
+}
+
+void BestGames::showRecords() {
+    for (int size = 0; size < 3; ++size) {
+        for (int kind = 0; kind < 3; ++kind) {
+            QLabel* cell = labRecord[size][kind];
+            const std::optional<FinishedGame> best =
+                bestGame(history, Kinds[kind], BoardSizes[size]);
+            const QString where = tr("%1 cards").arg(BoardSizes[size]) + QStringLiteral(", ") +
+                                  (kind == 0   ? tr("One player")
+                                   : kind == 1 ? tr("Against the clock")
+                                               : tr("Several players"));
+            if (!best) {
+                cell->setText(QStringLiteral("-"));
+                cell->setAccessibleName(where + QStringLiteral(": ") + tr("no game yet"));
+                continue;
+            }
+            QString figure;
+            if (Kinds[kind] == RecordKind::OnePlayer) {
+                const std::optional<int> ratio = recordRatio(*best);
+                figure = ratio ? tr("%1 % in %2 attempts").arg(*ratio).arg(best->attempts)
+                               : tr("%1 attempts").arg(best->attempts);
+            } else if (Kinds[kind] == RecordKind::Timed) {
+                figure =
+                    tr("%1 left of %2")
+                        .arg(clockText(best->secondsLeft()), clockText(best->timeLimitSeconds));
+            } else {
+                figure = tr("%1 attempts").arg(best->attempts);
+            }
+            const QString names = playerNames(*best);
+            const QString date = dateText(best->finished);
+            cell->setText(figure + u'\n' + names + u'\n' + date);
+            cell->setAccessibleName(where + QStringLiteral(": ") + figure + QStringLiteral(", ") +
+                                    names + QStringLiteral(", ") + date);
+            // Long names wrap; the figure and the date keep a line each.
+            const QFontMetrics metrics = cell->fontMetrics();
+            cell->setMinimumWidth(
+                std::max(metrics.horizontalAdvance(figure), metrics.horizontalAdvance(date)) + 2);
+        }
+    }
+}
+
+void BestGames::showPlayer(const QString& name) {
+    const QList<FinishedGame> games =
+        name.isEmpty() ? QList<FinishedGame>() : ratioHistory(history, name, ChartGames);
+    QList<int> ratios;
+    for (const FinishedGame& game : games)
+        ratios.append(recordRatio(game).value_or(0));
+    chart->setRatios(ratios, name.isEmpty() ? tr("No one-player game has been finished yet.")
+                                            : tr("No game of %1 has a ratio yet.").arg(name));
+    if (ratios.isEmpty()) {
+        labChartText->clear();
+        labChartText->hide();
+        chart->setAccessibleDescription(name.isEmpty()
+                                            ? tr("No one-player game has been finished yet.")
+                                            : tr("No game of %1 has a ratio yet.").arg(name));
+        return;
+    }
+    int sum = 0;
+    int best = 0;
+    QStringList figures;
+    for (int ratio : ratios) {
+        sum += ratio;
+        best = std::max(best, ratio);
+        figures.append(QStringLiteral("%1 %").arg(ratio));
+    }
+    const int average = (sum + int(ratios.size()) / 2) / int(ratios.size());
+    labChartText->setText(tr("Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.")
+                              .arg(ratios.size())
+                              .arg(average)
+                              .arg(best)
+                              .arg(ratios.last()));
+    labChartText->show();
+    chart->setAccessibleDescription(tr("Success ratios of %1, oldest game first: %2.")
+                                        .arg(name, figures.join(QStringLiteral(", "))));
+}
+
+void BestGames::cmbPlayer_Click() {
+    showPlayer(cmbPlayer->currentText());
+}
+
+void BestGames::cmdClose_Click() {
+    context.windows.close(objectName());
+}
+
+void BestGames::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        cmdClose_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void BestGames::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    // Games finished while the window stood open show when it is next brought forward.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        QFileInfo(context.platform.path(QLatin1String(HistoryFileName))).lastModified() !=
+            historyRead)
+        refresh();
+}
+
+void BestGames::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (centred)
+        return;
+    centred = true;
+    centreOnScreen();
+}
+
+} // namespace pairlo

@@ -1,0 +1,55 @@
+// The best games per board size from the history, and one player's success ratio over their
+// latest one-player games.
+#pragma once
+
+#include "core/game_history.h"
+#include "game_context.h"
+
+#include <QDateTime>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace pairlo {
+
+class RatioChart;
+
+class BestGames : public Form {
+    Q_OBJECT
+public:
+    explicit BestGames(GameContext& context);
+
+    void Form_Load() override;
+    // Reads the history again and shows what it holds now.
+    void refresh();
+    void cmbPlayer_Click();
+    void cmdClose_Click();
+
+    QWidget* background;
+    QLabel* labTitle;
+    // Records by board size (rows: 20, 30, 42 cards) and kind (one player, timed, several).
+    QLabel* labRecord[3][3];
+    QLabel* labPlayer;
+    QComboBox* cmbPlayer;
+    RatioChart* chart;
+    QLabel* labChartText;
+    QLabel* labProblem;
+    QPushButton* cmdClose;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showRecords();
+    void showPlayer(const QString& name);
+
+    GameContext& context;
+    QList<FinishedGame> history;
+    QDateTime historyRead;
+    bool centred = false;
+};
+
+} // namespace pairlo
