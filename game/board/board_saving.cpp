@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QFile>
 
 namespace pairlo {
 
@@ -47,14 +46,14 @@ void GameFormLarge::keepGame(const GameEvents& events) {
 }
 
 void GameFormLarge::saveGame() {
-    const QString path = context.platform.path(QLatin1String(SavedGameFileName));
-    QString error;
-    if (!writeSavedGame(path, savedGameOf(game(), gameNowMs()), &error))
-        qWarning().noquote() << "The game could not be saved:" << error;
+    // Written behind the game's back: the clock and the cards never wait for the disk.
+    files.replace(context.platform.path(QLatin1String(SavedGameFileName)),
+                  formatSavedGame(savedGameOf(game(), gameNowMs())));
 }
 
 void GameFormLarge::finishGame() {
-    QFile::remove(context.platform.path(QLatin1String(SavedGameFileName)));
+    // After any save still on its way, so none of them can bring the finished game back.
+    files.remove(context.platform.path(QLatin1String(SavedGameFileName)));
     // The ratio exactly as the results window is about to show it, if it shows one.
     const GameData& data = game();
     int found = 0;
@@ -72,9 +71,11 @@ void GameFormLarge::finishGame() {
     QByteArray bytes;
     readFileBytes(path, bytes);
     state.NewRecord = setsRecord(readHistory(bytes), finished);
-    QString error;
-    if (!appendToHistory(path, finished, &error))
-        qWarning().noquote() << "The game could not be added to the history:" << error;
+    files.post([path, finished] {
+        QString error;
+        if (!appendToHistory(path, finished, &error))
+            qWarning().noquote() << "The game could not be added to the history:" << error;
+    });
 }
 
 } // namespace pairlo

@@ -429,6 +429,7 @@ void GameFormLarge::Form_Unload() {
     DealPause.setEnabled(false);
     if (gamePlayed && gamePlayed->canDeal() && game().GameInProgress)
         OmegaWave1->StopWave();
+    files.flush();
 }
 
 } // namespace pairlo

@@ -5,6 +5,7 @@
 #include "card_keyboard.h"
 #include "controls/owave.h"
 #include "core/game.h"
+#include "file_writer.h"
 #include "game_context.h"
 #include "timer.h"
 
@@ -25,6 +26,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    // Waits until the saved game and the history hold everything written so far.
+    void waitForFiles() { files.flush(); }
 
     void card_Click(int index);
     // Pauses the game, or goes on with a paused one.
@@ -110,6 +113,8 @@ private:
     GameContext& context;
     GameState& state;
     std::optional<Game> gamePlayed;
+    // The saved game and the history, written off the window's thread.
+    FileWriter files;
     const BoardLayout* boardLayout = nullptr;
     bool closed = false;
     CardKeyboard keyboard{card, surface};

@@ -398,6 +398,7 @@ private slots:
         GameFormLarge* form = board.start();
         board.missPair();
         board.findPair();
+        form->waitForFiles();
         const QString savedPath = board.platform.path("pairlo.sav");
         QByteArray bytes;
         QVERIFY(readFileBytes(savedPath, bytes));

@@ -1,4 +1,6 @@
 // The sound device, the random generator, the recorders and the window registry.
+#include "file_writer.h"
+#include "items.h"
 #include "messages.h"
 #include "random.h"
 #include "sound.h"
@@ -67,6 +69,7 @@ private slots:
     void recorderAnswersFromScriptThenNo();
     void registryKeepsOneInstancePerName();
     void endProgramClosesWithoutUnload();
+    void fileWriterKeepsOrderAndTheLatestContent();
 };
 
 // Without a sound server every sound is silent; the device says so once, not once a sound.
@@ -186,6 +189,44 @@ void ServicesTest::endProgramClosesWithoutUnload() {
     QCOMPARE(Window::unloads, 0);
     QVERIFY(registry.openNames().isEmpty());
     QVERIFY(!registry.show("Open"));
+}
+
+// The writer's jobs run in the order asked for, each file ends with its latest content, a removal
+// is never overtaken by a save asked for before it, and nothing asked for is lost at the end.
+void ServicesTest::fileWriterKeepsOrderAndTheLatestContent() {
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("game.sav"));
+    const QString log = folder.filePath(QStringLiteral("log"));
+    auto read = [](const QString& path) {
+        QByteArray bytes;
+        return readFileBytes(path, bytes) ? bytes : QByteArray("(none)");
+    };
+    QStringList order;
+    {
+        FileWriter writer;
+        // The first job holds the thread until the rest are queued behind it.
+        std::mutex gate;
+        gate.lock();
+        writer.post([&] {
+            const std::lock_guard open(gate);
+            order << QStringLiteral("first");
+        });
+        for (int i = 1; i <= 50; ++i)
+            writer.replace(saved, QByteArray::number(i));
+        writer.post([&] { order << read(saved); });
+        writer.remove(saved);
+        writer.post([&] { order << read(saved); });
+        gate.unlock();
+        writer.flush();
+        QCOMPARE(order, (QStringList{"first", "50", "(none)"}));
+        writer.replace(saved, "again");
+        writer.flush();
+        QCOMPARE(read(saved), QByteArray("again"));
+        for (int i = 0; i < 200; ++i)
+            writer.replace(log, QByteArray::number(i));
+    }
+    // Gone only once everything asked for is on the disk.
+    QCOMPARE(read(log), QByteArray("199"));
 }
 
 QTEST_MAIN(ServicesTest)
