@@ -144,13 +144,14 @@ void TestGameRecords::historyLineReadsBackEqual_data() {
 
 void TestGameRecords::lineEndsInsideQuotesReadAsBlanks() {
     // The writer never puts a line end in a line; one inside quotes reads as the blank it writes.
-    const QString line = QString::fromUtf8(historyLine(onePlayer(20, 90, 12)).chopped(2))
-                             .replace(u"\"Ann\"", u"\"A\rnn\"")
-                             .replace(u"\"Animals\"", u"\"Ani\rmals\"");
+    const QString line =
+        QString::fromUtf8(historyLine(onePlayer(20, 90, 12)).chopped(2))
+            .replace(QStringLiteral("\"Ann\""), QStringLiteral("\"A\rnn\""))
+            .replace(QStringLiteral("\"Animals\""), QStringLiteral("\"Ani\rmals\""));
     const std::optional<FinishedGame> read = parseHistoryLine(line);
     QVERIFY(read);
-    QCOMPARE(read->players[0].name, u"A nn");
-    QCOMPARE(read->category, u"Ani mals");
+    QCOMPARE(read->players[0].name, QStringLiteral("A nn"));
+    QCOMPARE(read->category, QStringLiteral("Ani mals"));
     QVERIFY(parseHistoryLine(decodeText(historyLine(*read).chopped(2))) == read);
 }
 

@@ -74,7 +74,7 @@ void ItemsTest::decodesText_data() {
     QTest::newRow("zero-width no-break space within the text kept")
         << QByteArray("a\xEF\xBB\xBF"
                       "b\xEF\xBF\xBF\xF0\x9F\x98\x80")
-        << QString(u"a\uFEFFb\uFFFF\U0001F600");
+        << QString::fromUtf16(u"a\uFEFFb\uFFFF\U0001F600");
     QTest::newRow("utf-16 little-endian by its mark")
         << QByteArray("\xFF\xFE\"\0a\0\xE9\0\x3D\xD8\x00\xDE", 12) << QString::fromUtf8("\"aé😀");
     QTest::newRow("utf-16 big-endian by its mark")
@@ -108,7 +108,7 @@ void ItemsTest::writtenItemsReadBackUnchanged_data() {
         << QStringList{"say \"hi\""} << QStringList{"say \"hi\""};
     QTest::newRow("a quote with a separator becomes an apostrophe")
         << QStringList{"Joe \"Ace\", Jr.", " \"x\""} << QStringList{"Joe 'Ace', Jr.", " 'x'"};
-    const QStringList first{QString(u"\uFEFFsay \"hi\"")};
+    const QStringList first{QString::fromUtf16(u"\uFEFFsay \"hi\"")};
     QTest::newRow("a bare item starting with a no-break space first in the file") << first << first;
 }
 
