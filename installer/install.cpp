@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -78,35 +80,70 @@ QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets) {
     return entries;
 }
 
-QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets) {
-    // The separators are ASCII, and no byte of a longer UTF-8 or Windows-1252 character is, so
-    // the items are found in the bytes themselves: one character per byte, spans in bytes.
-    ItemReader reader(QString::fromLatin1(old));
+namespace {
+
+// The category file's text with the statements merged in, one character for each unit of the
+// file: `decode` gives an item as the game reads it from the units it stands in, `units` the units
+// of bytes the item writer wrote. Only the replaced statements change; the added ones follow.
+template <typename Decode, typename Units>
+QString spliceStatements(const QString& text, const QList<CardSet>& sets, Decode decode,
+                         Units units) {
+    ItemReader reader(text);
     QStringList entries;
     QList<ItemSpan> spans;
     while (!reader.atEnd()) {
-        entries.append(decodeText(reader.next().toLatin1()));
+        entries.append(decode(reader.next()));
         spans.append(reader.lastSpan());
     }
     const QStringList merged = mergeStatements(entries, sets);
-    QByteArray bytes;
+    QString result;
     qsizetype copied = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (merged[i] == entries[i])
             continue;
-        bytes += old.mid(copied, spans[i].begin - copied);
-        bytes += writeItem(merged[i]);
+        result += QStringView(text).mid(copied, spans[i].begin - copied);
+        result += units(writeItem(merged[i]));
         copied = spans[i].end;
     }
-    bytes += old.mid(copied);
+    result += QStringView(text).mid(copied);
     if (merged.size() == entries.size())
-        return bytes;
+        return result;
     // A quote left open at the end would take the added statements into its item.
     if (!spans.isEmpty() && spans.last().unclosed && copied <= spans.last().begin)
-        bytes += '"';
-    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
-        bytes += "\r\n";
-    return bytes + writeItems(merged.mid(entries.size()));
+        result += u'"';
+    if (!result.isEmpty() && !result.endsWith(u'\n') && !result.endsWith(u'\r'))
+        result += QStringLiteral("\r\n");
+    return result + units(writeItems(merged.mid(entries.size())));
+}
+
+} // namespace
+
+QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets) {
+    // A file saved as UTF-16 cannot take UTF-8 bytes among its own: it is rewritten whole in its
+    // own byte order, mark first, every item the install leaves alone with the text it had.
+    for (const auto& [mark, encoding] :
+         {std::pair{QByteArrayView("\xFF\xFE"), QStringEncoder::Utf16LE},
+          std::pair{QByteArrayView("\xFE\xFF"), QStringEncoder::Utf16BE}}) {
+        if (!old.startsWith(mark))
+            continue;
+        const QString text = decodeText(old);
+        const QString result = spliceStatements(
+            text, sets, [](const QString& item) { return item; },
+            [](const QByteArray& utf8) { return decodeUnmarkedText(utf8); });
+        if (result == text)
+            return old;
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+        return mark.toByteArray() + QByteArray(encoder(result));
+    }
+    // Otherwise the separators are ASCII, and no byte of a longer UTF-8 or Windows-1252 character
+    // is, so the items are found in the bytes themselves (one character per byte) and every byte
+    // the install leaves alone stays as it was. A UTF-8 mark stays in front.
+    const qsizetype markSize = old.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QString result = spliceStatements(
+        QString::fromLatin1(old.mid(markSize)), sets,
+        [](const QString& item) { return decodeUnmarkedText(item.toLatin1()); },
+        [](const QByteArray& utf8) { return QString::fromLatin1(utf8); });
+    return old.left(markSize) + result.toLatin1();
 }
 
 bool isSameFolder(const QString& source, const QString& gameFolder) {

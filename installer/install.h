@@ -33,7 +33,8 @@ QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets);
 
 // The category file with a statement for every card set as mergeStatements places them. Only the
 // replaced statements change, in place; every other byte (comments, odd quoting, line ends) stays
-// as it was, and the added statements follow at the end.
+// as it was, and the added statements follow at the end. A file saved as UTF-16 is written back
+// whole in its own encoding, every character the install leaves alone kept.
 QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets);
 
 // Source and game folder are one folder, so nothing must be deleted or copied.

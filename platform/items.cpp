@@ -22,8 +22,9 @@ char16_t fromCp1252(unsigned char byte) {
     return byte;
 }
 
-// Length of the valid UTF-8 sequence starting at data[i], or 0 when there is none.
-int utf8SequenceLength(const unsigned char* data, qsizetype size, qsizetype i) {
+// Length of the valid UTF-8 sequence starting at data[i], or 0 when there is none; the code
+// point it encodes in `decoded`.
+int utf8Sequence(const unsigned char* data, qsizetype size, qsizetype i, char32_t& decoded) {
     const unsigned char lead = data[i];
     int length = 0;
     char32_t minimum = 0;
@@ -46,6 +47,7 @@ int utf8SequenceLength(const unsigned char* data, qsizetype size, qsizetype i) {
     }
     if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return 0;
+    decoded = codePoint;
     return length;
 }
 
@@ -74,23 +76,37 @@ QString decodeText(const QByteArray& bytes) {
         return decodeUtf16(bytes.mid(2), QStringDecoder::Utf16LE);
     if (bytes.startsWith("\xFE\xFF"))
         return decodeUtf16(bytes.mid(2), QStringDecoder::Utf16BE);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeUnmarkedText(bytes.mid(3));
+    return decodeUnmarkedText(bytes);
+}
+
+QString decodeUnmarkedText(const QByteArray& bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
     QString text;
     text.reserve(size);
-    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype i = 0;
     while (i < size) {
         if (data[i] < 0x80) {
             text.append(QChar(char16_t(data[i])));
             ++i;
             continue;
         }
-        const int length = utf8SequenceLength(data, size, i);
+        // Decoded here rather than by QString::fromUtf8, which takes the sequence EF BB BF for
+        // a byte order mark and drops it: within a text it is a character like any other.
+        char32_t codePoint = 0;
+        const int length = utf8Sequence(data, size, i, codePoint);
         if (length == 0) {
             text.append(QChar(fromCp1252(data[i])));
             ++i;
         } else {
-            text.append(QString::fromUtf8(bytes.constData() + i, length));
+            if (QChar::requiresSurrogates(codePoint)) {
+                text.append(QChar(QChar::highSurrogate(codePoint)));
+                text.append(QChar(QChar::lowSurrogate(codePoint)));
+            } else {
+                text.append(QChar(char16_t(codePoint)));
+            }
             i += length;
         }
     }
@@ -154,12 +170,21 @@ QStringList readItems(const QString& text) {
     return items;
 }
 
+namespace {
+
+// Whether the item reads back whole when written without quotes: it holds no separator and does
+// not start with what the reader skips or takes for a quote.
+bool readsBackBare(const QString& item) {
+    return !item.contains(u',') && !item.contains(u'\r') && !item.contains(u'\n') &&
+           !item.startsWith(u' ') && !item.startsWith(u'\t') && !item.startsWith(u'"');
+}
+
+} // namespace
+
 QByteArray writeItem(const QString& item) {
     // Quotes cannot enclose an item that holds a quote itself: it would read back cut short.
     // Such an item is written bare, which reads back whole unless it holds a separator too.
-    const bool bare = item.contains(u'"') && !item.contains(u',') && !item.contains(u'\r') &&
-                      !item.contains(u'\n') && !item.startsWith(u' ') && !item.startsWith(u'\t') &&
-                      !item.startsWith(u'"');
+    const bool bare = item.contains(u'"') && readsBackBare(item);
     return bare ? item.toUtf8() : '"' + item.toUtf8() + '"';
 }
 
@@ -167,13 +192,15 @@ QByteArray writeItems(const QStringList& items) {
     QByteArray bytes;
     for (const QString& item : items)
         bytes += writeItem(item) + "\r\n";
+    // A first item written bare that starts with a zero-width no-break space would be read as
+    // the byte order mark and lose it; a mark in front keeps it.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.prepend("\xEF\xBB\xBF");
     return bytes;
 }
 
 QString writableItem(QString item) {
-    if (item.contains(u'"') &&
-        (item.contains(u',') || item.contains(u'\r') || item.contains(u'\n') ||
-         item.startsWith(u' ') || item.startsWith(u'\t') || item.startsWith(u'"')))
+    if (item.contains(u'"') && !readsBackBare(item))
         item.replace(u'"', u'\'');
     return item;
 }

@@ -12,6 +12,9 @@ namespace pairlo {
 // that opens with a byte order mark is read in the encoding the mark names (UTF-8, or UTF-16 in
 // either byte order), without the mark.
 QString decodeText(const QByteArray& bytes);
+// Decodes as decodeText does a text without a byte order mark, and looks for none: for a piece
+// of a text whose start has been looked at already.
+QString decodeUnmarkedText(const QByteArray& bytes);
 
 // Where an item stands in the text: from its first character after the blanks to its end, the
 // closing quote included. `unclosed` marks a quoted item that ran to the end of the text.

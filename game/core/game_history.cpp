@@ -14,7 +14,6 @@ namespace {
 constexpr int FixedItems = 10;
 constexpr int ItemsPerPlayer = 3;
 constexpr int MaxNameLength = 25;
-constexpr int MaxCount = 999999;
 
 // The moment in universal time to the second, which reads back as the same moment wherever the
 // game is played: "2026-12-13T15:20:05Z".
@@ -26,11 +25,16 @@ bool isValidCardCount(int cards) {
     return cards == 20 || cards == 30 || cards == 42;
 }
 
-// Items of a line cannot hold a line end; a name that somehow does gets blanks instead.
-QString oneLine(QString item) {
+// Items of a line cannot hold a line end; a name that somehow does gets blanks instead, when it
+// is written and when a line that holds one inside quotes is read.
+QString withoutLineEnds(QString item) {
     item.replace(u'\r', u' ');
     item.replace(u'\n', u' ');
-    return writableItem(item);
+    return item;
+}
+
+QString oneLine(const QString& item) {
+    return writableItem(withoutLineEnds(item));
 }
 
 } // namespace
@@ -180,7 +184,7 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line) {
         (!ratio && !items[9].isEmpty()) || (ratio && *ratio > 100))
         return std::nullopt;
     game.cardCount = *cards;
-    game.category = items[2];
+    game.category = withoutLineEnds(items[2]);
     game.timed = *timed;
     game.timeLimitSeconds = *limit;
     game.shuffle = *shuffle;
@@ -201,7 +205,7 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line) {
         if (items[i].isEmpty() || items[i].size() > MaxNameLength || !playerMatches ||
             !playerMisses)
             return std::nullopt;
-        game.players.append({items[i], *playerMatches, *playerMisses});
+        game.players.append({withoutLineEnds(items[i]), *playerMatches, *playerMisses});
         matches += *playerMatches;
         misses += *playerMisses;
     }
@@ -221,13 +225,17 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line) {
 
 namespace {
 
-// The lines of a history file, each without its line end; blank lines left out.
-QList<QByteArray> historyLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
-    for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
+// The lines of a history file's text, each without its line end; blank lines left out. The file
+// is decoded whole, so that one saved as UTF-16 by an editor splits into its own lines.
+QStringList historyLines(const QByteArray& bytes) {
+    QStringList lines;
+    for (QString line : decodeText(bytes).split(u'\n')) {
+        if (line.endsWith(u'\r'))
             line.chop(1);
-        if (!line.trimmed().isEmpty())
+        const bool blank = std::all_of(line.cbegin(), line.cend(), [](QChar c) {
+            return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f';
+        });
+        if (!blank)
             lines.append(line);
     }
     return lines;
@@ -237,28 +245,32 @@ QList<QByteArray> historyLines(const QByteArray& bytes) {
 
 QList<FinishedGame> readHistory(const QByteArray& bytes) {
     QList<FinishedGame> games;
-    for (const QByteArray& line : historyLines(bytes)) {
-        if (std::optional<FinishedGame> game = parseHistoryLine(decodeText(line)))
+    for (const QString& line : historyLines(bytes)) {
+        if (std::optional<FinishedGame> game = parseHistoryLine(line))
             games.append(std::move(*game));
     }
     return games;
 }
 
 bool appendToHistory(const QString& path, const FinishedGame& game, QString* error, int capacity) {
-    QList<QByteArray> lines;
+    QStringList lines;
     if (QFileInfo::exists(path)) {
         QByteArray bytes;
         if (!readFileBytes(path, bytes, error))
             return false;
         lines = historyLines(bytes);
     }
-    lines.append(historyLine(game).chopped(2));
+    lines.append(QString::fromUtf8(historyLine(game).chopped(2)));
     const qsizetype keep = std::max(1, capacity);
     if (lines.size() > keep)
         lines.remove(0, lines.size() - keep);
+    // Written whole as UTF-8, whatever the encoding it was read in: every line keeps its text.
     QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    // A first line that starts with a zero-width no-break space keeps it behind a mark.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.prepend("\xEF\xBB\xBF");
     return replaceFile(path, bytes, error);
 }
 

@@ -89,7 +89,7 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line);
 QList<FinishedGame> readHistory(const QByteArray& bytes);
 
 // Adds the game at the end of the history file, dropping the oldest games beyond the capacity.
-// The file is replaced in one step; lines that cannot be read are kept as they are.
+// The file is replaced in one step, written in UTF-8; lines that cannot be read keep their text.
 bool appendToHistory(const QString& path, const FinishedGame& game, QString* error = nullptr,
                      int capacity = HistoryCapacity);
 

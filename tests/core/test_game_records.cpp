@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -112,9 +113,11 @@ class TestGameRecords : public QObject {
 private slots:
     void historyLineReadsBackEqual_data();
     void historyLineReadsBackEqual();
+    void lineEndsInsideQuotesReadAsBlanks();
     void damagedHistoryLinesAreSkipped_data();
     void damagedHistoryLinesAreSkipped();
     void historyKeepsTheNewestGames();
+    void historySavedAsUtf16KeepsItsGames();
     void historyCapacityIsTenThousand();
     void recordsPerSizeAndKind_data();
     void recordsPerSizeAndKind();
@@ -138,6 +141,19 @@ void TestGameRecords::historyLineReadsBackEqual_data() {
     awkward.players[1].name = QStringLiteral("Smith, Jo");
     awkward.category = QStringLiteral("Cats, dogs = pets");
     QTest::newRow("commas and quotes in names") << awkward;
+}
+
+void TestGameRecords::lineEndsInsideQuotesReadAsBlanks() {
+    // The writer never puts a line end in a line; one inside quotes reads as the blank it writes.
+    const QString line =
+        QString::fromUtf8(historyLine(onePlayer(20, 90, 12)).chopped(2))
+            .replace(QStringLiteral("\"Ann\""), QStringLiteral("\"A\rnn\""))
+            .replace(QStringLiteral("\"Animals\""), QStringLiteral("\"Ani\rmals\""));
+    const std::optional<FinishedGame> read = parseHistoryLine(line);
+    QVERIFY(read);
+    QCOMPARE(read->players[0].name, QStringLiteral("A nn"));
+    QCOMPARE(read->category, QStringLiteral("Ani mals"));
+    QVERIFY(parseHistoryLine(decodeText(historyLine(*read).chopped(2))) == read);
 }
 
 void TestGameRecords::historyLineReadsBackEqual() {
@@ -212,6 +228,23 @@ void TestGameRecords::historyKeepsTheNewestGames() {
     QCOMPARE(games.last().attempts, 14);
     // Nothing but the history is left in the folder.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{HistoryFileName});
+}
+
+void TestGameRecords::historySavedAsUtf16KeepsItsGames() {
+    // Saved again by an editor as UTF-16: its games still count, and the next game is not added
+    // in UTF-8 among UTF-16 lines.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(HistoryFileName);
+    const QString text = QString::fromUtf8(historyLine(onePlayer(20, 90, 12)) + "; Zoë\r\n" +
+                                           historyLine(timed(30, 60, 20)));
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QVERIFY(replaceFile(path, QByteArray(utf16(text))));
+    QCOMPARE(readHistory(readAll(path)),
+             (QList<FinishedGame>{onePlayer(20, 90, 12), timed(30, 60, 20)}));
+    QVERIFY(appendToHistory(path, severalPlayers(30, 40)));
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(decodeText(bytes), text + QString::fromUtf8(historyLine(severalPlayers(30, 40))));
+    QCOMPARE(readHistory(bytes).size(), 3);
 }
 
 void TestGameRecords::historyCapacityIsTenThousand() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -152,6 +153,28 @@ void TestInstall::rewritesOnlyTheStatementsItReplaces_data() {
     QTest::newRow("a quote left open at the end")
         << QByteArray("\"category=Sea.sea") << birds << "\"category=Sea.sea\"\r\n" + added;
     QTest::newRow("empty file") << QByteArray() << birds << added;
+    QTest::newRow("a utf-8 mark stays in front, the first statement replaced")
+        << QByteArray("\xEF\xBB\xBF category=Old.bird\r\n") << birds
+        << QByteArray("\xEF\xBB\xBF \"category=Birds.bird\"\r\n");
+    // A file saved as UTF-16 is written back whole in its encoding: UTF-8 bytes among its own
+    // would leave it unreadable.
+    const auto utf16 = [](const QString& text, QStringEncoder::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(text));
+    };
+    const QString mine =
+        QString::fromUtf8("; Zoë's\r\n\"category=Sea.sea\"\r\ncategory=Old.bird\r\n");
+    const QString rewritten =
+        QString::fromUtf8("; Zoë's\r\n\"category=Sea.sea\"\r\n\"category=Birds.bird\"\r\n");
+    QTest::newRow("utf-16 little-endian, statement replaced")
+        << utf16(mine, QStringEncoder::Utf16LE) << birds
+        << utf16(rewritten, QStringEncoder::Utf16LE);
+    QTest::newRow("utf-16 big-endian, statement added")
+        << utf16(QStringLiteral("category=Sea.sea"), QStringEncoder::Utf16BE) << birds
+        << utf16(QStringLiteral("category=Sea.sea\r\n\"category=Birds.bird\"\r\n"),
+                 QStringEncoder::Utf16BE);
+    QTest::newRow("utf-16 with nothing to change stays byte for byte")
+        << QByteArray("\xFF\xFE\x3D\xD8x\0", 6) << QList<CardSet>{}
+        << QByteArray("\xFF\xFE\x3D\xD8x\0", 6);
 }
 
 void TestInstall::rewritesOnlyTheStatementsItReplaces() {

@@ -19,6 +19,7 @@ private slots:
     void decodesText_data();
     void decodesText();
     void writesEveryItemQuotedOnItsOwnLine();
+    void writtenItemsReadBackUnchanged_data();
     void writtenItemsReadBackUnchanged();
     void replaceKeepsOldFileWhenItCannotWrite();
     void replaceWritesNewContent();
@@ -70,6 +71,10 @@ void ItemsTest::decodesText_data() {
         << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
     QTest::newRow("utf-8 mark dropped")
         << QByteArray("\xEF\xBB\xBF\"a\xC3\xA9\"") << QString::fromUtf8("\"aé\"");
+    QTest::newRow("zero-width no-break space within the text kept")
+        << QByteArray("a\xEF\xBB\xBF"
+                      "b\xEF\xBF\xBF\xF0\x9F\x98\x80")
+        << QString::fromUtf16(u"a\uFEFFb\uFFFF\U0001F600");
     QTest::newRow("utf-16 little-endian by its mark")
         << QByteArray("\xFF\xFE\"\0a\0\xE9\0\x3D\xD8\x00\xDE", 12) << QString::fromUtf8("\"aé😀");
     QTest::newRow("utf-16 big-endian by its mark")
@@ -92,9 +97,29 @@ void ItemsTest::writesEveryItemQuotedOnItsOwnLine() {
              QByteArray("\"catgy=0\"\r\n\"\"\r\n\"plyr1=Zo\xC3\xAB\"\r\n"));
 }
 
+void ItemsTest::writtenItemsReadBackUnchanged_data() {
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("writable");
+    const QStringList plain{"a, b", "  c", "", "category=Fruit.fruit", QString::fromUtf8("ñ")};
+    QTest::newRow("separators, blanks, empty items, letters") << plain << plain;
+    const QStringList marks{QString::fromUtf16(u"\uFEFFx\uFEFF\uFFFE\0y", 6)};
+    QTest::newRow("zero-width no-break spaces, noncharacters, nul") << marks << marks;
+    QTest::newRow("a quote stays where the item reads back bare")
+        << QStringList{"say \"hi\""} << QStringList{"say \"hi\""};
+    QTest::newRow("a quote with a separator becomes an apostrophe")
+        << QStringList{"Joe \"Ace\", Jr.", " \"x\""} << QStringList{"Joe 'Ace', Jr.", " 'x'"};
+    const QStringList first{QString::fromUtf16(u"\uFEFFsay \"hi\"")};
+    QTest::newRow("a bare item starting with a no-break space first in the file") << first << first;
+}
+
 void ItemsTest::writtenItemsReadBackUnchanged() {
-    const QStringList items{"a, b", "  c", "", "category=Fruit.fruit", QString::fromUtf8("ñ")};
-    QCOMPARE(readItems(decodeText(writeItems(items))), items);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, writable);
+    QStringList written;
+    for (const QString& item : items)
+        written.append(writableItem(item));
+    QCOMPARE(written, writable);
+    QCOMPARE(readItems(decodeText(writeItems(written))), written);
 }
 
 void ItemsTest::replaceWritesNewContent() {
