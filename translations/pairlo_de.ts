@@ -263,6 +263,10 @@
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
         <translation>PAIRLO.INI fehlt im Ordner des Spiels und ließ sich dort nicht anlegen (%1): %2.</translation>
     </message>
+    <message>
+        <source>%1 is missing from the game folder (%2).</source>
+        <translation>%1 fehlt im Spielordner (%2).</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::IntroForm</name>

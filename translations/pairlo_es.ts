@@ -263,6 +263,10 @@
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
         <translation>Falta PAIRLO.INI en la carpeta del juego y no se pudo crear allí (%1): %2.</translation>
     </message>
+    <message>
+        <source>%1 is missing from the game folder (%2).</source>
+        <translation>Falta %1 en la carpeta del juego (%2).</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::IntroForm</name>

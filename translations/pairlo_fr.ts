@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
-        <translation>Taux de réussite du &amp;joueur :</translation>
+        <translation>Taux de réussite du &amp;joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Player</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>The history of games could not be read: %1</source>
-        <translation>L&apos;historique des parties n&apos;a pas pu être lu : %1</translation>
+        <translation>L&apos;historique des parties n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>no game yet</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Parties affichées : %1, la plus ancienne d&apos;abord. Moyenne %2 %, meilleure %3 %, dernière %4 %.</translation>
+        <translation>Parties affichées&#xa0;: %1, la plus ancienne d&apos;abord. Moyenne %2 %, meilleure %3 %, dernière %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
-        <translation>Taux de réussite de %1, la partie la plus ancienne d&apos;abord : %2.</translation>
+        <translation>Taux de réussite de %1, la partie la plus ancienne d&apos;abord&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,10 @@
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
         <translation>PAIRLO.INI manque dans le dossier du jeu et n&apos;a pas pu y être créé (%1) : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is missing from the game folder (%2).</source>
+        <translation>%1 est absent du dossier du jeu (%2).</translation>
     </message>
 </context>
 <context>

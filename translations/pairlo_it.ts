@@ -263,6 +263,10 @@
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
         <translation>PAIRLO.INI manca nella cartella del gioco e non è stato possibile crearlo lì (%1): %2.</translation>
     </message>
+    <message>
+        <source>%1 is missing from the game folder (%2).</source>
+        <translation>%1 manca nella cartella del gioco (%2).</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::IntroForm</name>

@@ -263,6 +263,10 @@
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
         <translation>PAIRLO.INI ontbreekt in de map van het spel en kon daar niet worden gemaakt (%1): %2.</translation>
     </message>
+    <message>
+        <source>%1 is missing from the game folder (%2).</source>
+        <translation>%1 ontbreekt in de spelmap (%2).</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::IntroForm</name>

@@ -263,6 +263,10 @@
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
         <translation>O PAIRLO.INI não está na pasta do jogo e não pôde ser criado lá (%1): %2.</translation>
     </message>
+    <message>
+        <source>%1 is missing from the game folder (%2).</source>
+        <translation>%1 está faltando na pasta do jogo (%2).</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::IntroForm</name>

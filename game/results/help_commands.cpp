@@ -14,7 +14,9 @@ void openInEditor(GameContext& context, const QString& name) {
     // An editor handed a missing file opens nothing or an empty page; the player would blame it.
     if (!QFileInfo(path).isFile()) {
         context.platform.messages.error(
-            QStringLiteral("%1 is missing from the game folder (%2).").arg(name.toUpper(), path));
+            QCoreApplication::translate("pairlo::HelpCommands",
+                                        "%1 is missing from the game folder (%2).")
+                .arg(name.toUpper(), path));
         return;
     }
     if (!context.platform.launcher.openInEditor(path))
