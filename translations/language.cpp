@@ -71,10 +71,13 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
 
 bool installTranslations(const QString& language) {
     removeTranslations();
+    QLocale::setDefault(QLocale::system());
     if (language.isEmpty())
         return true;
     if (!install(QStringLiteral("pairlo_") + language, Folder))
         return false;
+    // Dates and month names follow the language the windows speak.
+    QLocale::setDefault(QLocale(language));
     // Qt's own texts (Yes, No, OK) where the system carries their translation.
     install(QStringLiteral("qtbase_") + language,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
