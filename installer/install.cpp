@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -199,16 +200,25 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                     return fail(InstallOutcome::ReplaceFailed);
             }
             const QString pattern = picturePattern(set.prefix);
+            // The pattern's plain first letters rule most names out at a glance: a hundred sets
+            // would otherwise each run the whole match over thousands of pictures.
+            const QString lead =
+                pattern.left(std::find_if(pattern.begin(), pattern.end(),
+                                          [](QChar c) { return c == u'*' || c == u'?'; }) -
+                             pattern.begin());
+            auto matches = [&](const QString& name) {
+                return name.startsWith(lead, Qt::CaseInsensitive) && wildcardMatch(name, pattern);
+            };
             QStringList pictures;
             for (const QString& name : *sourcePictures)
-                if (wildcardMatch(name, pattern))
+                if (matches(name))
                     pictures.append(name);
             // Every picture of the set that the game folder already holds, in any letter case,
             // goes before the first new one comes, so the set is never half old and half new
             // and the game never counts one picture twice.
             QStringList kept;
             for (const QString& old : std::as_const(*gamePictures)) {
-                if (!wildcardMatch(old, pattern) || !pictures.contains(old, Qt::CaseInsensitive)) {
+                if (!matches(old) || !pictures.contains(old, Qt::CaseInsensitive)) {
                     kept.append(old);
                     continue;
                 }
