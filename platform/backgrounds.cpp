@@ -14,7 +14,7 @@ PictureBackground::PictureBackground(QWidget* parent, const QString& picturePath
 void PictureBackground::paintEvent(QPaintEvent*) {
     if (!pictureRead) {
         pictureRead = true;
-        picture = readPixmap(picturePath);
+        picture = readBackground(picturePath, size());
     }
     QPainter painter(this);
     if (picture.isNull()) {
@@ -22,7 +22,7 @@ void PictureBackground::paintEvent(QPaintEvent*) {
     } else {
         // Smooth when a high-density screen scales the picture up.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, picture);
+        painter.drawImage(0, 0, picture);
     }
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QBrush>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace pairlo {
@@ -19,7 +19,7 @@ protected:
 
 private:
     QString picturePath;
-    QPixmap picture;
+    QImage picture;
     bool pictureRead = false;
     QBrush fill;
 };

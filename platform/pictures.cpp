@@ -23,26 +23,50 @@ bool isPictureFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
-QImage readImage(const QString& path) {
+namespace {
+
+// Reads the picture, or only its part `clip` when that is valid.
+QImage readPart(const QString& path, const QSize& clip) {
     if (!isPictureFile(path))
         return QImage();
+    const auto read = [&clip](QImageReader& reader) {
+        if (clip.isValid()) {
+            const QSize size = reader.size();
+            if (size.isValid())
+                reader.setClipRect(QRect(QPoint(), size.boundedTo(clip)));
+        }
+        return reader.read();
+    };
     const QByteArray format = pictureFormat(path);
-    if (format.isEmpty())
-        return QImage(path);
     QImageReader reader(path, format);
     // Only the named format is tried: detecting from the content would load every plug-in.
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull() && reader.error() != QImageReader::FileNotFoundError) {
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    QImage image = read(reader);
+    if (image.isNull() && !format.isEmpty() && reader.error() != QImageReader::FileNotFoundError) {
         // A file whose suffix does not match its content is still read, the slow way.
         QImageReader detecting(path);
-        image = detecting.read();
+        image = read(detecting);
     }
     return image;
 }
 
+} // namespace
+
+QImage readImage(const QString& path) {
+    return readPart(path, QSize());
+}
+
 QPixmap readPixmap(const QString& path) {
     return QPixmap::fromImage(readImage(path));
+}
+
+QImage readBackground(const QString& path, const QSize& shown) {
+    // One pixel more each way: a screen that scales the picture up smoothly blends the edge
+    // pixels with their neighbours, as it would with the whole picture.
+    QImage image = readPart(path, shown.isValid() ? shown + QSize(1, 1) : shown);
+    if (image.depth() == 32 && !image.hasAlphaChannel())
+        image.convertTo(QImage::Format_RGB888);
+    return image;
 }
 
 QIcon readWindowIcon(const QString& name) {

@@ -22,6 +22,13 @@ bool isPictureFile(const QString& path);
 QImage readImage(const QString& path);
 QPixmap readPixmap(const QString& path);
 
+// A window's background picture as far as it shows: only the top left `shown` pixels of it (all of
+// it when `shown` is not valid), read
+// as the picture's own pixels (a JPEG decodes no more than that part). A picture without
+// transparency is kept at three bytes a pixel rather than four: drawn with QPainter::drawImage it
+// looks the same, and a large board costs a third less memory.
+QImage readBackground(const QString& path, const QSize& shown);
+
 // A window's icon from the built-in pictures ":/pairlo/NAME_SIZE.png" at the sizes a window
 // manager draws (16 to 64 pixels), made from the pictures themselves so that no icon engine is
 // searched for. Every size is handed to the window system as the window is made: small ones cost

@@ -21,9 +21,9 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
         return picture;
     QImageReader reader(gamePath(folder, name));
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (!image.isNull())
-        picture.pixmap = QPixmap::fromImage(image);
+        picture.pixmap = QPixmap::fromImage(std::move(image));
     return picture;
 }
 
@@ -70,14 +70,12 @@ CardImage::CardImage(QWidget* parent) : QWidget(parent) {
 
 void CardImage::setPicture(const CardPicture& value) {
     picture = value;
-    scaled = QPixmap();
     shown = true;
     update();
 }
 
 void CardImage::clearPicture() {
     picture = CardPicture{};
-    scaled = QPixmap();
     shown = false;
     update();
 }
@@ -145,6 +143,7 @@ void CardImage::paintPicture(QPainter& painter) {
         // smooth picture rather than a blocky one.
         const qreal ratio = devicePixelRatioF();
         const QSize target = (QSizeF(box.size()) * ratio).toSize();
+        QPixmap& scaled = *picture.scaled;
         if (scaled.isNull() || scaled.size() != target) {
             scaled = picture.pixmap.size() == target
                          ? picture.pixmap
@@ -218,7 +217,7 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardSurface::setBackground(const QPixmap& picture) {
+void BoardSurface::setBackground(const QImage& picture) {
     background = picture;
     update();
 }
@@ -229,7 +228,7 @@ void BoardSurface::paintEvent(QPaintEvent*) {
     // Smooth when a high-density screen scales the picture up.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!background.isNull())
-        painter.drawPixmap(0, 0, background);
+        painter.drawImage(0, 0, background);
 }
 
 } // namespace pairlo

@@ -1,11 +1,14 @@
 // The board's own controls: the card image box, the caption label and the background surface.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 namespace pairlo {
 
@@ -14,6 +17,9 @@ namespace pairlo {
 struct CardPicture {
     QString name;
     QPixmap pixmap;
+    // The picture scaled to a card's size in device pixels, made by the first card that draws it
+    // and shared by every copy: all the cards of a board show the same cover.
+    std::shared_ptr<QPixmap> scaled = std::make_shared<QPixmap>();
 };
 
 // Loads the named file from the folder; an empty name gives an empty picture.
@@ -56,8 +62,6 @@ private:
     void paintPicture(QPainter& painter);
 
     CardPicture picture;
-    // The picture scaled to the card's size in device pixels, made again when either changes.
-    QPixmap scaled;
     bool shown = false;
     bool pressed = false;
     bool focusMarked = false;
@@ -78,13 +82,13 @@ class BoardSurface : public QWidget {
     Q_OBJECT
 public:
     explicit BoardSurface(QWidget* parent = nullptr);
-    void setBackground(const QPixmap& picture);
+    void setBackground(const QImage& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap background;
+    QImage background;
 };
 
 } // namespace pairlo

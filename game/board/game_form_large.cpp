@@ -157,7 +157,8 @@ void GameFormLarge::Form_Load() {
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
-    surface->setBackground(readPixmap(QString::fromLatin1(boardLayout->background)));
+    surface->setBackground(
+        readBackground(QString::fromLatin1(boardLayout->background), surface->size()));
     Label1->resize(twipsSize(boardLayout->label1Width, 375));
     placeTwips(labReShuffle, boardLayout->reshuffleLeft, boardLayout->reshuffleTop, 3015, 735);
     Label2->move(pixels(boardLayout->label2Left), pixels(boardLayout->label2Top));
@@ -220,6 +221,8 @@ void GameFormLarge::apply(const GameEvents& events) {
             break;
         case Kind::CardFound:
             card[p]->hide();
+            // A found card is never shown again: its picture need not stay in memory.
+            card[p]->clearPicture();
             card[p]->setEnabled(false);
             describeCard(p, tr("found"));
             break;
