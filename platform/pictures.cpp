@@ -64,8 +64,10 @@ QImage readBackground(const QString& path, const QSize& shown) {
     // One pixel more each way: a screen that scales the picture up smoothly blends the edge
     // pixels with their neighbours, as it would with the whole picture.
     QImage image = readPart(path, shown.isValid() ? shown + QSize(1, 1) : shown);
-    if (image.depth() == 32 && !image.hasAlphaChannel())
-        image.convertTo(QImage::Format_RGB888);
+    // Three bytes a pixel would save a quarter of its memory, but every repaint would then
+    // convert it again: the board's load and the setup window's start took half as long again.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
     return image;
 }
 

@@ -24,9 +24,9 @@ QPixmap readPixmap(const QString& path);
 
 // A window's background picture as far as it shows: only the top left `shown` pixels of it (all of
 // it when `shown` is not valid), read
-// as the picture's own pixels (a JPEG decodes no more than that part). A picture without
-// transparency is kept at three bytes a pixel rather than four: drawn with QPainter::drawImage it
-// looks the same, and a large board costs a third less memory.
+// as the picture's own pixels (a JPEG decodes no more than that part), in the screen's own pixel
+// format, so that drawing it is a plain copy: a window repaints its background with every card
+// turned and every tick of the clock.
 QImage readBackground(const QString& path, const QSize& shown);
 
 // A window's icon from the built-in pictures ":/pairlo/NAME_SIZE.png" at the sizes a window
