@@ -98,11 +98,10 @@ BestGames::BestGames(GameContext& context)
     grid->setContentsMargins(space * 2 / 3, space / 2, space * 2 / 3, space / 2);
     grid->setHorizontalSpacing(space * 3 / 2);
     grid->setVerticalSpacing(space / 2);
-    const QString headings[] = {tr("One player"), tr("Against the clock"), tr("Several players")};
     for (int kind = 0; kind < 3; ++kind) {
         QLabel* heading =
             textLabel(records, QStringLiteral("labKind%1").arg(kind + 1), TextPoints, true);
-        heading->setText(headings[kind]);
+        heading->setText(kindName(kind));
         grid->addWidget(heading, 0, kind + 1);
     }
     for (int size = 0; size < 3; ++size) {
@@ -175,6 +174,17 @@ BestGames::BestGames(GameContext& context)
     setTabOrder(chart, cmdClose);
 }
 
+QString BestGames::kindName(int kind) {
+    switch (kind) {
+    case 0:
+        return tr("One player");
+    case 1:
+        return tr("Against the clock");
+    default:
+        return tr("Several players");
+    }
+}
+
 void BestGames::Form_Load() {
     refresh();
     // The player the setup window names first, when they have played alone; else the latest.
@@ -220,10 +230,8 @@ void BestGames::showRecords() {
             QLabel* cell = labRecord[size][kind];
             const std::optional<FinishedGame> best =
                 bestGame(history, Kinds[kind], BoardSizes[size]);
-            const QString where = tr("%1 cards").arg(BoardSizes[size]) + QStringLiteral(", ") +
-                                  (kind == 0   ? tr("One player")
-                                   : kind == 1 ? tr("Against the clock")
-                                               : tr("Several players"));
+            const QString where =
+                tr("%1 cards").arg(BoardSizes[size]) + QStringLiteral(", ") + kindName(kind);
             if (!best) {
                 cell->setText(QStringLiteral("-"));
                 cell->setAccessibleName(where + QStringLiteral(": ") + tr("no game yet"));
@@ -260,14 +268,13 @@ void BestGames::showPlayer(const QString& name) {
     QList<int> ratios;
     for (const FinishedGame& game : games)
         ratios.append(recordRatio(game).value_or(0));
-    chart->setRatios(ratios, name.isEmpty() ? tr("No one-player game has been finished yet.")
-                                            : tr("No game of %1 has a ratio yet.").arg(name));
+    const QString none = name.isEmpty() ? tr("No one-player game has been finished yet.")
+                                        : tr("No game of %1 has a ratio yet.").arg(name);
+    chart->setRatios(ratios, none);
     if (ratios.isEmpty()) {
         labChartText->clear();
         labChartText->hide();
-        chart->setAccessibleDescription(name.isEmpty()
-                                            ? tr("No one-player game has been finished yet.")
-                                            : tr("No game of %1 has a ratio yet.").arg(name));
+        chart->setAccessibleDescription(none);
         return;
     }
     int sum = 0;

@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The heading of a column of records: one player, against the clock, several players.
+    static QString kindName(int kind);
     void showRecords();
     void showPlayer(const QString& name);
 
