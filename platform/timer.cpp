@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -90,6 +91,32 @@ void Timer::tick() {
 
 // --- Qt host ---
 
+// The kernel lets a long wait of the event loop end late by about a thousandth of its length
+// (1.3 ms on a 1.3 s pause). A wake-up shortly before a long tick is due makes the last wait
+// short, so the tick comes on time. The waker is a plain object timer, not a QTimer: it only
+// ends a wait and runs nothing.
+class QtTimerHost::Waker : public QObject {
+public:
+    // Wakes the event loop a little before `dueInMs` from now; short waits need no help.
+    void wakeBefore(int dueInMs) {
+        stop();
+        if (dueInMs < 200)
+            return;
+        id = startTimer(dueInMs - (dueInMs / 250 + 2), Qt::PreciseTimer);
+    }
+    void stop() {
+        if (id)
+            killTimer(id);
+        id = 0;
+    }
+
+protected:
+    void timerEvent(QTimerEvent*) override { stop(); }
+
+private:
+    int id = 0;
+};
+
 QtTimerHost::QtTimerHost() {
     QElapsedTimer clock;
     clock.start();
@@ -97,8 +124,10 @@ QtTimerHost::QtTimerHost() {
 }
 
 QtTimerHost::~QtTimerHost() {
-    for (auto& [timer, qtimer] : timers)
-        delete qtimer;
+    for (auto& [timer, entry] : timers) {
+        delete entry.qtimer;
+        delete entry.waker;
+    }
 }
 
 qint64 QtTimerHost::nowMs() const {
@@ -108,21 +137,30 @@ qint64 QtTimerHost::nowMs() const {
 }
 
 void QtTimerHost::arm(Timer& timer, int intervalMs) {
-    auto& qtimer = timers[&timer];
-    if (!qtimer) {
-        qtimer = new QTimer;
-        qtimer->setTimerType(Qt::PreciseTimer);
+    Entry& entry = timers[&timer];
+    if (!entry.qtimer) {
+        entry.qtimer = new QTimer;
+        entry.qtimer->setTimerType(Qt::PreciseTimer);
+        entry.waker = new Waker;
         Timer* target = &timer;
-        QObject::connect(qtimer, &QTimer::timeout, [target] { TimerHost::fire(*target); });
+        QTimer* qtimer = entry.qtimer;
+        Waker* waker = entry.waker;
+        QObject::connect(qtimer, &QTimer::timeout, [target, qtimer, waker] {
+            // The next tick of a repeating timer is one interval away, unless this one changes it.
+            waker->wakeBefore(qtimer->interval());
+            TimerHost::fire(*target);
+        });
     }
-    qtimer->start(intervalMs);
+    entry.qtimer->start(intervalMs);
+    entry.waker->wakeBefore(intervalMs);
 }
 
 void QtTimerHost::disarm(Timer& timer) {
     auto it = timers.find(&timer);
     if (it == timers.end())
         return;
-    it->second->stop();
+    it->second.qtimer->stop();
+    it->second.waker->stop();
 }
 
 void QtTimerHost::release(Timer& timer) {
@@ -130,9 +168,11 @@ void QtTimerHost::release(Timer& timer) {
     if (it == timers.end())
         return;
     // The QTimer may be the one whose tick is running now: it goes once that tick is over.
-    it->second->stop();
-    it->second->disconnect();
-    it->second->deleteLater();
+    it->second.qtimer->stop();
+    it->second.qtimer->disconnect();
+    it->second.qtimer->deleteLater();
+    it->second.waker->stop();
+    it->second.waker->deleteLater();
     timers.erase(it);
 }
 

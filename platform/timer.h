@@ -84,7 +84,12 @@ protected:
     void release(Timer& timer) override;
 
 private:
-    std::map<Timer*, QTimer*> timers;
+    class Waker;
+    struct Entry {
+        QTimer* qtimer = nullptr;
+        Waker* waker = nullptr;
+    };
+    std::map<Timer*, Entry> timers;
     qint64 startNs;
 };
 
