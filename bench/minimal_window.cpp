@@ -1,9 +1,10 @@
-// The baselines of the start-up and memory benchmarks: one plain Qt Widgets window, or (built as
+// The baselines of the start-up and memory benchmarks: one plain Qt Widgets window (a label), or (built as
 // pairlo-bench-menubar) a main window with a menu bar of three menus like the game's setup window.
 // With --report-memory MS it prints its peak resident memory MS milliseconds after showing and
 // quits; otherwise it runs until it is ended.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
@@ -27,8 +28,10 @@ long peakResidentKb() {
 // The client area has the size of the game's setup window.
 const QSize ClientSize(495, 415);
 
+// A bare window shows one line of text, so that it pays for fonts as every real window does.
 [[maybe_unused]] std::unique_ptr<QWidget> plainWindow() {
-    auto window = std::make_unique<QWidget>();
+    auto window = std::make_unique<QLabel>(QStringLiteral("Hello from a bare Qt window."));
+    window->setAlignment(Qt::AlignCenter);
     window->setWindowTitle(QStringLiteral("Pairlo Minimal"));
     window->setFixedSize(ClientSize);
     return window;

@@ -2,25 +2,55 @@
 #pragma once
 
 #include <QBrush>
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+class QRegion;
+
 namespace pairlo {
 
-// Draws the picture unscaled from the top left corner; where the picture is missing, the fill.
-// The picture is read when the widget is first drawn, once its window is on the screen, so
-// start-up does not wait for it.
+// A window's background picture, drawn unscaled from the top left corner.
+//
+// A JPEG is never kept decoded: each repaint decodes only the rows it covers, a band at a time,
+// straight from the compressed picture (a board's 900 x 640 would hold 2.3 MB for the whole game,
+// while a repaint of a card or a caption costs a fraction of a millisecond). Other pictures are
+// read once and kept until release().
+class BackgroundPicture {
+public:
+    explicit BackgroundPicture(const QString& path = {});
+    void setPath(const QString& path);
+    const QString& path() const { return picturePath; }
+
+    // Draws the picture where it lies inside `region` and inside `shown` (the widget's size);
+    // false when there is no picture to draw.
+    bool paint(QPainter& painter, const QRegion& region, const QSize& shown);
+    // Lets go of whatever is kept; the next paint reads the picture again.
+    void release();
+
+private:
+    bool paintJpeg(QPainter& painter, const QRect& area);
+
+    QString picturePath;
+    bool read = false;
+    QByteArray jpeg; // the compressed picture, when it is a JPEG
+    QImage kept;     // any other picture
+};
+
+// Draws the picture; where the picture is missing, the fill. The picture is read when the widget
+// is first drawn, once its window is on the screen, so start-up does not wait for it, and let go
+// of while the window is hidden.
 class PictureBackground : public QWidget {
 public:
     PictureBackground(QWidget* parent, const QString& picturePath, const QBrush& fill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QString picturePath;
-    QImage picture;
-    bool pictureRead = false;
+    BackgroundPicture picture;
     QBrush fill;
 };
 

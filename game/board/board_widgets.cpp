@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -217,18 +218,15 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardSurface::setBackground(const QImage& picture) {
-    background = picture;
+void BoardSurface::setBackground(const QString& picturePath) {
+    background.setPath(picturePath);
     update();
 }
 
-void BoardSurface::paintEvent(QPaintEvent*) {
+void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(18, 84, 52));
-    // Smooth when a high-density screen scales the picture up.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!background.isNull())
-        painter.drawImage(0, 0, background);
+    painter.fillRect(event->rect(), QColor(18, 84, 52));
+    background.paint(painter, event->region(), size());
 }
 
 } // namespace pairlo

@@ -1,6 +1,8 @@
 // The board's own controls: the card image box, the caption label and the background surface.
 #pragma once
 
+#include "backgrounds.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -82,13 +84,13 @@ class BoardSurface : public QWidget {
     Q_OBJECT
 public:
     explicit BoardSurface(QWidget* parent = nullptr);
-    void setBackground(const QImage& picture);
+    void setBackground(const QString& picturePath);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage background;
+    BackgroundPicture background;
 };
 
 } // namespace pairlo

@@ -157,8 +157,7 @@ void GameFormLarge::Form_Load() {
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
-    surface->setBackground(
-        readBackground(QString::fromLatin1(boardLayout->background), surface->size()));
+    surface->setBackground(QString::fromLatin1(boardLayout->background));
     Label1->resize(twipsSize(boardLayout->label1Width, 375));
     placeTwips(labReShuffle, boardLayout->reshuffleLeft, boardLayout->reshuffleTop, 3015, 735);
     Label2->move(pixels(boardLayout->label2Left), pixels(boardLayout->label2Top));

@@ -85,9 +85,12 @@ private slots:
             card.setPicture(CardPicture{QStringLiteral("stripes.gif"), picture});
             image = drawn(card);
         } else {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("stripes.png"));
+            QVERIFY(picture.save(path));
             BoardSurface surface;
             surface.resize(size);
-            surface.setBackground(picture.toImage());
+            surface.setBackground(path);
             image = drawn(surface);
         }
         const qreal ratio = qApp->devicePixelRatio();
@@ -98,46 +101,77 @@ private slots:
             QVERIFY2(blendedShare(image) > 0.3, "the picture was scaled up blockily");
     }
 
-    // A background is read only as far as its window shows it, and kept in fewer bytes where it
-    // has no transparency; what the screen shows must not change, at the edges neither.
+    // A background is read only as far as its window shows it, and a JPEG is decoded a band of
+    // rows at a time for each repaint; what the screen shows must not change, at the edges and
+    // where the bands meet neither.
     void backgroundsLookAsTheWholePicture_data() {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<QSize>("shown");
+        const QSize small(31, 23);
         QTest::newRow("a JPEG larger than the window") << "window"
-                                                       << "back.jpg" << QSize(57, 41);
+                                                       << "back.jpg" << QSize(57, 41) << small;
         QTest::newRow("a PNG larger than the window") << "window"
-                                                      << "back.png" << QSize(57, 41);
+                                                      << "back.png" << QSize(57, 41) << small;
         QTest::newRow("a PNG with transparency") << "window"
-                                                 << "alpha.png" << QSize(57, 41);
+                                                 << "alpha.png" << QSize(57, 41) << small;
         QTest::newRow("a picture smaller than the window") << "window"
-                                                           << "small.png" << QSize(20, 15);
+                                                           << "small.png" << QSize(20, 15) << small;
+        QTest::newRow("a JPEG smaller than the window") << "window"
+                                                        << "small.jpg" << QSize(20, 15) << small;
         QTest::newRow("the board's JPEG") << "board"
-                                          << "board.jpg" << QSize(57, 41);
+                                          << "board.jpg" << QSize(57, 41) << small;
+        // Many bands of rows, and a picture that ends inside the window.
+        QTest::newRow("a tall JPEG, many bands") << "board"
+                                                 << "tall.jpg" << QSize(97, 301) << QSize(83, 250);
+        QTest::newRow("a JPEG ending inside the window") << "board"
+                                                         << "short.jpg" << QSize(97, 101)
+                                                         << QSize(83, 150);
     }
     void backgroundsLookAsTheWholePicture() {
         QFETCH(QString, widget);
         QFETCH(QString, file);
         QFETCH(QSize, pictureSize);
+        QFETCH(QSize, shown);
         QTemporaryDir folder;
         const QString path = folder.filePath(file);
         QVERIFY(noise(pictureSize, file.startsWith(u"alpha")).save(path));
-        const QSize shown(31, 23);
 
         WholePicture whole(path);
         whole.resize(shown);
-        QImage image;
+        std::unique_ptr<QWidget> background;
         if (widget == u"board") {
-            BoardSurface surface;
-            surface.resize(shown);
-            surface.setBackground(readBackground(path, shown));
-            image = drawn(surface);
+            auto* surface = new BoardSurface;
+            surface->setBackground(path);
+            background.reset(surface);
+            // Where the picture ends the board is filled with its colour.
+            whole.setAutoFillBackground(true);
+            whole.setPalette(QPalette(QColor(18, 84, 52)));
         } else {
-            PictureBackground background(nullptr, path, Qt::black);
-            background.resize(shown);
-            image = drawn(background);
+            background = std::make_unique<PictureBackground>(nullptr, path, Qt::black);
         }
-        QCOMPARE(image, drawn(whole));
+        background->resize(shown);
+        const QImage expected = drawn(whole);
+        QCOMPARE(drawn(*background), expected);
+
+        // Repaints of a part (a card turned or found, a caption changed) match the whole too.
+        const qreal ratio = qApp->devicePixelRatio();
+        const QList<QRect> parts{QRect(3, 5, 11, 7), QRect(0, 0, shown.width(), 2),
+                                 QRect(10, shown.height() - 3, 9, 3),
+                                 QRect(1, shown.height() / 2 - 1, shown.width() - 2, 2)};
+        for (const QRect& part : parts) {
+            QImage image(expected.size(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::magenta);
+            background->render(&image, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+            image.setDevicePixelRatio(1.0);
+            const QRect device((QPointF(part.topLeft()) * ratio).toPoint(),
+                               (QSizeF(part.size()) * ratio).toSize());
+            QVERIFY2(image.copy(device) == expected.copy(device),
+                     qPrintable(QStringLiteral("part %1,%2 %3x%4")
+                                    .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+        }
     }
 };
 
