@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libpulse-dev
+  qt6-base-dev qt6-qpa-plugins
   pulseaudio pulseaudio-utils
   qt6-l10n-tools qt6-translations-l10n
   libgif-dev libjpeg62-turbo-dev
