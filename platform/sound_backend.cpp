@@ -20,7 +20,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
@@ -291,8 +290,8 @@ QStringList serverSockets() {
     QStringList sockets;
     const QString listed = qEnvironmentVariable("PULSE_SERVER");
     if (!listed.trimmed().isEmpty()) {
-        for (QString entry : listed.split(QRegularExpression(QStringLiteral("\\s+")),
-                                          Qt::SkipEmptyParts)) {
+        // Split at blanks by hand: a regular expression would bring its engine into memory.
+        for (QString entry : listed.simplified().split(u' ', Qt::SkipEmptyParts)) {
             if (entry.startsWith(u'{')) // {machine id}address: this machine's own
                 entry = entry.mid(entry.indexOf(u'}') + 1);
             if (entry.startsWith(QLatin1String("unix:")))

@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,9 +19,8 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
     // A pipe named like a picture would hold the reader for ever.
     if (name.isEmpty() || !isPictureFile(gamePath(folder, name)))
         return picture;
-    QImageReader reader(gamePath(folder, name));
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    // Read as its name says, and from its content when the name misleads.
+    QImage image = readImage(gamePath(folder, name));
     if (!image.isNull())
         picture.pixmap = QPixmap::fromImage(std::move(image));
     return picture;
