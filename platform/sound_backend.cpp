@@ -576,7 +576,9 @@ private:
                  .u32(target)  // the latency asked for, in bytes
                  .u32(Default) // prebuffering
                  .u32(Default) // smallest request
-                 .u32(0)       // no synchronised group
+                 // A group of its own: streams of one group start together, and the server
+                 // refuses a stream whose group already plays.
+                 .u32(play->createTag)
                  .volume(wave.channels)
                  // no remapping or remixing limits, format, rate and channels fixed, movable,
                  // fixed rate

@@ -179,7 +179,8 @@ private:
 // What a request should have put out: the whole file, a piece cut by the next request, a piece
 // ended by a stop, or the file round and round until a stop.
 struct Expected {
-    enum Kind { Whole, CutByNext, Stopped, Looped };
+    // Replaced: the next request comes at once; whether any of it sounds is not asked.
+    enum Kind { Whole, CutByNext, Stopped, Looped, Replaced };
     QString name;
     Kind kind;
     qint64 askedNs;
@@ -345,9 +346,11 @@ void SoundServerTest::gamePatternsComeOutWholeAndOnTime() {
             QTest::qWait(60);
         }
         QTest::qWait(300);
-        // A first card, then the pair's second card and its chime cutting it off.
+        // A first card, then the pair's second card and its chime cutting it off at once, as
+        // the board asks for them: one click, two sounds.
         ask(device, "card5.wav", Expected::CutByNext);
         QTest::qWait(50);
+        ask(device, "card6.wav", Expected::Replaced);
         ask(device, "match2.wav", Expected::Whole);
         QTest::qWait(900);
         ask(device, "snd1.wav", Expected::Whole);
@@ -413,7 +416,8 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
             }
         }
         if (found.onset < 0) {
-            faults.append(which + QStringLiteral(" never came out"));
+            if (e.kind != Expected::Replaced)
+                faults.append(which + QStringLiteral(" never came out"));
             continue;
         }
         while (found.matched < file.size() && found.onset + found.matched < recording.size() &&
@@ -443,6 +447,8 @@ QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& r
         case Expected::Whole:
             if (found.matched < file.size())
                 faults.append(clipped());
+            break;
+        case Expected::Replaced:
             break;
         case Expected::CutByNext:
         case Expected::Stopped: {
