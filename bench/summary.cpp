@@ -78,20 +78,20 @@ int main(int argc, char* argv[]) {
             "Memory: peak resident memory (VmHWM)", runs,
             {"program", "runs", "median MB", "max MB", "baseline", "ratio", "target", "verdict"});
         const double base = bench::median(baselineKb), game = bench::median(gameKb);
-        memory.add({"Minimal Qt window", std::to_string(baselineKb.size()),
+        memory.add({"Bare Qt window (a label)", std::to_string(baselineKb.size()),
                     bench::fixed(base / 1024, 1),
                     bench::fixed(bench::maximum(baselineKb) / 1024, 1), "-", "", "", ""});
         if (!menuBarKb.empty()) {
             const double menuBar = bench::median(menuBarKb);
             memory.add({"Qt window with menu bar", std::to_string(menuBarKb.size()),
                         bench::fixed(menuBar / 1024, 1),
-                        bench::fixed(bench::maximum(menuBarKb) / 1024, 1), "Minimal Qt window",
+                        bench::fixed(bench::maximum(menuBarKb) / 1024, 1), "Bare Qt window (a label)",
                         bench::fixed(base > 0 ? menuBar / base : 0, 2), "", ""});
         }
         const double ratio = base > 0 ? game / base : 0;
         memory.add({"Pairlo, scripted 42-card game", std::to_string(gameKb.size()),
                     bench::fixed(game / 1024, 1), bench::fixed(bench::maximum(gameKb) / 1024, 1),
-                    "Minimal Qt window", bench::fixed(ratio, 2), "<= 1.30",
+                    "Bare Qt window (a label)", bench::fixed(ratio, 2), "<= 1.30",
                     bench::verdict(!gameKb.empty() && ratio <= 1.3)});
         memory.print();
     }
