@@ -309,6 +309,11 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The figures stay in memory until the game is over: a write to the log file while the
+    // game's saves flush the disk could wait for the file system's journal and show up as a
+    // late tick that is the recorder's own.
+    static char figures[1 << 18];
+    std::setvbuf(stdout, figures, _IOFBF, sizeof figures);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parse(QApplication::arguments());
