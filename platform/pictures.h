@@ -23,10 +23,8 @@ QImage readImage(const QString& path);
 QPixmap readPixmap(const QString& path);
 
 // A window's background picture as far as it shows: only the top left `shown` pixels of it (all of
-// it when `shown` is not valid), read
-// as the picture's own pixels (a JPEG decodes no more than that part), in the screen's own pixel
-// format, so that drawing it is a plain copy: a window repaints its background with every card
-// turned and every tick of the clock.
+// it when `shown` is not valid), in the screen's own pixel format, so that drawing it is a plain
+// copy. Backgrounds that are no JPEG are kept this way (JPEGs are decoded as they are drawn).
 QImage readBackground(const QString& path, const QSize& shown);
 
 // A window's icon from the built-in pictures ":/pairlo/NAME_SIZE.png" at the sizes a window

@@ -182,6 +182,18 @@ void putBE32(QByteArray& bytes, quint32 value) {
     bytes.append(b, 4);
 }
 
+// A frame's descriptor: its length, its channel (the control channel for requests, a stream's
+// for sound), no seek offset (sound goes after what the stream holds), no flags.
+QByteArray frameHead(quint32 length, quint32 channel) {
+    QByteArray head;
+    putBE32(head, length);
+    putBE32(head, channel);
+    putBE32(head, 0);
+    putBE32(head, 0);
+    putBE32(head, 0);
+    return head;
+}
+
 quint32 be32(const char* p) {
     return quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 |
            quint32(quint8(p[2])) << 8 | quint32(quint8(p[3]));
@@ -253,15 +265,7 @@ public:
     }
 
     // The fields framed as a control packet.
-    QByteArray packet() const {
-        QByteArray frame;
-        putBE32(frame, quint32(bytes.size()));
-        putBE32(frame, ControlChannel);
-        putBE32(frame, 0);
-        putBE32(frame, 0);
-        putBE32(frame, 0);
-        return frame + bytes;
-    }
+    QByteArray packet() const { return frameHead(quint32(bytes.size()), ControlChannel) + bytes; }
 
 private:
     QByteArray bytes;
@@ -540,11 +544,7 @@ private:
         while (bytes > 0) {
             const qsizetype piece = qMin(bytes, DataFrameBytes);
             Outgoing frame;
-            putBE32(frame.head, quint32(piece));
-            putBE32(frame.head, channel);
-            putBE32(frame.head, 0);
-            putBE32(frame.head, 0);
-            putBE32(frame.head, 0); // relative to where the stream's data ends
+            frame.head = frameHead(quint32(piece), channel);
             frame.body = frames;
             frame.bodyFrom = from;
             frame.bodyBytes = piece;
@@ -595,6 +595,11 @@ private:
                  .packet());
     }
 
+    // Locked: the server ends the stream and drops whatever of it is still queued.
+    void deleteStream(quint32 channel) {
+        send(Fields().u32(command::DeletePlaybackStream).u32(nextTag++).u32(channel).packet());
+    }
+
     // Locked: stops the sound playing, if any, and forgets it.
     void endPlay() {
         if (!play)
@@ -605,7 +610,7 @@ private:
             std::erase_if(out, [channel](const Outgoing& frame) {
                 return frame.channel == channel && frame.sent == 0;
             });
-            send(Fields().u32(command::DeletePlaybackStream).u32(nextTag++).u32(channel).packet());
+            deleteStream(channel);
         } else if (play->createTag != 0) {
             unwanted.insert(play->createTag); // deleted as soon as the server names it
         }
@@ -796,11 +801,7 @@ private:
         quint32 channel = 0;
         if (unwanted.erase(tag)) {
             if (fields.u32(channel))
-                send(Fields()
-                         .u32(command::DeletePlaybackStream)
-                         .u32(nextTag++)
-                         .u32(channel)
-                         .packet());
+                deleteStream(channel);
             return;
         }
         if (!play)
