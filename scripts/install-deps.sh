@@ -10,6 +10,10 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev
+  libpulse-dev
+  libvips-dev libimagequant-dev libheif-dev
+  debhelper dpkg-dev fakeroot lintian man-db
+  weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do
