@@ -88,11 +88,12 @@ int main(int argc, char* argv[]) {
                         bench::fixed(bench::maximum(menuBarKb) / 1024, 1), "Bare Qt window (a label)",
                         bench::fixed(base > 0 ? menuBar / base : 0, 2), "", ""});
         }
+        // The game with its sounds, through the sound server's own client library (about 1.7 MB).
         const double ratio = base > 0 ? game / base : 0;
         memory.add({"Pairlo, scripted 42-card game", std::to_string(gameKb.size()),
                     bench::fixed(game / 1024, 1), bench::fixed(bench::maximum(gameKb) / 1024, 1),
-                    "Bare Qt window (a label)", bench::fixed(ratio, 2), "<= 1.30",
-                    bench::verdict(!gameKb.empty() && ratio <= 1.3)});
+                    "Bare Qt window (a label)", bench::fixed(ratio, 2), "<= 1.40",
+                    bench::verdict(!gameKb.empty() && ratio <= 1.4)});
         memory.print();
     }
 

@@ -3,39 +3,45 @@
 //
 // Each wave file is read and decoded once and kept in memory. A sound is a playback stream of
 // its own in the file's own format, and the whole sound is handed to the server at once: once
-// the server holds it, a busy moment of this process cannot make it stutter. A thread of the
-// module's own does all the talking to the server; the window thread only takes a lock, queues
-// what it asks for and returns. Cutting a sound off deletes its stream, and whatever of it was
-// not yet sent is dropped, so nothing of it is left to sound later.
+// the server holds it, a busy moment of this process cannot make it stutter. Cutting a sound off
+// deletes its stream, so nothing of it is left to sound later.
 //
-// The module speaks the server's native protocol itself, over the server's local socket. The
-// server's client library would bring a dozen codec libraries into the process (1.7 MB of its
-// memory) to play fifteen short wave files; the few requests below are all the game needs.
+// The server's own client library does the talking (its address list, client.conf, cookies,
+// network servers), on a thread of the module's own that runs the library's main loop. The
+// window thread never calls into the library and never waits for that thread: it takes a lock
+// of its own, held only to read or leave a request, wakes the thread and returns.
+//
+// A broken server must not cost the player the window or the memory. The library reads one
+// frame at a time and refuses frames over 16 MB, but it follows a server that never answers for
+// 30 s, keeps reading a server that floods the connection for ever, and plays whatever a server
+// that froze for a while finally gets to. So the thread watches the connection itself: a server
+// that does not answer within a few seconds, or keeps the thread busier than any sound could, is
+// left and tried again later; a sound that could not start soon after it was asked for is dropped;
+// a loop is never written far ahead of what has played, whatever the server asks for.
 #include "sound.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
-#include <cerrno>
+#include <pulse/pulseaudio.h>
+
 #include <cstdio>
 #include <cstring>
-#include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace pairlo {
@@ -43,22 +49,9 @@ namespace {
 
 // --- wave files ---
 
-// The server's names for the sample formats this module plays.
-enum SampleFormat : quint8 {
-    U8 = 0,
-    S16LE = 3,
-    Float32LE = 5,
-    S32LE = 7,
-    S24LE = 9,
-    NoFormat = 0xFF,
-};
-
 // A decoded wave file: its format and its frames, as the server takes them.
 struct Wave {
-    SampleFormat format = NoFormat;
-    quint8 channels = 0;
-    quint32 rate = 0;
-    int frameBytes = 0;
+    pa_sample_spec spec{};
     QByteArray frames;
     qint64 fileSize = 0;
     QDateTime modified;
@@ -74,9 +67,6 @@ quint16 le16(const char* p) {
 
 // Larger files are no game sounds; refusing them keeps a stray file from taking the memory.
 constexpr qint64 MaxWaveBytes = 64 * 1024 * 1024;
-// What the server takes: up to 32 channels, up to 384 kHz.
-constexpr int MaxChannels = 32;
-constexpr quint32 MaxRate = 384'000;
 
 // Reads a RIFF wave file of PCM (8, 16, 24 or 32 bits) or 32-bit float samples. Anything else,
 // a truncated header or a file without a sample is refused.
@@ -109,26 +99,24 @@ std::shared_ptr<Wave> decodeWave(const QString& path) {
             const quint16 bits = le16(f + 14);
             if (tag == 0xFFFE && available >= 26) // extensible: the sub-format's tag
                 tag = le16(f + 24);
-            SampleFormat format = NoFormat;
+            pa_sample_format_t format = PA_SAMPLE_INVALID;
             if (tag == 1 && bits == 8)
-                format = U8;
+                format = PA_SAMPLE_U8;
             else if (tag == 1 && bits == 16)
-                format = S16LE;
+                format = PA_SAMPLE_S16LE;
             else if (tag == 1 && bits == 24)
-                format = S24LE;
+                format = PA_SAMPLE_S24LE;
             else if (tag == 1 && bits == 32)
-                format = S32LE;
+                format = PA_SAMPLE_S32LE;
             else if (tag == 3 && bits == 32)
-                format = Float32LE;
-            haveFormat = format != NoFormat && channels >= 1 && channels <= MaxChannels &&
-                         rate >= 1 && rate <= MaxRate;
-            wave->format = format;
-            wave->channels = quint8(qMin<quint16>(channels, MaxChannels));
-            wave->rate = rate;
-            wave->frameBytes = wave->channels * (bits / 8);
+                format = PA_SAMPLE_FLOAT32LE;
+            wave->spec.format = format;
+            wave->spec.channels = quint8(qMin<quint16>(channels, PA_CHANNELS_MAX));
+            wave->spec.rate = rate;
+            haveFormat = channels <= PA_CHANNELS_MAX && pa_sample_spec_valid(&wave->spec);
         } else if (std::memcmp(chunk, "data", 4) == 0 && haveFormat) {
-            const qint64 whole = available - available % wave->frameBytes;
-            wave->frames = bytes.mid(body, whole);
+            const qint64 frame = qint64(pa_frame_size(&wave->spec));
+            wave->frames = bytes.mid(body, available - available % frame);
             break;
         }
         at = body + length + (length & 1);
@@ -138,318 +126,156 @@ std::shared_ptr<Wave> decodeWave(const QString& path) {
     return wave;
 }
 
-// The server's channel positions for a wave file's channels, in the order wave files give them.
-QByteArray channelPositions(int channels) {
-    if (channels == 1)
-        return QByteArray(1, '\0'); // mono
-    // Front left, front right, front centre, LFE, rear left, rear right, front left and right of
-    // centre, rear centre, side left, side right, then the top ones; the rest are auxiliary.
-    static const quint8 order[] = {1, 2, 3, 7, 5, 6, 8, 9, 4, 10, 11, 44, 45, 46, 47, 48, 49, 50};
-    QByteArray positions;
-    for (int k = 0; k < channels; ++k)
-        positions += char(k < int(sizeof order) ? order[k] : 12 + (k - int(sizeof order)));
-    return positions;
-}
-
-// --- the protocol ---
-
-namespace command {
-constexpr quint32 Error = 0;
-constexpr quint32 Reply = 2;
-constexpr quint32 CreatePlaybackStream = 3;
-constexpr quint32 DeletePlaybackStream = 4;
-constexpr quint32 Auth = 8;
-constexpr quint32 SetClientName = 9;
-constexpr quint32 DrainPlaybackStream = 12;
-constexpr quint32 Request = 61;
-constexpr quint32 PlaybackStreamKilled = 64;
-} // namespace command
-
-// The protocol version asked for: every field of a playback stream below is known from it on.
-constexpr quint32 ProtocolVersion = 35;
-constexpr quint32 ControlChannel = 0xFFFFFFFF;
-constexpr int DescriptorBytes = 20;
-// Sound data goes out in frames of at most this size, as the server's own clients send it.
-constexpr qsizetype DataFrameBytes = 64 * 1024;
-// A frame larger than this is no frame of the protocol: the connection is broken.
-constexpr quint32 MaxFrameBytes = 16 * 1024 * 1024;
-constexpr int CookieBytes = 256;
-constexpr quint32 NormalVolume = 0x10000;
-constexpr quint32 Default = 0xFFFFFFFF;
-
-void putBE32(QByteArray& bytes, quint32 value) {
-    const char b[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    bytes.append(b, 4);
-}
-
-// A frame's descriptor: its length, its channel (the control channel for requests, a stream's
-// for sound), no seek offset (sound goes after what the stream holds), no flags.
-QByteArray frameHead(quint32 length, quint32 channel) {
-    QByteArray head;
-    putBE32(head, length);
-    putBE32(head, channel);
-    putBE32(head, 0);
-    putBE32(head, 0);
-    putBE32(head, 0);
-    return head;
-}
-
-quint32 be32(const char* p) {
-    return quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 |
-           quint32(quint8(p[2])) << 8 | quint32(quint8(p[3]));
-}
-
-// A request's fields, each behind its type letter.
-class Fields {
-public:
-    Fields& u32(quint32 value) {
-        bytes += 'L';
-        putBE32(bytes, value);
-        return *this;
-    }
-    Fields& u8(quint8 value) {
-        bytes += 'B';
-        bytes += char(value);
-        return *this;
-    }
-    Fields& flag(bool value) {
-        bytes += value ? '1' : '0';
-        return *this;
-    }
-    Fields& text(const char* value) {
-        if (!value) {
-            bytes += 'N';
-            return *this;
-        }
-        bytes += 't';
-        bytes.append(value, qsizetype(std::strlen(value)) + 1);
-        return *this;
-    }
-    Fields& arbitrary(const QByteArray& value) {
-        bytes += 'x';
-        putBE32(bytes, quint32(value.size()));
-        bytes += value;
-        return *this;
-    }
-    Fields& sampleSpec(const Wave& wave) {
-        bytes += 'a';
-        bytes += char(wave.format);
-        bytes += char(wave.channels);
-        putBE32(bytes, wave.rate);
-        return *this;
-    }
-    Fields& channelMap(int channels) {
-        bytes += 'm';
-        bytes += char(channels);
-        bytes += channelPositions(channels);
-        return *this;
-    }
-    Fields& volume(int channels) {
-        bytes += 'v';
-        bytes += char(channels);
-        for (int k = 0; k < channels; ++k)
-            putBE32(bytes, NormalVolume);
-        return *this;
-    }
-    // Text properties, each stored with its terminating zero.
-    Fields& properties(std::initializer_list<std::pair<const char*, QByteArray>> list) {
-        bytes += 'P';
-        for (const auto& [key, value] : list) {
-            text(key);
-            const QByteArray stored = value + '\0';
-            u32(quint32(stored.size()));
-            arbitrary(stored);
-        }
-        bytes += 'N';
-        return *this;
-    }
-
-    // The fields framed as a control packet.
-    QByteArray packet() const { return frameHead(quint32(bytes.size()), ControlChannel) + bytes; }
-
-private:
-    QByteArray bytes;
-};
-
-// Reads a packet's leading numbers.
-class Reader {
-public:
-    explicit Reader(const QByteArray& bytes) : at(bytes.constData()), end(at + bytes.size()) {}
-    bool u32(quint32& value) {
-        if (end - at < 5 || *at != 'L')
-            return false;
-        value = be32(at + 1);
-        at += 5;
-        return true;
-    }
-
-private:
-    const char* at;
-    const char* end;
-};
-
-// Where the server listens: the addresses in PULSE_SERVER, else the user's and the system's
-// sockets. Only local sockets are taken; a network address in PULSE_SERVER is passed over.
-QStringList serverSockets() {
-    QStringList sockets;
-    const QString listed = qEnvironmentVariable("PULSE_SERVER");
-    if (!listed.trimmed().isEmpty()) {
-        // Split at blanks by hand: a regular expression would bring its engine into memory.
-        for (QString entry : listed.simplified().split(u' ', Qt::SkipEmptyParts)) {
-            if (entry.startsWith(u'{')) // {machine id}address: this machine's own
-                entry = entry.mid(entry.indexOf(u'}') + 1);
-            if (entry.startsWith(QLatin1String("unix:")))
-                sockets.append(entry.mid(5));
-            else if (entry.startsWith(u'/'))
-                sockets.append(entry);
-        }
-        return sockets;
-    }
-    const QString runtime = qEnvironmentVariable("PULSE_RUNTIME_PATH");
-    if (!runtime.isEmpty())
-        sockets.append(runtime + QLatin1String("/native"));
-    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty())
-        sockets.append(xdg + QLatin1String("/pulse/native"));
-    sockets.append(QStringLiteral("/run/user/%1/pulse/native").arg(getuid()));
-    sockets.append(QStringLiteral("/var/run/pulse/native"));
-    sockets.removeDuplicates();
-    return sockets;
-}
-
-// The user's cookie for servers that ask for one; zeros when there is none (a server of the
-// same user knows the program by its credentials).
-QByteArray cookie() {
-    QStringList files;
-    const QString named = qEnvironmentVariable("PULSE_COOKIE");
-    if (!named.isEmpty())
-        files.append(named);
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    files.append((config.isEmpty() ? QDir::homePath() + QLatin1String("/.config") : config) +
-                 QLatin1String("/pulse/cookie"));
-    files.append(QDir::homePath() + QLatin1String("/.pulse-cookie"));
-    for (const QString& name : files) {
-        QFile file(name);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.read(CookieBytes);
-            if (bytes.size() == CookieBytes)
-                return bytes;
-        }
-    }
-    return QByteArray(CookieBytes, '\0');
-}
+// --- timing of the connection ---
 
 // The latency asked of the server: small, so that a sound starts as soon as it is written.
-constexpr int BufferMs = 40;
-// After the server went away, a new sound tries to reach it again at most this often.
+constexpr pa_usec_t BufferUsec = 40'000;
+// A sound the server has not taken this soon after it was asked for is dropped rather than
+// played late: the game's quickest sounds follow each other within a few hundred milliseconds
+// (a card, then its pair's chime), so a later one belongs to a move the player has left behind.
+// A first sound, which waits for the connection, comes out well within it.
+constexpr qint64 FreshMs = 500;
+// A server that has not let us in, or not made a stream asked of it, within this long is taken
+// for a frozen one.
+constexpr qint64 AnswerMs = 3000;
+// After the server went away or failed us, a new sound tries to reach it again at most this often.
 constexpr qint64 ReconnectMs = 5000;
+// The server sends a few short packets a sound (a reply, its calls for more of a loop), so the
+// main loop handles a handful of events a sound and finds at most a few hundred bytes waiting on
+// the connection. More than these in a second mean the server is flooding the connection.
+constexpr int FloodEventsPerSecond = 5000;
+constexpr qint64 FloodBytesPerSecond = 4 * 1024 * 1024;
+// After this much, what the library read is given back to the system.
+constexpr qint64 TrimBytes = 1024 * 1024;
+// A loop is written at most this far ahead of the time it has played, whatever the server asks.
+constexpr qint64 LoopAheadMs = 2000;
 
-class NativeSoundBackend : public SoundBackend {
+class PulseSoundBackend : public SoundBackend {
 public:
-    NativeSoundBackend() {
+    PulseSoundBackend() {
         wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (wake < 0) {
-            say("the sound thread could not start");
+        loop = pa_mainloop_new();
+        if (wake < 0 || !loop) {
+            say("the sound library could not start");
             return;
         }
-        std::lock_guard<std::mutex> lock(mutex);
-        connect();
-        io = std::thread([this] { run(); });
+        pa_mainloop_api* api = pa_mainloop_get_api(loop);
+        api->io_new(api, wake, PA_IO_EVENT_INPUT, &PulseSoundBackend::woken, this);
+        pa_mainloop_set_poll_func(loop, &PulseSoundBackend::pollAndWeigh, this);
+        thread = std::thread([this] { run(); });
     }
 
-    ~NativeSoundBackend() override {
-        if (wake < 0)
-            return;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            quit = true;
+    ~PulseSoundBackend() override {
+        if (thread.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                quit = true;
+            }
+            wakeThread();
+            thread.join();
         }
-        wakeThread();
-        io.join();
-        // Closing the connection ends its streams: nothing plays on after the program.
-        if (socket >= 0)
-            ::close(socket);
-        ::close(wake);
+        if (loop)
+            pa_mainloop_free(loop);
+        if (wake >= 0)
+            ::close(wake);
     }
 
     bool isPlaying() const override {
         std::lock_guard<std::mutex> lock(mutex);
-        return play.has_value();
+        return playing.has_value();
     }
 
     QString playingPath() const override {
         std::lock_guard<std::mutex> lock(mutex);
-        return play ? play->path : QString();
+        return playing ? playing->path : QString();
     }
 
     bool playSound(const QString& path, std::uint32_t flags) override {
-        if (wake < 0)
+        if (!thread.joinable())
             return path.isEmpty() || QFileInfo(path).isFile();
         if (path.isEmpty()) {
-            std::lock_guard<std::mutex> lock(mutex);
-            endPlay();
+            ask(Request{});
             return true;
         }
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if ((flags & SND_NOSTOP) && play)
+            if ((flags & SND_NOSTOP) && playing)
                 return false;
         }
         // Read on this thread without the lock: the sound thread goes on meanwhile.
         std::shared_ptr<const Wave> wave = waveFor(path);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
+        if (!wave) {
             // A file that cannot be played is silent; the sound playing before is given up too.
-            endPlay();
-            if (!wave)
-                return false;
-            if (socket < 0)
-                connect(); // the server went away: try again, now and then
-            if (socket < 0)
-                return true; // no server: the sound is lost, as on a machine without audio
-            play.emplace();
-            play->path = path;
-            play->wave = wave;
-            play->loop = flags & SND_LOOP;
-            play->asked.start();
-            // While the connection comes up the sound waits for it, and is dropped if it fails.
-            if (ready)
-                startStream();
+            ask(Request{});
+            return false;
         }
+        Request request;
+        request.path = path;
+        request.wave = std::move(wave);
+        request.loop = flags & SND_LOOP;
+        request.asked.start();
+        if (!ask(std::move(request)))
+            return true; // no server: the sound is lost, as on a machine without audio
         if (!(flags & SND_ASYNC) && !(flags & SND_LOOP))
             waitForEnd();
         return true;
     }
 
 private:
-    struct Play {
+    // What the window thread asks of the sound thread: a sound, or silence (no wave).
+    struct Request {
+        quint64 id = 0;
         QString path;
         std::shared_ptr<const Wave> wave;
         bool loop = false;
-        quint32 createTag = 0; // 0: no stream asked for yet
-        quint32 channel = ControlChannel; // the stream's, once the server made it
-        quint32 drainTag = 0;
         QElapsedTimer asked;
     };
 
-    // A frame on its way to the server: a head (descriptor and fields) and a part of a sound.
-    struct Outgoing {
-        QByteArray head;
-        QByteArray body; // shares the decoded wave's memory
-        qsizetype bodyFrom = 0;
-        qsizetype bodyBytes = 0;
-        quint32 channel = ControlChannel;
-        bool credentials = false;
-        qsizetype sent = 0;
-        qsizetype size() const { return head.size() + bodyBytes; }
+    // The sound the window thread takes for playing, until the sound thread says it ended.
+    struct Playing {
+        quint64 id;
+        QString path;
     };
 
-    // One line on standard error for the life of the program, however many sounds are lost.
-    void say(const char* why) {
-        if (said)
-            return;
-        said = true;
-        std::fprintf(stderr, "pairlo: no sound server (%s): playing without sound.\n", why);
+    // A playback stream and what the sound thread knows of it.
+    struct Stream {
+        PulseSoundBackend* backend = nullptr;
+        pa_stream* stream = nullptr;
+        quint64 id = 0;
+        std::shared_ptr<const Wave> wave;
+        bool loop = false;
+        QElapsedTimer asked;
+        bool current = true; // false: cut off, deleted as soon as the server lets us
+        qint64 written = 0;
+        bool draining = false;
+        pa_operation* drain = nullptr;
+        bool ended = false;
+        bool deleted = false;
+        QElapsedTimer playingSince; // a loop's, from its first write
+    };
+
+    // --- the window thread ---
+
+    // Leaves the request for the sound thread, replacing any it has not taken yet: only the
+    // latest sound matters. False when the server is known to be away and not yet due for
+    // another try; the request is then dropped.
+    bool ask(Request request) {
+        bool queued = true;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            playing.reset();
+            if (request.wave && away.isValid() && away.elapsed() < ReconnectMs) {
+                pending = Request{}; // silence what may still be playing
+                queued = false;
+            } else {
+                request.id = ++lastId;
+                if (request.wave)
+                    playing = Playing{request.id, request.path};
+                pending = std::move(request);
+            }
+        }
+        wakeThread();
+        return queued;
     }
 
     std::shared_ptr<const Wave> waveFor(const QString& path) {
@@ -473,370 +299,6 @@ private:
         [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
     }
 
-    // Locked. Opens the connection and asks to be let in; the sound thread does the rest.
-    void connect() {
-        if (socket >= 0 || (lastAttempt.isValid() && lastAttempt.elapsed() < ReconnectMs))
-            return;
-        lastAttempt.start();
-        const QStringList candidates = serverSockets();
-        int why = ENOENT;
-        for (const QString& candidate : candidates) {
-            const QByteArray name = QFile::encodeName(candidate);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            if (name.size() >= qsizetype(sizeof address.sun_path)) {
-                why = ENAMETOOLONG;
-                continue;
-            }
-            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            if (fd < 0) {
-                why = errno;
-                break;
-            }
-            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-                socket = fd;
-                break;
-            }
-            why = errno;
-            ::close(fd);
-        }
-        if (socket < 0) {
-            say(candidates.isEmpty() ? "no local server address" : std::strerror(why));
-            return;
-        }
-        ready = false;
-        // The server learns who we are from the credentials sent along with the first request.
-        authTag = nextTag++;
-        Outgoing auth;
-        auth.head = Fields()
-                        .u32(command::Auth)
-                        .u32(authTag)
-                        .u32(ProtocolVersion)
-                        .arbitrary(cookie())
-                        .packet();
-        auth.credentials = true;
-        send(std::move(auth));
-        nameTag = nextTag++;
-        send(Fields()
-                 .u32(command::SetClientName)
-                 .u32(nameTag)
-                 .properties({{"application.name", "Pairlo"},
-                              {"application.id", "pairlo"},
-                              {"application.icon_name", "pairlo"},
-                              {"application.process.id", QByteArray::number(getpid())}})
-                 .packet());
-    }
-
-    // Locked.
-    void send(QByteArray packet) {
-        Outgoing frame;
-        frame.head = std::move(packet);
-        send(std::move(frame));
-    }
-    void send(Outgoing frame) {
-        out.push_back(std::move(frame));
-        wakeThread();
-    }
-
-    // Locked. Queues `bytes` of the sound from `from` for the stream, in frames.
-    void sendSound(quint32 channel, const QByteArray& frames, qsizetype from, qsizetype bytes) {
-        while (bytes > 0) {
-            const qsizetype piece = qMin(bytes, DataFrameBytes);
-            Outgoing frame;
-            frame.head = frameHead(quint32(piece), channel);
-            frame.body = frames;
-            frame.bodyFrom = from;
-            frame.bodyBytes = piece;
-            frame.channel = channel;
-            send(std::move(frame));
-            from += piece;
-            bytes -= piece;
-        }
-    }
-
-    // Locked; `play` holds a sound without a stream and the connection is ready.
-    void startStream() {
-        const Wave& wave = *play->wave;
-        const qint64 bytesPerSecond = qint64(wave.rate) * wave.frameBytes;
-        const quint32 target =
-            quint32(qMax<qint64>(wave.frameBytes, bytesPerSecond * BufferMs / 1000 /
-                                                      wave.frameBytes * wave.frameBytes));
-        const QByteArray name = QFileInfo(play->path).fileName().toUtf8();
-        play->createTag = nextTag++;
-        send(Fields()
-                 .u32(command::CreatePlaybackStream)
-                 .u32(play->createTag)
-                 .sampleSpec(wave)
-                 .channelMap(wave.channels)
-                 .u32(Default) // the default sink
-                 .text(nullptr)
-                 .u32(Default) // longest queue
-                 .flag(false)  // not corked
-                 .u32(target)  // the latency asked for, in bytes
-                 .u32(Default) // prebuffering
-                 .u32(Default) // smallest request
-                 // A group of its own: streams of one group start together, and the server
-                 // refuses a stream whose group already plays.
-                 .u32(play->createTag)
-                 .volume(wave.channels)
-                 // no remapping or remixing limits, format, rate and channels fixed, movable,
-                 // fixed rate
-                 .flag(false).flag(false).flag(false).flag(false).flag(false).flag(false)
-                 .flag(false)
-                 .flag(false) // not muted
-                 .flag(true)  // the server fits its latency to the one asked for
-                 .properties({{"media.role", "event"}, {"media.name", name}})
-                 .flag(false).flag(false) // volume not set; no early requests
-                 .flag(false).flag(false).flag(false) // mute not set; suspend as usual
-                 .flag(false) // volume not relative
-                 .flag(false) // no passthrough
-                 .u8(0)       // no formats besides the sample spec
-                 .packet());
-    }
-
-    // Locked: the server ends the stream and drops whatever of it is still queued.
-    void deleteStream(quint32 channel) {
-        send(Fields().u32(command::DeletePlaybackStream).u32(nextTag++).u32(channel).packet());
-    }
-
-    // Locked: stops the sound playing, if any, and forgets it.
-    void endPlay() {
-        if (!play)
-            return;
-        if (play->channel != ControlChannel) {
-            // What of the sound has not left yet never will.
-            const quint32 channel = play->channel;
-            std::erase_if(out, [channel](const Outgoing& frame) {
-                return frame.channel == channel && frame.sent == 0;
-            });
-            deleteStream(channel);
-        } else if (play->createTag != 0) {
-            unwanted.insert(play->createTag); // deleted as soon as the server names it
-        }
-        play.reset();
-    }
-
-    // --- the sound thread ---
-
-    void run() {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!quit) {
-            pollfd polled[2] = {{wake, POLLIN, 0}, {socket, 0, 0}};
-            int count = 1;
-            if (socket >= 0) {
-                polled[1].events = short(POLLIN | (out.empty() ? 0 : POLLOUT));
-                count = 2;
-            }
-            lock.unlock();
-            const int result = ::poll(polled, nfds_t(count), -1);
-            lock.lock();
-            if (result < 0 && errno != EINTR)
-                break;
-            if (polled[0].revents & POLLIN) {
-                std::uint64_t counted = 0;
-                [[maybe_unused]] const ssize_t read = ::read(wake, &counted, sizeof counted);
-            }
-            // The socket may have been replaced while the lock was free: only its own events count.
-            if (count < 2 || polled[1].fd != socket)
-                continue;
-            if (polled[1].revents & POLLIN)
-                receive();
-            if (socket >= 0 && (polled[1].revents & (POLLERR | POLLHUP)) &&
-                !(polled[1].revents & POLLIN))
-                lose("the connection to the server broke");
-            if (socket >= 0 && !out.empty())
-                flush();
-        }
-    }
-
-    // Locked: the connection is gone; so is the sound.
-    void lose(const char* why) {
-        say(why);
-        ::close(socket);
-        socket = -1;
-        ready = false;
-        out.clear();
-        in.clear();
-        unwanted.clear();
-        play.reset();
-    }
-
-    // Locked: sends what the socket takes now.
-    void flush() {
-        while (!out.empty()) {
-            Outgoing& frame = out.front();
-            iovec parts[2];
-            int count = 0;
-            qsizetype done = frame.sent;
-            if (done < frame.head.size()) {
-                parts[count++] = {const_cast<char*>(frame.head.constData()) + done,
-                                  size_t(frame.head.size() - done)};
-                done = 0;
-            } else {
-                done -= frame.head.size();
-            }
-            if (frame.bodyBytes > done)
-                parts[count++] = {
-                    const_cast<char*>(frame.body.constData()) + frame.bodyFrom + done,
-                    size_t(frame.bodyBytes - done)};
-            msghdr message{};
-            message.msg_iov = parts;
-            message.msg_iovlen = size_t(count);
-            alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))] = {};
-            if (frame.credentials && frame.sent == 0) {
-                message.msg_control = control;
-                message.msg_controllen = sizeof control;
-                cmsghdr* header = CMSG_FIRSTHDR(&message);
-                header->cmsg_level = SOL_SOCKET;
-                header->cmsg_type = SCM_CREDENTIALS;
-                header->cmsg_len = CMSG_LEN(sizeof(ucred));
-                const ucred who{getpid(), getuid(), getgid()};
-                std::memcpy(CMSG_DATA(header), &who, sizeof who);
-            }
-            const ssize_t sent = ::sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (sent < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                    return;
-                lose(std::strerror(errno));
-                return;
-            }
-            frame.sent += sent;
-            if (frame.sent < frame.size())
-                return;
-            out.pop_front();
-        }
-    }
-
-    // Locked: reads what the server sent and acts on each whole frame.
-    void receive() {
-        char buffer[16384];
-        for (;;) {
-            const ssize_t got = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (got == 0) {
-                lose("the server closed the connection");
-                return;
-            }
-            if (got < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK)
-                    break;
-                if (errno == EINTR)
-                    continue;
-                lose(std::strerror(errno));
-                return;
-            }
-            in.append(buffer, got);
-        }
-        qsizetype at = 0;
-        while (in.size() - at >= DescriptorBytes) {
-            const quint32 length = be32(in.constData() + at);
-            const quint32 channel = be32(in.constData() + at + 4);
-            if (length > MaxFrameBytes) {
-                lose("the server sent something that is not its protocol");
-                return;
-            }
-            if (in.size() - at - DescriptorBytes < qsizetype(length))
-                break;
-            const qsizetype body = at + DescriptorBytes;
-            at = body + length;
-            if (channel == ControlChannel) {
-                handle(in.mid(body, length));
-                if (socket < 0)
-                    return;
-            }
-        }
-        in.remove(0, at);
-    }
-
-    // Locked: one packet from the server.
-    void handle(const QByteArray& packet) {
-        Reader fields(packet);
-        quint32 kind = 0;
-        quint32 tag = 0;
-        if (!fields.u32(kind) || !fields.u32(tag))
-            return;
-        switch (kind) {
-        case command::Reply:
-            replied(tag, fields);
-            break;
-        case command::Error:
-            if (tag == authTag || tag == nameTag) {
-                lose("the server refused the connection");
-            } else if (play && (tag == play->createTag || tag == play->drainTag)) {
-                play.reset(); // the server could not play it
-            }
-            unwanted.erase(tag);
-            break;
-        case command::Request: {
-            quint32 channel = 0;
-            quint32 bytes = 0;
-            if (play && play->loop && fields.u32(channel) && fields.u32(bytes) &&
-                channel == play->channel)
-                sendRounds(bytes);
-            break;
-        }
-        case command::PlaybackStreamKilled: {
-            quint32 channel = 0;
-            if (play && fields.u32(channel) && channel == play->channel)
-                play.reset();
-            break;
-        }
-        default:
-            break; // news the game has no use for
-        }
-    }
-
-    void replied(quint32 tag, Reader& fields) {
-        if (tag == nameTag) {
-            ready = true;
-            if (play && play->createTag == 0) {
-                // A sound that waited too long for a slow server is no longer wanted.
-                if (play->loop || play->asked.elapsed() <= QtSoundDevice::FreshMs)
-                    startStream();
-                else
-                    play.reset();
-            }
-            return;
-        }
-        quint32 channel = 0;
-        if (unwanted.erase(tag)) {
-            if (fields.u32(channel))
-                deleteStream(channel);
-            return;
-        }
-        if (!play)
-            return;
-        if (tag == play->createTag) {
-            quint32 sinkInput = 0;
-            quint32 wanted = 0;
-            if (!fields.u32(channel) || !fields.u32(sinkInput) || !fields.u32(wanted)) {
-                play.reset();
-                return;
-            }
-            play->channel = channel;
-            if (play->loop) {
-                sendRounds(wanted);
-                return;
-            }
-            // The whole sound at once, then the server says when it has played it out.
-            sendSound(channel, play->wave->frames, 0, play->wave->frames.size());
-            play->drainTag = nextTag++;
-            send(Fields().u32(command::DrainPlaybackStream).u32(play->drainTag).u32(channel).packet());
-        } else if (tag == play->drainTag) {
-            endPlay();
-        }
-    }
-
-    // Locked: a loop is written round by round, at least what the server asked for.
-    void sendRounds(quint32 wanted) {
-        const QByteArray& frames = play->wave->frames;
-        qint64 due = qMax<qint64>(wanted, 1);
-        while (due > 0) {
-            sendSound(play->channel, frames, 0, frames.size());
-            due -= frames.size();
-        }
-    }
-
     // A synchronous sound: the caller waits for its end, with the window still painting,
     // bounded so a stuck server cannot hang the program.
     void waitForEnd() {
@@ -848,21 +310,355 @@ private:
         }
     }
 
-    mutable std::mutex mutex;
-    std::thread io;
+    // --- the sound thread ---
+
+    void run() {
+        QElapsedTimer window;
+        window.start();
+        int eventsInWindow = 0;
+        // The connection comes up now, so that the first sound need not wait for it.
+        connect();
+        for (;;) {
+            std::optional<Request> request;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (quit)
+                    break;
+                request.swap(pending);
+            }
+            if (request)
+                take(std::move(*request));
+            watch();
+            // The guards need a look now and then while something waits on the server, and the
+            // flood check once the second in which the server last sent something is over.
+            const bool waiting =
+                wanted || !streams.empty() ||
+                (context && pa_context_get_state(context) != PA_CONTEXT_READY);
+            int timeoutUs = waiting ? 50'000 : -1;
+            if (!waiting && (eventsInWindow > 0 || waitingBytes > 0))
+                timeoutUs = int(qMax<qint64>(0, 1000 - window.elapsed()) * 1000);
+            if (pa_mainloop_prepare(loop, timeoutUs) < 0 ||
+                pa_mainloop_poll(loop) < 0)
+                break;
+            const int dispatched = pa_mainloop_dispatch(loop);
+            if (dispatched < 0)
+                break;
+            eventsInWindow += dispatched;
+            if (window.elapsed() >= 1000) {
+                const qint64 ms = window.elapsed();
+                if (context && (eventsInWindow > FloodEventsPerSecond * ms / 1000 ||
+                                waitingBytes > FloodBytesPerSecond * ms / 1000))
+                    lose("the server floods the connection");
+                // The library reads a frame into one block of its size, up to 16 MB; once such
+                // blocks are freed the allocator keeps their pages for the next one (it raises
+                // its thresholds after the first), so they are given back here.
+                if (waitingBytes > TrimBytes)
+                    malloc_trim(0);
+                window.restart();
+                eventsInWindow = 0;
+                waitingBytes = 0;
+            }
+        }
+        dropContext();
+    }
+
+    // The main loop's poll, which also weighs what the server has sent: the bytes waiting on
+    // every descriptor found readable (the connection; the loop's own doorbells hold a few bytes
+    // at most), counted each time, so a connection kept full counts over and over.
+    static int pollAndWeigh(pollfd* polled, unsigned long count, int timeout, void* self) {
+        const int result = ::poll(polled, count, timeout);
+        auto* backend = static_cast<PulseSoundBackend*>(self);
+        for (unsigned long k = 0; result > 0 && k < count; ++k) {
+            int waiting = 0;
+            if ((polled[k].revents & POLLIN) && polled[k].fd != backend->wake &&
+                ::ioctl(polled[k].fd, FIONREAD, &waiting) == 0 && waiting > 0)
+                backend->waitingBytes += waiting;
+        }
+        return result;
+    }
+
+    // The eventfd's count is only a doorbell: the request itself waits under the lock.
+    static void woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = ::read(fd, &count, sizeof count);
+    }
+
+    // A sound still worth starting: a loop however late, a short one only soon after it was asked.
+    static bool isFresh(const Request& request) {
+        return request.loop || request.asked.elapsed() <= FreshMs;
+    }
+
+    // Takes the window thread's latest request. Whatever played before is cut off.
+    void take(Request request) {
+        cut();
+        wanted.reset();
+        if (!request.wave)
+            return;
+        wanted = std::move(request);
+        if (!context)
+            connect();
+        else if (pa_context_get_state(context) == PA_CONTEXT_READY)
+            startStream();
+    }
+
+    // Checks the connection and the streams after every turn of the loop.
+    void watch() {
+        if (context) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
+                lose(pa_strerror(pa_context_errno(context)));
+            } else if (state != PA_CONTEXT_READY && connecting.elapsed() > AnswerMs) {
+                lose("the server does not answer");
+            } else if (state == PA_CONTEXT_READY && wanted && isFresh(*wanted)) {
+                startStream();
+            }
+        }
+        // A sound that waited too long for a slow server is no longer wanted.
+        if (wanted && !isFresh(*wanted))
+            drop();
+        for (auto it = streams.begin(); it != streams.end();) {
+            Stream& s = **it;
+            const pa_stream_state_t state = pa_stream_get_state(s.stream);
+            if (s.current && (s.ended || !PA_STREAM_IS_GOOD(state))) {
+                finish(s);
+            } else if (state == PA_STREAM_CREATING) {
+                if (s.asked.elapsed() > AnswerMs) {
+                    lose("the server does not answer");
+                    return;
+                }
+                if (s.current && !s.loop && s.asked.elapsed() > FreshMs)
+                    finish(s); // too late to play; deleted once the server makes it
+            }
+            if (!s.current)
+                deleteStream(s);
+            if (!s.current && !PA_STREAM_IS_GOOD(pa_stream_get_state(s.stream))) {
+                release(s);
+                it = streams.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // One line on standard error for the life of the program, however many sounds are lost.
+    void say(const char* why) {
+        if (said)
+            return;
+        said = true;
+        std::fprintf(stderr, "pairlo: no sound server (%s): playing without sound.\n", why);
+    }
+
+    void connect() {
+        if (lastAttempt.isValid() && lastAttempt.elapsed() < ReconnectMs) {
+            drop();
+            return;
+        }
+        lastAttempt.start();
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Pairlo");
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "pairlo");
+        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "pairlo");
+        context =
+            pa_context_new_with_proplist(pa_mainloop_get_api(loop), "Pairlo", properties);
+        pa_proplist_free(properties);
+        if (!context) {
+            lose("the sound library could not start");
+            return;
+        }
+        connecting.start();
+        // Never start a server of our own: a desktop without one stays quiet.
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            lose(pa_strerror(pa_context_errno(context)));
+    }
+
+    // The connection is gone, or given up; so is the sound. The next try waits a while, and
+    // until then the window thread drops its sounds at once.
+    void lose(const char* why) {
+        say(why);
+        dropContext();
+        drop();
+        std::lock_guard<std::mutex> lock(mutex);
+        away.start();
+    }
+
+    void dropContext() {
+        for (auto& s : streams)
+            release(*s);
+        streams.clear();
+        if (!context)
+            return;
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    // The sound waiting for the connection is given up.
+    void drop() {
+        if (!wanted)
+            return;
+        setPlayingEnded(wanted->id);
+        wanted.reset();
+    }
+
+    void setPlayingEnded(quint64 id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (playing && playing->id == id)
+            playing.reset();
+    }
+
+    // The context is ready and `wanted` holds a sound.
+    void startStream() {
+        Request request = std::move(*wanted);
+        wanted.reset();
+        const Wave& wave = *request.wave;
+        pa_channel_map map;
+        pa_channel_map_init_extend(&map, wave.spec.channels, PA_CHANNEL_MAP_WAVEEX);
+        pa_proplist* properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
+        const QByteArray name = QFileInfo(request.path).fileName().toUtf8();
+        pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, name.constData());
+        pa_stream* stream =
+            pa_stream_new_with_proplist(context, name.constData(), &wave.spec, &map, properties);
+        pa_proplist_free(properties);
+        if (!stream) {
+            setPlayingEnded(request.id);
+            return;
+        }
+        auto s = std::make_unique<Stream>();
+        s->backend = this;
+        s->stream = stream;
+        s->id = request.id;
+        s->wave = request.wave;
+        s->loop = request.loop;
+        s->asked = request.asked;
+        pa_stream_set_write_callback(stream, &PulseSoundBackend::streamWants, s.get());
+        pa_buffer_attr buffer;
+        buffer.maxlength = std::uint32_t(-1);
+        buffer.tlength = std::uint32_t(pa_usec_to_bytes(BufferUsec, &wave.spec));
+        buffer.prebuf = std::uint32_t(-1);
+        buffer.minreq = std::uint32_t(-1);
+        buffer.fragsize = std::uint32_t(-1);
+        // Each stream is a synchronisation group of its own (the library's choice without a
+        // stream to sync with): a new sound never waits for, nor is refused by, the one cut off.
+        if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                       nullptr) < 0)
+            s->ended = true;
+        streams.push_back(std::move(s));
+    }
+
+    // The stream's sound is over, or cut off: it is deleted now or as soon as the server made it.
+    void finish(Stream& s) {
+        if (!s.current)
+            return;
+        s.current = false;
+        setPlayingEnded(s.id);
+        deleteStream(s);
+    }
+
+    // Asks the server once to delete the stream, as soon as it has made it.
+    static void deleteStream(Stream& s) {
+        if (!s.deleted && pa_stream_get_state(s.stream) == PA_STREAM_READY) {
+            s.deleted = true;
+            pa_stream_disconnect(s.stream);
+        }
+    }
+
+    // Cuts off the sound playing, if any.
+    void cut() {
+        for (auto& s : streams)
+            finish(*s);
+    }
+
+    static void release(Stream& s) {
+        pa_stream_set_write_callback(s.stream, nullptr, nullptr);
+        if (s.drain) {
+            pa_operation_cancel(s.drain);
+            pa_operation_unref(s.drain);
+            s.drain = nullptr;
+        }
+        deleteStream(s);
+        pa_stream_unref(s.stream);
+        s.stream = nullptr;
+    }
+
+    static void streamWants(pa_stream*, size_t bytes, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        if (s.current && !s.ended)
+            s.backend->feed(s, bytes);
+    }
+
+    // A sound goes to the server whole, as far as the stream's buffer takes it, then the rest as
+    // the server asks. A loop is written round by round, what the server asks for but never far
+    // ahead of the time it has played. Once every frame is written the stream drains, and the
+    // sound ends when the server has played it out.
+    void feed(Stream& s, size_t asked) {
+        if (s.asked.elapsed() > FreshMs && !s.loop && s.written == 0) {
+            s.ended = true; // it could only sound late
+            return;
+        }
+        const QByteArray& frames = s.wave->frames;
+        const qint64 total = frames.size();
+        if (s.loop) {
+            if (!s.playingSince.isValid())
+                s.playingSince.start();
+            const qint64 bytesPerSecond = qint64(pa_bytes_per_second(&s.wave->spec));
+            const qint64 limit =
+                (s.playingSince.elapsed() + LoopAheadMs) * bytesPerSecond / 1000 + total;
+            qint64 due = qMax<qint64>(qint64(asked), 1);
+            while (due > 0 && s.written + total <= limit) {
+                if (pa_stream_write(s.stream, frames.constData(), size_t(total), nullptr, 0,
+                                    PA_SEEK_RELATIVE) < 0) {
+                    s.ended = true;
+                    return;
+                }
+                s.written += total;
+                due -= total;
+            }
+            return;
+        }
+        qint64 room = qint64(asked);
+        if (s.written == 0)
+            if (const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(s.stream))
+                room = qMax<qint64>(room, attributes->maxlength);
+        const qint64 piece = qMin(total - s.written, room);
+        if (piece > 0 && pa_stream_write(s.stream, frames.constData() + s.written, size_t(piece),
+                                         nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            s.ended = true;
+            return;
+        }
+        s.written += piece;
+        if (s.written == total && !s.draining) {
+            s.draining = true;
+            s.drain = pa_stream_drain(s.stream, &PulseSoundBackend::drained, &s);
+        }
+    }
+
+    static void drained(pa_stream*, int, void* self) {
+        static_cast<Stream*>(self)->ended = true;
+    }
+
+    // Set up by the constructor, then the sound thread's alone.
     int wake = -1;
-    bool quit = false;
-    int socket = -1;
-    bool ready = false; // the server let us in
-    quint32 nextTag = 1;
-    quint32 authTag = 0;
-    quint32 nameTag = 0;
-    std::deque<Outgoing> out;
-    QByteArray in;
-    std::set<quint32> unwanted; // streams asked for and given up before the server made them
+    pa_mainloop* loop = nullptr;
+    std::thread thread;
+
+    // The sound thread's.
+    pa_context* context = nullptr;
+    QElapsedTimer connecting;
     QElapsedTimer lastAttempt;
     bool said = false;
-    std::optional<Play> play;
+    qint64 waitingBytes = 0; // weighed since the flood check last looked
+    std::optional<Request> wanted; // waits for the connection
+    std::list<std::unique_ptr<Stream>> streams;
+
+    // Shared, under the lock.
+    mutable std::mutex mutex;
+    bool quit = false;
+    quint64 lastId = 0;
+    std::optional<Request> pending;
+    std::optional<Playing> playing;
+    QElapsedTimer away; // since the server was last lost
+
     // Only the window thread reads files and touches this.
     std::map<QString, std::shared_ptr<Wave>> waves;
 };
@@ -871,5 +667,5 @@ private:
 } // namespace pairlo
 
 extern "C" Q_DECL_EXPORT pairlo::SoundBackend* pairlo_create_sound_backend() {
-    return new pairlo::NativeSoundBackend;
+    return new pairlo::PulseSoundBackend;
 }

@@ -111,6 +111,9 @@ public:
         process.waitForFinished(5000);
     }
 
+    // Freezes the server as a stuck one would be, or lets it go on.
+    void freeze(bool frozen) { ::kill(pid_t(process.processId()), frozen ? SIGSTOP : SIGCONT); }
+
     QString socket;
 
 private:
@@ -205,6 +208,7 @@ private slots:
     void deferredDeviceHoldsTheLatestRequest_data();
     void deferredDeviceHoldsTheLatestRequest();
     void gamePatternsComeOutWholeAndOnTime();
+    void soundAskedOfAFrozenServerIsDropped();
 
 private:
     // Plays and notes down the request.
@@ -383,6 +387,45 @@ void SoundServerTest::gamePatternsComeOutWholeAndOnTime() {
     recorder.stop();
     const QString failure = check(recorder.samples(), recorder);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// A server that froze for a moment gets to a sound asked of it meanwhile only when it is long
+// stale: it never comes out; the next sound comes out whole.
+void SoundServerTest::soundAskedOfAFrozenServerIsDropped() {
+    Recorder recorder;
+    QVERIFY(recorder.start());
+    {
+        QtSoundDevice device;
+        QVERIFY(device.playSound(gameFile("click05.wav"), Async)); // the connection comes up
+        QTest::qWait(500);
+        server.freeze(true);
+        QTest::qWait(100);
+        QVERIFY(device.playSound(gameFile("win1.wav"), Async));
+        QTest::qWait(1500);
+        server.freeze(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!device.isPlaying(), 2000);
+        QTest::qWait(300);
+        QVERIFY(device.playSound(gameFile("chng1.wav"), Async));
+        QTest::qWait(1500);
+    }
+    recorder.stop();
+    const QList<qint16> recording = recorder.samples();
+    // Where a file's sound starts in the recording, matched from its first non-silent sample.
+    const auto onset = [&](const QList<qint16>& file) -> qint64 {
+        qint64 first = 0;
+        while (first < file.size() && file[first] == 0)
+            ++first;
+        const auto key = file.begin() + first;
+        const auto found = std::search(recording.begin(), recording.end(), key,
+                                       key + std::min<qint64>(64, file.size() - first));
+        return found == recording.end() ? -1 : found - recording.begin() - first;
+    };
+    QCOMPARE(onset(files["win1.wav"]), -1);
+    const QList<qint16>& next = files["chng1.wav"];
+    const qint64 at = onset(next);
+    QVERIFY2(at >= 0, "the sound after the freeze never came out");
+    QVERIFY(at + next.size() <= recording.size());
+    QVERIFY(std::equal(next.begin(), next.end(), recording.begin() + at));
 }
 
 QString SoundServerTest::check(const QList<qint16>& recording, const Recorder& recorder) {
