@@ -49,10 +49,10 @@ QByteArray frame(quint32 channel, const QByteArray& body, quint32 announced = 0)
     return bytes + body;
 }
 
-// A reply packet: the reply command, the tag, then numbers.
-QByteArray reply(quint32 tag, std::initializer_list<quint32> numbers) {
+// A reply packet (or with `command` 0, an error): the command, the tag, then numbers.
+QByteArray reply(quint32 tag, std::initializer_list<quint32> numbers, quint32 command = 2) {
     QByteArray body;
-    for (quint32 value : std::initializer_list<quint32>{2, tag}) {
+    for (quint32 value : std::initializer_list<quint32>{command, tag}) {
         body += 'L';
         putBE32(body, value);
     }
@@ -64,7 +64,8 @@ QByteArray reply(quint32 tag, std::initializer_list<quint32> numbers) {
 }
 
 // A server on a local socket that lets the client in (or not), then sends `flood` over and over,
-// `repeats` times or without end. It takes every connection made to it.
+// `repeats` times or without end. It takes every connection made to it, and refuses every
+// stream, so that only the flood can be what the device gives up on.
 class FakeServer {
 public:
     FakeServer(const QString& path, bool answers, QByteArray flood, int repeats)
@@ -93,13 +94,14 @@ private:
     void run() {
         QByteArray in;
         QByteArray out;
+        QByteArray replies; // sent between two frames of the flood
         qsizetype sent = 0;
         int left = repeats;
         bool letIn = false;
         while (!stop) {
             pollfd polled[2] = {{listener, POLLIN, 0}, {client, POLLIN, 0}};
             const bool flooding = (letIn || !answers) && left != 0;
-            if (client >= 0 && (flooding || sent < out.size()))
+            if (client >= 0 && (flooding || sent < out.size() || !replies.isEmpty()))
                 polled[1].events |= POLLOUT;
             ::poll(polled, client >= 0 ? 2 : 1, 20);
             if (polled[0].revents & POLLIN) {
@@ -110,6 +112,7 @@ private:
                 clientLeft = false;
                 in.clear();
                 out.clear();
+                replies.clear();
                 sent = 0;
                 left = repeats;
                 letIn = false;
@@ -138,15 +141,21 @@ private:
                     const quint32 command = be32(packet.constData() + 1);
                     const quint32 tag = be32(packet.constData() + 6);
                     if (command == 8) // authorisation: protocol 35, no shared memory
-                        out += reply(tag, {35});
+                        replies += reply(tag, {35});
                     else if (command == 9) { // the client's name: its index
-                        out += reply(tag, {1});
+                        replies += reply(tag, {1});
                         letIn = true;
+                    } else if (command == 3) { // a playback stream: no such sink
+                        replies += reply(tag, {5}, 0);
                     }
                 }
             }
             if (polled[1].revents & POLLOUT) {
-                if (sent == out.size() && flooding) {
+                if (sent == out.size() && !replies.isEmpty()) {
+                    out = replies;
+                    replies.clear();
+                    sent = 0;
+                } else if (sent == out.size() && flooding) {
                     out = flood;
                     sent = 0;
                     if (left > 0)
@@ -284,7 +293,8 @@ void SoundFaultsTest::floodingServerIsLeft() {
     qInfo("resident memory %lld kB before, peak %lld kB; slowest call %lld ms", before, peak,
           slowestCallMs);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().contains("no sound server"), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains("no sound server") && lines.first().contains("flood"),
+             qPrintable(lines.first()));
     // One frame at a time, at most: never the flood's backlog.
     QVERIFY2(peak - before < (LargestFrame + 24 * 1024 * 1024) / 1024,
              qPrintable(QString::number(peak - before)));
