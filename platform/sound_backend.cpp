@@ -331,14 +331,12 @@ private:
             watch();
             // The guards need a look now and then while something waits on the server, and the
             // flood check once the second in which the server last sent something is over.
-            const bool waiting =
-                wanted || !streams.empty() ||
-                (context && pa_context_get_state(context) != PA_CONTEXT_READY);
+            const bool waiting = wanted || !streams.empty() ||
+                                 (context && pa_context_get_state(context) != PA_CONTEXT_READY);
             int timeoutUs = waiting ? 50'000 : -1;
             if (!waiting && (eventsInWindow > 0 || waitingBytes > 0))
                 timeoutUs = int(qMax<qint64>(0, 1000 - window.elapsed()) * 1000);
-            if (pa_mainloop_prepare(loop, timeoutUs) < 0 ||
-                pa_mainloop_poll(loop) < 0)
+            if (pa_mainloop_prepare(loop, timeoutUs) < 0 || pa_mainloop_poll(loop) < 0)
                 break;
             const int dispatched = pa_mainloop_dispatch(loop);
             if (dispatched < 0)
@@ -458,8 +456,7 @@ private:
         pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Pairlo");
         pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "pairlo");
         pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "pairlo");
-        context =
-            pa_context_new_with_proplist(pa_mainloop_get_api(loop), "Pairlo", properties);
+        context = pa_context_new_with_proplist(pa_mainloop_get_api(loop), "Pairlo", properties);
         pa_proplist_free(properties);
         if (!context) {
             lose("the sound library could not start");
@@ -633,9 +630,7 @@ private:
         }
     }
 
-    static void drained(pa_stream*, int, void* self) {
-        static_cast<Stream*>(self)->ended = true;
-    }
+    static void drained(pa_stream*, int, void* self) { static_cast<Stream*>(self)->ended = true; }
 
     // Set up by the constructor, then the sound thread's alone.
     int wake = -1;
@@ -647,7 +642,7 @@ private:
     QElapsedTimer connecting;
     QElapsedTimer lastAttempt;
     bool said = false;
-    qint64 waitingBytes = 0; // weighed since the flood check last looked
+    qint64 waitingBytes = 0;       // weighed since the flood check last looked
     std::optional<Request> wanted; // waits for the connection
     std::list<std::unique_ptr<Stream>> streams;
 

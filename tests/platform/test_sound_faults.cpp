@@ -34,8 +34,8 @@ void putBE32(QByteArray& bytes, quint32 value) {
 }
 
 quint32 be32(const char* p) {
-    return quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 |
-           quint32(quint8(p[2])) << 8 | quint32(quint8(p[3]));
+    return quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 | quint32(quint8(p[2])) << 8 |
+           quint32(quint8(p[3]));
 }
 
 // A frame of the server's protocol: its descriptor, then `body`.
@@ -161,8 +161,8 @@ private:
                     if (left > 0)
                         --left;
                 }
-                const ssize_t put = ::send(client, out.constData() + sent, size_t(out.size() - sent),
-                                           MSG_NOSIGNAL | MSG_DONTWAIT);
+                const ssize_t put = ::send(client, out.constData() + sent,
+                                           size_t(out.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
                 if (put > 0)
                     sent += put;
             }
@@ -348,13 +348,13 @@ void SoundFaultsTest::silentServerTimesOutAndIsTriedAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(!device.isPlaying(), 2000);
     QTRY_COMPARE_WITH_TIMEOUT(caught.lines().size(), 1, 2000);
     // Later sounds reach for the server again, now and then.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (device.playSound(gameFile(QStringLiteral("card5.wav")), Async),
-         server.connections.load() >= 2),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT((device.playSound(gameFile(QStringLiteral("card5.wav")), Async),
+                              server.connections.load() >= 2),
+                             15000);
     caught.restore();
     QCOMPARE(caught.lines().size(), 1);
-    QVERIFY2(caught.lines().first().contains("no sound server"), qPrintable(caught.lines().first()));
+    QVERIFY2(caught.lines().first().contains("no sound server"),
+             qPrintable(caught.lines().first()));
 }
 
 QTEST_MAIN(SoundFaultsTest)
