@@ -74,7 +74,7 @@ uninstall-user:
 DEB_VERSION = $(shell dpkg-parsechangelog -S Version)
 DEB_ARCH = $(shell dpkg-architecture -qDEB_HOST_ARCH)
 package: build
-	dpkg-buildpackage -us -uc -b
+	dpkg-buildpackage -us -uc -b -J$(JOBS)
 	for file in ../pairlo_$(DEB_VERSION)_$(DEB_ARCH).{deb,buildinfo,changes} \
 	  ../pairlo-dbgsym_$(DEB_VERSION)_$(DEB_ARCH).deb; do \
 	  if [ -e "$$file" ]; then mv -f "$$file" $(BUILD)/; fi; done

@@ -4,6 +4,7 @@
 #include "category_names.h"
 #include "items.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,16 +153,16 @@ bool prepareGameFolder(const QString& sharedContent, const QString& gameFolder, 
     const QDir game(gameFolder);
     if (!QFileInfo(gameFolder).isDir() && !QDir().mkpath(gameFolder)) {
         if (error)
-            *error = QStringLiteral("the folder cannot be made");
+            *error = QCoreApplication::translate("pairlo::GameFolder", "the folder cannot be made");
         return false;
     }
     const QString recordPath = game.filePath(RecordName);
     Record record = readRecord(recordPath);
     const QByteArray before = recordBytes(record);
     const QDir shared(sharedContent);
-    auto failed = [&](const QString& name, const QString& reason) {
+    auto failed = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(game.filePath(name), reason);
+            *error = reason;
         return false;
     };
 
@@ -177,7 +178,9 @@ bool prepareGameFolder(const QString& sharedContent, const QString& gameFolder, 
                          .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ReadGroup | QFileDevice::ReadOther) ||
                     !QFile::rename(target + QStringLiteral(".new"), target))
-                    return failed(name, QStringLiteral("cannot be copied"));
+                    return failed(
+                        QCoreApplication::translate("pairlo::GameFolder", "%1 cannot be copied")
+                            .arg(target));
             }
             record.files.insert(name);
             continue;
@@ -186,7 +189,8 @@ bool prepareGameFolder(const QString& sharedContent, const QString& gameFolder, 
             continue;
         // Two programs starting at once may both link a new name: the second finds it there.
         if (!hasEntry(target) && !QFile::link(shared.filePath(name), target) && !hasEntry(target))
-            return failed(name, QStringLiteral("cannot be linked"));
+            return failed(QCoreApplication::translate("pairlo::GameFolder", "%1 cannot be linked")
+                              .arg(target));
         record.files.insert(name);
     }
 

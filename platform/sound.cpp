@@ -25,8 +25,10 @@ QStringList moduleCandidates() {
     if (QCoreApplication::instance()) {
         const QDir programs(QCoreApplication::applicationDirPath());
         candidates.append(programs.filePath(name));
+#ifdef PAIRLO_SOUND_MODULE_RELATIVE
         candidates.append(QDir::cleanPath(
             programs.filePath(QStringLiteral(PAIRLO_SOUND_MODULE_RELATIVE "/") + name)));
+#endif
     }
 #ifdef PAIRLO_SOUND_MODULE_DIR
     candidates.append(QDir(QStringLiteral(PAIRLO_SOUND_MODULE_DIR)).filePath(name));
