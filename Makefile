@@ -1,4 +1,5 @@
 # Front door: `make run` plays, `make test` checks. Both install what is missing first.
+SHELL = /bin/bash
 BUILD ?= build
 JOBS ?= 2
 GAME_DIR = $(BUILD)/pairlo
@@ -41,7 +42,7 @@ fuzz: deps
 	scripts/run-fuzzers.sh 60
 
 fuzz-ci: deps
-	scripts/run-fuzzers.sh 20
+	scripts/run-fuzzers.sh 60
 
 # Start-up, memory, timing, board load and install speed against their baselines (~10 min).
 bench: build
@@ -61,12 +62,20 @@ USER_TREE = $(BUILD)/user-install
 
 install-user: build
 	rm -rf $(USER_TREE)
-	cmake --install $(BUILD) --prefix $(abspath $(USER_TREE))
+	cmake --install $(BUILD) --component user-tree --prefix $(abspath $(USER_TREE))
 	$(USER_TREE)/install-user.sh install
 
 uninstall-user:
 	packaging/install-user.sh uninstall
 
-# The .deb and the .tar.gz in $(BUILD).
+# The Debian package (debian/, built by dpkg-buildpackage from this tree) and the archive of the
+# copy for one player, both in $(BUILD). dpkg-buildpackage leaves its files beside the tree; they
+# are moved into $(BUILD).
+DEB_VERSION = $(shell dpkg-parsechangelog -S Version)
+DEB_ARCH = $(shell dpkg-architecture -qDEB_HOST_ARCH)
 package: build
+	dpkg-buildpackage -us -uc -b -J$(JOBS)
+	for file in ../pairlo_$(DEB_VERSION)_$(DEB_ARCH).{deb,buildinfo,changes} \
+	  ../pairlo-dbgsym_$(DEB_VERSION)_$(DEB_ARCH).deb; do \
+	  if [ -e "$$file" ]; then mv -f "$$file" $(BUILD)/; fi; done
 	cd $(BUILD) && cpack

@@ -169,6 +169,8 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
 }
 
 QString frmCardInstall::startingFolder() const {
+    if (!platform.cardSets.isEmpty() && QFileInfo(platform.cardSets).isDir())
+        return platform.cardSets;
     // Beside a game folder that the build laid out lies the distribution folder of card sets.
     const QString beside =
         QDir(platform.gameFolder).absoluteFilePath(QStringLiteral("../pairlo-cardsets"));
@@ -409,7 +411,7 @@ void frmCardInstall::cmdExit_Click() {
 }
 
 void frmCardInstall::cmdReturn_Click() {
-    if (!platform.launcher.startDetached(platform.path(QStringLiteral("pairlo-game")), {})) {
+    if (!platform.launcher.startDetached(platform.programPath(QStringLiteral("pairlo-game")), {})) {
         platform.messages.error(tr("Pairlo Game could not be started."), installText::ErrorTitle());
         return;
     }

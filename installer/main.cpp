@@ -1,12 +1,22 @@
 // Pairlo Card Install: opens the installer window.
 #include "frm_card_install.h"
 
+#include "install.h"
 #include "language.h"
+#include "program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    pairlo::CommandLine commandLine(
+        QStringLiteral("pairlo-card-install"),
+        QStringLiteral("Pairlo Card Install: copies the pictures of card sets into the Pairlo "
+                       "game folder and adds their categories to the game."));
+    if (const std::optional<int> answered = commandLine.answerInformation(argc, argv))
+        return *answered;
     QApplication application(argc, argv);
+    if (!commandLine.accept(QApplication::arguments()))
+        return 2;
     pairlo::installDesktopLanguage();
     QApplication::setApplicationName(QStringLiteral("Pairlo Card Install"));
     QApplication::setDesktopFileName(QStringLiteral("pairlo-card-install"));
@@ -17,8 +27,13 @@ int main(int argc, char* argv[]) {
     pairlo::QtLauncher launcher;
     pairlo::QtScreenMetrics screen;
     pairlo::Random random(pairlo::Random::freshSeed());
-    pairlo::Platform platform{
-        QApplication::applicationDirPath(), timers, sound, messages, launcher, screen, random};
+    const std::optional<pairlo::GameFolderPlace> place = pairlo::openGameFolder(
+        QApplication::applicationDirPath(), messages, pairlo::installText::ErrorTitle());
+    if (!place)
+        return 1;
+    pairlo::Platform platform{place->gameFolder, timers, sound,  messages,
+                              launcher,          screen, random, QApplication::applicationDirPath(),
+                              place->cardSets};
     pairlo::WindowRegistry windows;
     windows.setQuitHook([] { QApplication::exit(0); });
     windows.registerFactory(QStringLiteral("frmCardInstall"),

@@ -9,4 +9,8 @@ QString Platform::path(const QString& name) const {
     return gamePath(gameFolder, name);
 }
 
+QString Platform::programPath(const QString& name) const {
+    return gamePath(programFolder.isEmpty() ? gameFolder : programFolder, name);
+}
+
 } // namespace pairlo

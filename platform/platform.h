@@ -23,8 +23,15 @@ struct Platform {
     Launcher& launcher;
     ScreenMetrics& screen;
     Random& random;
+    // Where the programs themselves live, when that is not the game folder (a system-wide
+    // install keeps them apart from each player's game folder).
+    QString programFolder = {};
+    // The card sets that came with the game, where the installer opens first.
+    QString cardSets = {};
 
     QString path(const QString& name) const;
+    // One of the two programs, to start it.
+    QString programPath(const QString& name) const;
 };
 
 } // namespace pairlo

@@ -17,13 +17,19 @@ namespace {
 
 using CreateBackend = SoundBackend* (*)();
 
-// The module beside the program first; a program run from the build tree falls back to the
-// build's game folder.
+// The module beside the program first, then in the library folder of a system-wide install; a
+// program run from the build tree falls back to the build's game folder.
 QStringList moduleCandidates() {
     const QString name = QStringLiteral("pairlo-sound.so");
     QStringList candidates;
-    if (QCoreApplication::instance())
-        candidates.append(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    if (QCoreApplication::instance()) {
+        const QDir programs(QCoreApplication::applicationDirPath());
+        candidates.append(programs.filePath(name));
+#ifdef PAIRLO_SOUND_MODULE_RELATIVE
+        candidates.append(QDir::cleanPath(
+            programs.filePath(QStringLiteral(PAIRLO_SOUND_MODULE_RELATIVE "/") + name)));
+#endif
+    }
 #ifdef PAIRLO_SOUND_MODULE_DIR
     candidates.append(QDir(QStringLiteral(PAIRLO_SOUND_MODULE_DIR)).filePath(name));
 #endif

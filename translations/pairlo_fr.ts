@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Votre dossier de jeu %1 n’a pas pu être préparé (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>%1 ne peut pas être copié</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>%1 ne peut pas être lié</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>

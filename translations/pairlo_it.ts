@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Non è stato possibile preparare la tua cartella di gioco %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>impossibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>impossibile copiare %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>impossibile collegare %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>

@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Je spelmap %1 kon niet worden ingericht (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>de map kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>%1 kan niet worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>%1 kan niet worden gekoppeld</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>

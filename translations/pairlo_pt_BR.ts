@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Não foi possível preparar sua pasta do jogo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>não é possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>não é possível copiar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>não é possível vincular %1</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>

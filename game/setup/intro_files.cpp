@@ -121,7 +121,7 @@ bool IntroForm::LoadCategories() {
         tr("The Pairlo Card Installer will run.  This program will guide you through "
            "installing the cardsets that come with Pairlo."),
         tr("Pairlo"), MessageIcon::Information);
-    const QString installer = context.platform.path(QStringLiteral("pairlo-card-install"));
+    const QString installer = context.platform.programPath(QStringLiteral("pairlo-card-install"));
     if (!context.platform.launcher.startDetached(installer, {}))
         context.platform.messages.error(
             tr("The Pairlo Card Installer could not be started from %1.").arg(installer));

@@ -396,7 +396,7 @@ void IntroForm::mnuExit_Click() {
 }
 
 void IntroForm::mnuRun_Click() {
-    const QString installer = context.platform.path(QStringLiteral("pairlo-card-install"));
+    const QString installer = context.platform.programPath(QStringLiteral("pairlo-card-install"));
     if (!context.platform.launcher.startDetached(installer, {})) {
         context.platform.messages.error(
             tr("The Pairlo Card Installer could not be started from %1.").arg(installer));

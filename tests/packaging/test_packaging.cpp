@@ -56,6 +56,7 @@ class TestPackaging : public QObject {
 
     QTemporaryDir temp;
     QString tree;
+    QString system;
 
     QString installUser() const { return tree + "/install-user.sh"; }
 
@@ -64,8 +65,124 @@ private slots:
         QVERIFY(temp.isValid());
         tree = temp.filePath("tree");
         const Result installed =
-            run(PAIRLO_CMAKE_COMMAND, {"--install", PAIRLO_BINARY_DIR, "--prefix", tree});
+            run(PAIRLO_CMAKE_COMMAND,
+                {"--install", PAIRLO_BINARY_DIR, "--component", "user-tree", "--prefix", tree});
         QVERIFY2(installed.exitCode == 0, qPrintable(installed.output));
+        system = temp.filePath("system");
+        const Result systemWide =
+            run(PAIRLO_CMAKE_COMMAND, {"--install", PAIRLO_BINARY_DIR, "--prefix", system});
+        QVERIFY2(systemWide.exitCode == 0, qPrintable(systemWide.output));
+    }
+
+    void systemLayout_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("count");
+        const QString content = PAIRLO_INSTALL_CONTENTDIR;
+        QTest::newRow("both programs and nothing else") << PAIRLO_INSTALL_GAMESDIR << "*" << 2;
+        QTest::newRow("sound module") << PAIRLO_INSTALL_MODULEDIR << "pairlo-sound.so" << 1;
+        QTest::newRow("no program among the content") << content << "pairlo-*" << 0;
+        QTest::newRow("settings") << content << "pairlo.cfg" << 1;
+        QTest::newRow("categories") << content << "pairlo.ini" << 1;
+        QTest::newRow("sounds") << content << "*.wav" << 15;
+        QTest::newRow("instructions in seven languages") << content << "pairlo*.txt" << 7;
+        QTest::newRow("card sets for the installer") << content + "/cardsets"
+                                                     << "*.plc" << 3;
+        QTest::newRow("menu entries") << "share/applications"
+                                      << "pairlo-*.desktop" << 2;
+        QTest::newRow("metainfo") << "share/metainfo"
+                                  << "*.metainfo.xml" << 1;
+        QTest::newRow("manual pages") << "share/man/man6"
+                                      << "pairlo-*.6" << 2;
+        QTest::newRow("icons") << "share/icons/hicolor/48x48/apps"
+                               << "pairlo-*.png" << 2;
+    }
+
+    void systemLayout() {
+        QFETCH(QString, folder);
+        QFETCH(QString, pattern);
+        QFETCH(int, count);
+        const QStringList found =
+            QDir(system + "/" + folder).entryList({pattern}, QDir::Files | QDir::System);
+        QVERIFY2(pattern == "*.wav" || pattern == "*.plc" ? found.size() >= count
+                                                          : found.size() == count,
+                 qPrintable(folder + "/" + pattern + ": " + found.join(' ')));
+        const QString games = PAIRLO_INSTALL_GAMESDIR;
+        if (folder == "share/applications")
+            for (const QString& program : programs)
+                QVERIFY(contents(system + "/share/applications/" + program + ".desktop")
+                            .contains("\nExec=" PAIRLO_INSTALL_PREFIX "/" + games.toUtf8() + "/" +
+                                      program.toUtf8() + "\n"));
+    }
+
+    // Both answer on a terminal without any display, and refuse what they do not know.
+    void commandLine_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        for (const QString& program : programs) {
+            QTest::addRow("%s --version", qPrintable(program))
+                << program << QStringList{"--version"} << 0
+                << QString(program + " " PAIRLO_VERSION "\n");
+            QTest::addRow("%s --help", qPrintable(program))
+                << program << QStringList{"--help"} << 0 << QString("--version");
+            QTest::addRow("%s -h", qPrintable(program))
+                << program << QStringList{"-h"} << 0 << QString("Usage:");
+            QTest::addRow("%s unknown option", qPrintable(program))
+                << program << QStringList{"--colour"} << 2 << QString("Unknown option 'colour'");
+            QTest::addRow("%s argument", qPrintable(program))
+                << program << QStringList{"extra"} << 2 << QString("Unexpected argument 'extra'");
+        }
+    }
+
+    void commandLine() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        // Without a display only the offscreen platform can start the window system, which the
+        // refusals need.
+        if (exitCode == 0)
+            environment.remove("QT_QPA_PLATFORM");
+        else
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        const Result result =
+            run(system + "/" PAIRLO_INSTALL_GAMESDIR "/" + program, arguments, environment);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(output.endsWith('\n') ? result.output == output : result.output.contains(output),
+                 qPrintable(result.output));
+    }
+
+    // The installed installer, started by a player for the first time, makes their game folder
+    // from the shared content before its window opens.
+    void installedProgramMakesThePlayersFolder() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.remove("XDG_DATA_HOME");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(system + "/" PAIRLO_INSTALL_GAMESDIR "/pairlo-card-install", {});
+        QVERIFY(process.waitForStarted());
+        const QString game = home.filePath(".local/share/pairlo");
+        const QString shared = system + "/" PAIRLO_INSTALL_CONTENTDIR;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(game + "/.pairlo-shared"), 30000);
+        process.kill();
+        process.waitForFinished();
+        QCOMPARE(contents(game + "/pairlo.ini"), contents(shared + "/pairlo.ini"));
+        QVERIFY(!QFileInfo(game + "/pairlo.ini").isSymLink());
+        const QStringList pictures = names(shared, "*.gif");
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& picture : pictures)
+            QCOMPARE(QFileInfo(game + "/" + picture).symLinkTarget(),
+                     QFileInfo(shared + "/" + picture).canonicalFilePath());
     }
 
     void installedTree_data() {

@@ -1,0 +1,108 @@
+// Both programs as clients of a real Wayland compositor: their windows open, a game plays to its
+// results and the installer installs a card set (run by run-under-weston.sh).
+#include "e2e/whole_game.h"
+#include "frm_card_install.h"
+#include "results/one_stat_form.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace pairlo;
+using namespace pairlo::testing;
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // Anything else would prove nothing about Wayland.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    }
+
+    void gamePlaysToItsResults() {
+        WholeGame game;
+        QVERIFY(game.copied);
+        IntroForm* intro = game.start();
+        QVERIFY(intro);
+        QVERIFY(QTest::qWaitForWindowExposed(intro));
+        WholeGame::chooseEntry(intro->Choose_Game_Type, 0);
+        WholeGame::typeInto(intro->Player[1], QStringLiteral("Wayland"));
+        GameFormLarge* board = game.beginGame();
+        QVERIFY(board);
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        game.deal();
+        game.missPair();
+        for (int pair = 0; pair < 10 && game.board(); ++pair)
+            game.matchPair();
+        WholeGame::flush();
+        auto* results = game.window<OneStatForm>("OneStatForm");
+        QVERIFY(results);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+    }
+
+    void installerInstallsACardSet() {
+        FakePlatform platform(7, QStringLiteral("pairlo"));
+        QVERIFY(copyDefaultGameFolder(platform.gameFolder));
+        WindowRegistry windows;
+        windows.registerFactory("frmCardInstall",
+                                [&] { return new frmCardInstall(windows, platform.platform); });
+        auto* form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(form->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR)));
+        QVERIFY(form->Check1[1]->isEnabled());
+        QTest::mouseClick(form->Check1[1], Qt::LeftButton);
+        QTest::mouseClick(form->cmdInstall, Qt::LeftButton);
+        QVERIFY2(platform.messages.entries.isEmpty(),
+                 qPrintable(platform.messages.entries.value(0).text));
+        QCOMPARE(form->StatusBar1->text(), installText::CopiedAndUpdated());
+        QVERIFY(!form->cmdReturn->isHidden());
+        const QByteArray categories = platform.read("pairlo.ini");
+        QVERIFY(categories.count("\r\n") > 0);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The programs themselves, from a copy of the game folder: each shows its window on the
+    // compositor, as the protocol log of the connection says.
+    void programsOpenTheirWindows_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("game") << "pairlo-game";
+        QTest::newRow("card set installer") << "pairlo-card-install";
+    }
+
+    void programsOpenTheirWindows() {
+        QFETCH(QString, program);
+        QTemporaryDir folder;
+        QVERIFY(copyDefaultGameFolder(folder.path()));
+        const QString copy = folder.filePath(program);
+        QVERIFY(QFile::copy(QStringLiteral(PAIRLO_GAME_DIR "/") + program, copy));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("WAYLAND_DEBUG", "client");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(copy, {});
+        QVERIFY(process.waitForStarted());
+        // A toplevel window with its title, then a buffer committed to its surface.
+        const QRegularExpression shown(
+            R"(xdg_toplevel@\d+\.set_title\("[^"]+"\)[\s\S]*wl_surface@\d+\.attach\(wl_buffer@)");
+        QByteArray log;
+        QDeadlineTimer deadline(60000);
+        while (!shown.match(QString::fromUtf8(log)).hasMatch() && !deadline.hasExpired() &&
+               process.state() == QProcess::Running) {
+            process.waitForReadyRead(500);
+            log += process.readAll();
+        }
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        log += process.readAll();
+        QVERIFY2(running, log.right(2000).constData());
+        QVERIFY2(shown.match(QString::fromUtf8(log)).hasMatch(), log.right(2000).constData());
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "test_wayland.moc"
