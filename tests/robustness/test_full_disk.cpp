@@ -37,6 +37,24 @@ struct GameOnSmallDisk {
     bool ready = game.copied && (!disk.mounted || copyDefaultGameFolder(game.folder.path()));
 };
 
+// The installer window open on a game folder.
+struct Installer {
+    explicit Installer(Platform& platform) : window(windows, platform) {
+        window.Form_Load();
+        window.show();
+    }
+    // Lists the card sets of the folder and ticks the first.
+    bool tickFirstSetOf(const QString& folder) {
+        if (!window.Dir1->setPath(folder))
+            return false;
+        WholeGame::click(window.Check1[1]);
+        return window.CardSetTicks[1] == 1;
+    }
+
+    WindowRegistry windows;
+    frmCardInstall window;
+};
+
 // What the messages said, each once: the texts that mention `word`.
 qsizetype mentioning(const RecordingMessages& messages, const QString& word) {
     qsizetype count = 0;
@@ -217,14 +235,10 @@ void FullDiskTest::installKeepsThePicturesAndTheCategoryFile() {
         QVERIFY(writeAll(source + u'/' + QLatin1String(name), QByteArray(9000, 'n')));
     const QStringList filesBefore = folderFiles(platform.gameFolder);
 
-    WindowRegistry windows;
-    frmCardInstall window(windows, platform.platform);
-    window.Form_Load();
-    window.show();
-    QVERIFY(window.Dir1->setPath(source));
-    WholeGame::click(window.Check1[1]);
+    Installer installer(platform.platform);
+    QVERIFY(installer.tickFirstSetOf(source));
     QVERIFY(disk.fill());
-    WholeGame::click(window.cmdInstall);
+    WholeGame::click(installer.window.cmdInstall);
 
     QCOMPARE(platform.messages.texts().size(), 1);
     const QString text = platform.messages.texts()[0];
@@ -235,8 +249,8 @@ void FullDiskTest::installKeepsThePicturesAndTheCategoryFile() {
     QCOMPARE(platform.read("FOXTWO.GIF"), oldPicture);
     QCOMPARE(platform.read("pairlo.ini"), categories);
     QCOMPARE(folderFiles(platform.gameFolder), filesBefore);
-    QVERIFY(window.cmdReturn->isHidden());
-    QVERIFY(window.StatusBar1->text() != installText::CopiedAndUpdated());
+    QVERIFY(installer.window.cmdReturn->isHidden());
+    QVERIFY(installer.window.StatusBar1->text() != installText::CopiedAndUpdated());
 }
 
 // Pictures that fit, then a category file that does not: the pictures are in place, the category
@@ -255,18 +269,14 @@ void FullDiskTest::categoryFileKeepsItsBytesAfterThePictures() {
         for (const char* name : {"owl1.gif", "owl2.gif"})
             QVERIFY(writeAll(source + u'/' + QLatin1String(name), QByteArray(3000, 'n')));
 
-        WindowRegistry windows;
-        frmCardInstall window(windows, platform.platform);
-        window.Form_Load();
-        window.show();
-        QVERIFY(window.Dir1->setPath(source));
-        WholeGame::click(window.Check1[1]);
+        Installer installer(platform.platform);
+        QVERIFY(installer.tickFirstSetOf(source));
         // Room for the two pictures and nothing more, where the file system is our own.
         if (!disk.fill(sameFolder ? 0 : 2 * 4096)) {
             QVERIFY(!disk.mounted);
             continue;
         }
-        WholeGame::click(window.cmdInstall);
+        WholeGame::click(installer.window.cmdInstall);
 
         const QString text = platform.messages.texts().value(sameFolder ? 1 : 0);
         QVERIFY2(text.startsWith(installText::CopyError()), qPrintable(text));
@@ -274,7 +284,7 @@ void FullDiskTest::categoryFileKeepsItsBytesAfterThePictures() {
         QCOMPARE(platform.read("pairlo.ini"), categories);
         QCOMPARE(platform.read("owl1.gif"), QByteArray(3000, 'n'));
         QCOMPARE(platform.read("owl2.gif"), QByteArray(3000, 'n'));
-        QVERIFY(window.cmdReturn->isHidden());
+        QVERIFY(installer.window.cmdReturn->isHidden());
     }
 }
 
