@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool quoteFree = true;
     for (const CardSet& set : sets)
         quoteFree = quoteFree && !categoryStatement(set).contains(u'"');
-    if (quoteFree && readItems(decodeText(rewriteCategoryFile(parts.first(), sets))) != merged)
+    // A name the file's encoding cannot hold leaves nothing to read back.
+    const std::optional<QByteArray> rewritten = rewriteCategoryFile(parts.first(), sets);
+    if (quoteFree && rewritten && readItems(decodeText(*rewritten)) != merged)
         __builtin_trap();
     if (rewriteCategoryFile(parts.first(), {}) != parts.first())
         __builtin_trap();

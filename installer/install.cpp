@@ -9,13 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringEncoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pairlo {
 
@@ -119,7 +125,8 @@ QString spliceStatements(const QString& text, const QList<CardSet>& sets, Decode
 
 } // namespace
 
-QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets) {
+std::optional<QByteArray> rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets,
+                                              QStringList* unwritable) {
     // A file saved as UTF-16 cannot take UTF-8 bytes among its own: it is rewritten whole in its
     // own byte order, mark first, every item the install leaves alone with the text it had.
     for (const auto& [mark, encoding] :
@@ -138,12 +145,31 @@ QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets
     }
     // Otherwise the separators are ASCII, and no byte of a longer UTF-8 or Windows-1252 character
     // is, so the items are found in the bytes themselves (one character per byte) and every byte
-    // the install leaves alone stays as it was. A UTF-8 mark stays in front.
+    // the install leaves alone stays as it was. A UTF-8 mark stays in front. The statements are
+    // written in the file's own encoding: UTF-8 when it has the mark or reads as UTF-8 throughout,
+    // otherwise the Windows code page it was saved in, so that no file holds two encodings.
     const qsizetype markSize = old.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const bool utf8 = markSize > 0 || isUtf8(old);
+    auto inFileEncoding = [utf8](const QByteArray& written) -> std::optional<QByteArray> {
+        if (utf8)
+            return written;
+        return encodeWindows1252(QString::fromUtf8(written));
+    };
+    QStringList refused;
+    for (const CardSet& set : sets)
+        if (!inFileEncoding(writeItem(categoryStatement(set))))
+            refused.append(set.name);
+    if (!refused.isEmpty()) {
+        if (unwritable)
+            *unwritable = refused;
+        return std::nullopt;
+    }
     const QString result = spliceStatements(
         QString::fromLatin1(old.mid(markSize)), sets,
         [](const QString& item) { return decodeUnmarkedText(item.toLatin1()); },
-        [](const QByteArray& utf8) { return QString::fromLatin1(utf8); });
+        [&](const QByteArray& written) {
+            return QString::fromLatin1(inFileEncoding(written).value_or(QByteArray()));
+        });
     return old.left(markSize) + result.toLatin1();
 }
 
@@ -158,6 +184,109 @@ bool isSameFolder(const QString& source, const QString& gameFolder) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+namespace {
+
+// New pictures written into the game folder under hidden temporary names (the game lists no
+// hidden file), so that a failure part way leaves every old picture as it was; `commit` puts them
+// in place. What has not been put in place when it goes is removed.
+class StagedPictures {
+public:
+    explicit StagedPictures(QString folder) : folder(std::move(folder)) {}
+    ~StagedPictures() {
+        for (const Staged& picture : std::as_const(staged))
+            QFile::remove(picture.temporary);
+    }
+    StagedPictures(const StagedPictures&) = delete;
+    StagedPictures& operator=(const StagedPictures&) = delete;
+
+    // Copies the file into a temporary file of the folder; every write is checked, so a full
+    // disk or an I/O error leaves no short picture behind.
+    bool stage(const QString& from, const QString& name, QString* error) {
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly)) {
+            *error = source.errorString();
+            return false;
+        }
+        QTemporaryFile target(joined(folder, QStringLiteral(".pairlo-install-XXXXXX")));
+        target.setAutoRemove(false);
+        if (!target.open()) {
+            *error = target.errorString();
+            return false;
+        }
+        staged.append({name, target.fileName()});
+        QByteArray block;
+        while (!source.atEnd()) {
+            block = source.read(1 << 16);
+            if (block.isEmpty() && source.error() != QFileDevice::NoError) {
+                *error = source.errorString();
+                return false;
+            }
+            qsizetype written = 0;
+            while (written < block.size()) {
+                const qint64 step =
+                    target.write(block.constData() + written, block.size() - written);
+                if (step <= 0) {
+                    *error = target.errorString();
+                    return false;
+                }
+                written += qsizetype(step);
+            }
+        }
+        if (!target.flush()) {
+            *error = target.errorString();
+            return false;
+        }
+        target.setPermissions(source.permissions());
+        target.close();
+        if (target.error() != QFileDevice::NoError) {
+            *error = target.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    // Forces the staged pictures onto the disk before any takes an old one's place: a file
+    // system that allocates late reports its lack of space only here.
+    bool sync(QString* error) const {
+        if (staged.isEmpty())
+            return true;
+        const int descriptor =
+            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        const bool synced = descriptor >= 0 && ::syncfs(descriptor) == 0;
+        if (!synced)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return synced;
+    }
+
+    // Puts the pictures in place, each over the old one of its name in one step, in the order
+    // staged. Stops at the first that fails, with its name.
+    bool commit(QString* failedName, QString* error) {
+        while (!staged.isEmpty()) {
+            const Staged& picture = staged.first();
+            if (::rename(QFile::encodeName(picture.temporary).constData(),
+                         QFile::encodeName(joined(folder, picture.name)).constData()) != 0) {
+                *failedName = picture.name;
+                *error = QString::fromLocal8Bit(std::strerror(errno));
+                return false;
+            }
+            staged.removeFirst();
+        }
+        return true;
+    }
+
+private:
+    struct Staged {
+        QString name;
+        QString temporary;
+    };
+    QString folder;
+    QList<Staged> staged;
+};
+
+} // namespace
+
 InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameFolder,
                                const QList<CardSet>& sets, Messages& messages,
                                const InstallHooks& hooks) {
@@ -165,9 +294,11 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         if (hooks.setStatus)
             hooks.setStatus(text);
     };
-    auto fail = [&](InstallOutcome outcome) {
-        messages.error(outcome == InstallOutcome::ReplaceFailed ? installText::ReplaceError()
-                                                                : installText::CopyError(),
+    // The spec's one line, then what failed and what it left, where that is known.
+    auto fail = [&](InstallOutcome outcome, const QString& detail = {}) {
+        const QString text = outcome == InstallOutcome::ReplaceFailed ? installText::ReplaceError()
+                                                                      : installText::CopyError();
+        messages.error(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail,
                        installText::ErrorTitle());
         return outcome;
     };
@@ -175,18 +306,44 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
     const QString game = normalFolder(gameFolder);
     const bool sameFolder = isSameFolder(source, game);
 
+    // The category file is read, and its new text made, before anything is copied: a file that
+    // cannot be read, or that cannot hold a card set's name, stops the install while the game
+    // folder is still as it was.
+    const QString iniPath = joined(game, QStringLiteral("pairlo.ini"));
+    QList<CardSet> installable;
+    for (const CardSet& set : sets)
+        if (isInstallable(set))
+            installable.append(set);
+    QByteArray bytes;
+    if (!readFileBytes(iniPath, bytes))
+        return fail(InstallOutcome::CopyFailed);
+    QStringList unwritable;
+    const std::optional<QByteArray> categories =
+        rewriteCategoryFile(bytes, installable, &unwritable);
+    if (!categories) {
+        QStringList quoted;
+        for (const QString& name : std::as_const(unwritable))
+            quoted.append(QStringLiteral("\"%1\"").arg(name));
+        messages.error(installText::NameNotWritable(quoted.join(QStringLiteral(", "))),
+                       installText::ErrorTitle());
+        return InstallOutcome::Refused;
+    }
+
     if (sameFolder) {
         messages.show(installText::SameFolder(), installText::InformationTitle(),
                       MessageIcon::Information);
     } else {
         // Each folder is listed once for all the card sets: a folder of a hundred sets holds
         // thousands of pictures, and listing it for each set took four times as long as copying
-        // them. The game folder's list follows what the install deletes and copies.
+        // them.
         std::optional<QStringList> sourcePictures;
         std::optional<QStringList> gamePictures;
-        for (const CardSet& set : sets) {
-            if (!isInstallable(set))
-                continue;
+        StagedPictures staged(game);
+        // Old pictures under another letter case of a new one's name: they go once the new ones
+        // are in place, so that the game never counts one picture twice.
+        QStringList outdated;
+        QSet<QString> copied;
+        for (const CardSet& set : installable) {
             if (!sourcePictures) {
                 sourcePictures.emplace();
                 if (!listNames(source, QStringLiteral("*.gif"), EntryKinds::FilesOnly,
@@ -211,32 +368,17 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
             };
             QStringList pictures;
             for (const QString& name : *sourcePictures)
-                if (matches(name))
+                if (matches(name) && !copied.contains(name))
                     pictures.append(name);
-            // Every picture of the set that the game folder already holds, in any letter case,
-            // goes before the first new one comes, so the set is never half old and half new
-            // and the game never counts one picture twice.
-            QStringList kept;
-            for (const QString& old : std::as_const(*gamePictures)) {
-                if (!matches(old) || !pictures.contains(old, Qt::CaseInsensitive)) {
-                    kept.append(old);
-                    continue;
-                }
-                const QString target = joined(game, old);
-                status(QStringLiteral("Deleting Existing ") + target);
-                if (!QFile::remove(target))
-                    return fail(InstallOutcome::ReplaceFailed);
-            }
-            *gamePictures = kept;
-            // What the listing leaves out under a picture's name (a dangling link, a pipe) is in
-            // the way of the copy as well.
+            for (const QString& old : std::as_const(*gamePictures))
+                if (matches(old) && !pictures.contains(old) &&
+                    pictures.contains(old, Qt::CaseInsensitive) && !outdated.contains(old))
+                    outdated.append(old);
+            // A folder under a picture's name cannot be replaced; whatever else lies there (a
+            // link, a pipe) the new picture replaces in one step.
             for (const QString& name : pictures) {
-                const QString target = joined(game, name);
-                if (!QFileInfo(target).isSymLink() && !QFileInfo::exists(target))
-                    continue;
-                status(QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
-                           .arg(target));
-                if (!QFile::remove(target))
+                const QFileInfo target(joined(game, name));
+                if (target.isDir() && !target.isSymLink())
                     return fail(InstallOutcome::ReplaceFailed);
             }
             for (const QString& name : pictures) {
@@ -244,28 +386,39 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                 const QString to = joined(game, name);
                 status(QCoreApplication::translate("pairlo::frmCardInstall", "Copying %1   to   %2")
                            .arg(from, to));
-                if (!QFile::copy(from, to))
-                    return fail(InstallOutcome::CopyFailed);
-                gamePictures->append(name);
+                QString reason;
+                if (!staged.stage(from, name, &reason))
+                    return fail(InstallOutcome::CopyFailed,
+                                installText::PictureNotCopied(name, reason));
+                copied.insert(name);
                 if (hooks.afterFile)
                     hooks.afterFile();
                 if (hooks.stopRequested && hooks.stopRequested())
                     return InstallOutcome::Stopped;
             }
         }
+        QString reason;
+        if (!staged.sync(&reason))
+            return fail(InstallOutcome::CopyFailed, installText::PicturesNotWritten(reason));
+        QString failedName;
+        if (!staged.commit(&failedName, &reason))
+            return fail(InstallOutcome::CopyFailed,
+                        installText::PictureNotPlaced(failedName, reason));
+        for (const QString& old : std::as_const(outdated)) {
+            if (copied.contains(old))
+                continue;
+            const QString target = joined(game, old);
+            status(QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
+                       .arg(target));
+            if (!QFile::remove(target))
+                return fail(InstallOutcome::ReplaceFailed);
+        }
     }
 
     status(installText::DoneCopying());
-    const QString iniPath = joined(game, QStringLiteral("pairlo.ini"));
-    QByteArray bytes;
-    if (!readFileBytes(iniPath, bytes))
-        return fail(InstallOutcome::CopyFailed);
-    QList<CardSet> installable;
-    for (const CardSet& set : sets)
-        if (isInstallable(set))
-            installable.append(set);
-    if (!replaceFile(iniPath, rewriteCategoryFile(bytes, installable)))
-        return fail(InstallOutcome::CopyFailed);
+    QString reason;
+    if (!replaceFile(iniPath, *categories, &reason))
+        return fail(InstallOutcome::CopyFailed, installText::CategoriesNotWritten(reason));
     status(sameFolder ? installText::UpdatedOnly() : installText::CopiedAndUpdated());
     return InstallOutcome::Completed;
 }

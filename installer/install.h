@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace pairlo {
 
@@ -34,13 +35,18 @@ QStringList mergeStatements(QStringList entries, const QList<CardSet>& sets);
 // The category file with a statement for every card set as mergeStatements places them. Only the
 // replaced statements change, in place; every other byte (comments, odd quoting, line ends) stays
 // as it was, and the added statements follow at the end. A file saved as UTF-16 is written back
-// whole in its own encoding, every character the install leaves alone kept.
-QByteArray rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets);
+// whole in its own encoding, every character the install leaves alone kept. The statements are
+// written in the file's own encoding (UTF-16, UTF-8, or the Windows code page of a file that is
+// not UTF-8); nothing when a card set's name cannot be written in it, with the names in
+// `unwritable`.
+std::optional<QByteArray> rewriteCategoryFile(const QByteArray& old, const QList<CardSet>& sets,
+                                              QStringList* unwritable = nullptr);
 
 // Source and game folder are one folder, so nothing must be deleted or copied.
 bool isSameFolder(const QString& source, const QString& gameFolder);
 
-enum class InstallOutcome { Completed, ReplaceFailed, CopyFailed, Stopped };
+// Refused: the category file cannot hold a card set's name; nothing was copied or written.
+enum class InstallOutcome { Completed, ReplaceFailed, CopyFailed, Stopped, Refused };
 
 struct InstallHooks {
     std::function<void(const QString&)> setStatus;
@@ -52,7 +58,9 @@ struct InstallHooks {
 
 // Copies the pictures of the card sets (ticked, in table order, each with a file prefix) from
 // the source folder into the game folder and rewrites the game folder's "pairlo.ini". Failures
-// are shown as messages and end the run at once.
+// are shown as messages and end the run at once. The pictures land together once all are
+// copied, so a failure or a stop while copying (a full disk) leaves the game folder as it was,
+// and the category file keeps its bytes unless it is written whole.
 InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameFolder,
                                const QList<CardSet>& sets, Messages& messages,
                                const InstallHooks& hooks);
@@ -72,6 +80,41 @@ inline QString ReplaceError() {
 inline QString CopyError() {
     return QCoreApplication::translate("pairlo::frmCardInstall",
                                        "There was an error copying a file.");
+}
+inline QString PictureNotCopied(const QString& name, const QString& reason) {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "%1 could not be copied into the game folder: %2. No "
+                                       "cardset was installed; the pictures and PAIRLO.INI in "
+                                       "the game folder are as they were.")
+        .arg(name, reason);
+}
+inline QString PicturesNotWritten(const QString& reason) {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "The copied pictures could not be written to the disk: "
+                                       "%1. No cardset was installed; the pictures and PAIRLO.INI "
+                                       "in the game folder are as they were.")
+        .arg(reason);
+}
+inline QString PictureNotPlaced(const QString& name, const QString& reason) {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "%1 could not take its place in the game folder: %2. The "
+                                       "pictures before it were installed, the others were not, "
+                                       "and PAIRLO.INI is as it was.")
+        .arg(name, reason);
+}
+inline QString CategoriesNotWritten(const QString& reason) {
+    return QCoreApplication::translate("pairlo::frmCardInstall",
+                                       "PAIRLO.INI could not be updated: %1. It is as it was, so "
+                                       "the game does not offer the new categories yet.")
+        .arg(reason);
+}
+inline QString NameNotWritable(const QString& names) {
+    return QCoreApplication::translate(
+               "pairlo::frmCardInstall",
+               "PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold "
+               "the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text "
+               "editor, or give the cardset another name, and install again.")
+        .arg(names);
 }
 inline QString SameFolder() {
     return QCoreApplication::translate(

@@ -8,10 +8,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace pairlo {
 
-FileWriter::FileWriter() : worker([this] { work(); }) {}
+FileWriter::FileWriter(std::function<void()> failed)
+    : failed(std::move(failed)), worker([this] { work(); }) {}
 
 FileWriter::~FileWriter() {
     {
@@ -28,13 +30,36 @@ void FileWriter::replace(const QString& path, const QByteArray& bytes) {
         // Dropping an older waiting content changes nothing the end leaves on the disk: the
         // file's last job is still this replacement.
         std::erase_if(jobs, [&path](const Job& job) { return job.replacing == path; });
-        jobs.push_back({path, [path, bytes] {
+        jobs.push_back({path, [this, path, bytes] {
                             QString error;
                             if (!replaceFile(path, bytes, &error))
-                                qWarning().noquote() << "Could not write" << path << ":" << error;
+                                fail(path, error);
                         }});
     }
     wake.notify_one();
+}
+
+void FileWriter::update(const QString& path, std::function<bool(QString* error)> write) {
+    post([this, path, write = std::move(write)] {
+        QString error;
+        if (!write(&error))
+            fail(path, error);
+    });
+}
+
+void FileWriter::fail(const QString& path, const QString& reason) {
+    qWarning().noquote() << "Could not write" << path << ":" << reason;
+    {
+        std::lock_guard lock(mutex);
+        failures.append({path, reason});
+    }
+    if (failed)
+        failed();
+}
+
+QList<FileFailure> FileWriter::takeFailures() {
+    std::lock_guard lock(mutex);
+    return std::exchange(failures, {});
 }
 
 void FileWriter::remove(const QString& path) {

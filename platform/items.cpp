@@ -6,6 +6,13 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
+#include <unistd.h>
+
 namespace pairlo {
 
 namespace {
@@ -111,6 +118,42 @@ QString decodeUnmarkedText(const QByteArray& bytes) {
         }
     }
     return text;
+}
+
+bool isUtf8(const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        if (data[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const int length = utf8Sequence(data, size, i, codePoint);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::optional<QByteArray> encodeWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            bytes.append(char(unit));
+            continue;
+        }
+        const char16_t* found = std::find(std::begin(cp1252High), std::end(cp1252High), unit);
+        if (found == std::end(cp1252High))
+            return std::nullopt;
+        bytes.append(char(0x80 + (found - std::begin(cp1252High))));
+    }
+    if (decodeUnmarkedText(bytes) != text)
+        return std::nullopt;
+    return bytes;
 }
 
 ItemReader::ItemReader(QString text) : text(std::move(text)) {}
@@ -229,10 +272,27 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
 
 namespace {
 
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 bool writeInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
+           file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// Writes all the bytes; a write that takes only part of them is followed by one for the rest,
+// which fails with the reason (a full disk takes what fits, then refuses).
+bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += qsizetype(step);
+    }
+    return true;
 }
 
 } // namespace
@@ -251,10 +311,24 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     {
         QSaveFile file(path);
         file.setDirectWriteFallback(true);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        // Unbuffered, so that every write reaches the file at once and its failure is seen: a
+        // buffered last piece is written when commit closes the file, and commit then renames
+        // the short temporary file over the old one all the same and reports success. Nor does
+        // commit look at the result of forcing the data onto the disk, where a file system that
+        // allocates late reports its lack of space.
+        bool written =
+            file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, bytes);
+        QString reason = file.errorString();
+        if (written && ::fsync(file.handle()) != 0) {
+            written = false;
+            reason = systemError(errno);
+        }
+        if (written && file.commit())
             return true;
+        if (written)
+            reason = file.errorString();
         if (error)
-            *error = file.errorString();
+            *error = reason;
         // Closed here, so nothing left in its buffer can land on the old contents put back below.
     }
     QByteArray now;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pairlo {
 
 // Decodes bytes as UTF-8; every byte that is not part of a valid UTF-8 sequence is read as
@@ -15,6 +17,14 @@ QString decodeText(const QByteArray& bytes);
 // Decodes as decodeText does a text without a byte order mark, and looks for none: for a piece
 // of a text whose start has been looked at already.
 QString decodeUnmarkedText(const QByteArray& bytes);
+
+// True when every byte is part of a valid UTF-8 sequence: a text that decodeUnmarkedText reads
+// as UTF-8 throughout, rather than (in part) as Windows-1252.
+bool isUtf8(const QByteArray& bytes);
+// The text in Windows-1252, the code page of files written on Windows; nothing when it holds a
+// character the code page lacks, or when the bytes would not read back as the text (a run of
+// them that forms a UTF-8 sequence is read as that).
+std::optional<QByteArray> encodeWindows1252(const QString& text);
 
 // Where an item stands in the text: from its first character after the blanks to its end, the
 // closing quote included. `unclosed` marks a quoted item that ran to the end of the text.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QWidget;
@@ -27,6 +28,15 @@ public:
         show(text, title, MessageIcon::Information);
     }
 
+    // True the first time it is asked for a topic: a failure that comes back (a full disk at
+    // every save) is told once while the program runs, not at every turn.
+    bool firstTimeFor(const QString& topic) {
+        if (toldTopics.contains(topic))
+            return false;
+        toldTopics.insert(topic);
+        return true;
+    }
+
     // The game's titles of its error and information boxes, in the player's language.
     static QString errorTitle() {
         return QCoreApplication::translate("pairlo::Messages", "Pairlo Error!");
@@ -34,6 +44,9 @@ public:
     static QString informationTitle() {
         return QCoreApplication::translate("pairlo::Messages", "Pairlo Information.");
     }
+
+private:
+    QSet<QString> toldTopics;
 };
 
 // Qt message boxes, centred on the active window.

@@ -202,6 +202,14 @@
         <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
         <translation>Es gibt nicht genug verschiedene Bilder für dieses Spiel. Bitte wähle eine andere Kategorie oder ein kleineres Spiel.</translation>
     </message>
+    <message>
+        <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
+        <translation>Dieses Spiel ließ sich nicht zu den besten Spielen in PAIRLO.HST hinzufügen (%1). Die bisher gespeicherten besten Spiele sind noch da.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
+        <translation>Das Spiel ließ sich nicht in PAIRLO.SAV speichern (%1). Du kannst weiterspielen, aber wird das Spiel unterbrochen, setzt „Spiel fortsetzen“ es vielleicht nicht dort fort, wo es aufgehört hat.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -850,6 +858,26 @@
     <message>
         <source> (installs as %1)</source>
         <translation> (wird als %1 installiert)</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>%1 ließ sich nicht in den Spielordner kopieren: %2. Es wurde kein Kartensatz installiert; die Bilder und PAIRLO.INI im Spielordner sind wie vorher.</translation>
+    </message>
+    <message>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Die kopierten Bilder ließen sich nicht auf die Festplatte schreiben: %1. Es wurde kein Kartensatz installiert; die Bilder und PAIRLO.INI im Spielordner sind wie vorher.</translation>
+    </message>
+    <message>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 ließ sich im Spielordner nicht an seinen Platz bringen: %2. Die Bilder davor wurden installiert, die übrigen nicht, und PAIRLO.INI ist wie vorher.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>PAIRLO.INI ließ sich nicht aktualisieren: %1. Die Datei ist wie vorher, daher bietet das Spiel die neuen Kategorien noch nicht an.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI ist in der Windows-Codepage (Windows-1252) geschrieben, die den Kartensatznamen %1 nicht darstellen kann. Es wurde nichts installiert. Speichere PAIRLO.INI in einem Texteditor als UTF-8 oder gib dem Kartensatz einen anderen Namen, und installiere noch einmal.</translation>
     </message>
 </context>
 </TS>

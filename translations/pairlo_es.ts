@@ -202,6 +202,14 @@
         <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
         <translation>No hay suficientes imágenes distintas para esta partida. Elige otra categoría o un tamaño más pequeño.</translation>
     </message>
+    <message>
+        <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
+        <translation>No se pudo añadir esta partida a las mejores partidas en PAIRLO.HST (%1). Las mejores partidas guardadas antes siguen ahí.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
+        <translation>No se pudo guardar la partida en PAIRLO.SAV (%1). Puedes seguir jugando, pero si la partida se interrumpe, «Reanudar partida» quizá no la retome donde se quedó.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -850,6 +858,26 @@
     <message>
         <source> (installs as %1)</source>
         <translation> (se instala como %1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>No se pudo copiar %1 en la carpeta del juego: %2. No se instaló ningún juego de cartas; las imágenes y PAIRLO.INI de la carpeta del juego siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>No se pudieron escribir en el disco las imágenes copiadas: %1. No se instaló ningún juego de cartas; las imágenes y PAIRLO.INI de la carpeta del juego siguen como estaban.</translation>
+    </message>
+    <message>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 no pudo ocupar su lugar en la carpeta del juego: %2. Las imágenes anteriores se instalaron, las demás no, y PAIRLO.INI sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>No se pudo actualizar PAIRLO.INI: %1. Sigue como estaba, así que el juego aún no ofrece las nuevas categorías.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI está escrito en la página de códigos de Windows (Windows-1252), que no puede contener el nombre de juego de cartas %1. No se instaló nada. Guarda PAIRLO.INI como UTF-8 en un editor de texto, o dale otro nombre al juego de cartas, e instala de nuevo.</translation>
     </message>
 </context>
 </TS>

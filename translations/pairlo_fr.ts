@@ -202,6 +202,14 @@
         <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
         <translation>Il n&apos;y a pas assez d&apos;images différentes pour cette partie. Choisis une autre catégorie ou une taille plus petite.</translation>
     </message>
+    <message>
+        <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
+        <translation>Cette partie n&apos;a pas pu être ajoutée aux meilleures parties dans PAIRLO.HST (%1). Les meilleures parties enregistrées avant sont toujours là.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
+        <translation>La partie n&apos;a pas pu être enregistrée dans PAIRLO.SAV (%1). Tu peux continuer à jouer, mais si la partie est interrompue, « Reprendre la partie » risque de ne pas la reprendre là où elle s&apos;est arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -850,6 +858,26 @@
     <message>
         <source> (installs as %1)</source>
         <translation> (installé sous le nom %1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>%1 n&apos;a pas pu être copié dans le dossier du jeu : %2. Aucun jeu de cartes n&apos;a été installé ; les images et PAIRLO.INI du dossier du jeu sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Les images copiées n&apos;ont pas pu être écrites sur le disque : %1. Aucun jeu de cartes n&apos;a été installé ; les images et PAIRLO.INI du dossier du jeu sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 n&apos;a pas pu prendre sa place dans le dossier du jeu : %2. Les images d&apos;avant ont été installées, les autres non, et PAIRLO.INI est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>PAIRLO.INI n&apos;a pas pu être mis à jour : %1. Le fichier est resté tel quel, donc le jeu ne propose pas encore les nouvelles catégories.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI est écrit dans la page de codes Windows (Windows-1252), qui ne peut pas contenir le nom de jeu de cartes %1. Rien n&apos;a été installé. Enregistre PAIRLO.INI en UTF-8 dans un éditeur de texte, ou donne un autre nom au jeu de cartes, puis installe à nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -202,6 +202,14 @@
         <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
         <translation>Non ci sono abbastanza immagini diverse per questa partita. Scegli un&apos;altra categoria o una misura più piccola.</translation>
     </message>
+    <message>
+        <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
+        <translation>Non è stato possibile aggiungere questa partita alle partite migliori in PAIRLO.HST (%1). Le partite migliori salvate prima sono ancora lì.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
+        <translation>Non è stato possibile salvare la partita in PAIRLO.SAV (%1). Puoi continuare a giocare, ma se la partita viene interrotta, «Riprendi partita» potrebbe non riprenderla da dove si era fermata.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -850,6 +858,26 @@
     <message>
         <source> (installs as %1)</source>
         <translation> (si installa come %1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Non è stato possibile copiare %1 nella cartella del gioco: %2. Nessun set di carte è stato installato; le immagini e PAIRLO.INI nella cartella del gioco sono come prima.</translation>
+    </message>
+    <message>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Non è stato possibile scrivere sul disco le immagini copiate: %1. Nessun set di carte è stato installato; le immagini e PAIRLO.INI nella cartella del gioco sono come prima.</translation>
+    </message>
+    <message>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 non ha potuto prendere il suo posto nella cartella del gioco: %2. Le immagini precedenti sono state installate, le altre no, e PAIRLO.INI è come prima.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>Non è stato possibile aggiornare PAIRLO.INI: %1. È come prima, quindi il gioco non offre ancora le nuove categorie.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI è scritto nella tabella codici di Windows (Windows-1252), che non può contenere il nome del set di carte %1. Non è stato installato nulla. Salva PAIRLO.INI come UTF-8 in un editor di testo, oppure dai un altro nome al set di carte, e installa di nuovo.</translation>
     </message>
 </context>
 </TS>

@@ -202,6 +202,14 @@
         <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
         <translation>Er zijn niet genoeg verschillende plaatjes voor dit spel. Kies een andere categorie of een kleiner spel.</translation>
     </message>
+    <message>
+        <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
+        <translation>Dit spel kon niet aan de beste spellen in PAIRLO.HST worden toegevoegd (%1). De beste spellen van daarvoor zijn er nog.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
+        <translation>Het spel kon niet in PAIRLO.SAV worden bewaard (%1). Je kunt doorspelen, maar als het spel wordt onderbroken, gaat ‘Spel hervatten’ misschien niet verder waar het stopte.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -850,6 +858,26 @@
     <message>
         <source> (installs as %1)</source>
         <translation> (wordt geïnstalleerd als %1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>%1 kon niet naar de spelmap worden gekopieerd: %2. Er is geen kaartenset geïnstalleerd; de afbeeldingen en PAIRLO.INI in de spelmap zijn zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>De gekopieerde afbeeldingen konden niet naar de schijf worden geschreven: %1. Er is geen kaartenset geïnstalleerd; de afbeeldingen en PAIRLO.INI in de spelmap zijn zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 kon in de spelmap niet op zijn plaats worden gezet: %2. De afbeeldingen ervoor zijn geïnstalleerd, de andere niet, en PAIRLO.INI is zoals het was.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>PAIRLO.INI kon niet worden bijgewerkt: %1. Het is zoals het was, dus het spel biedt de nieuwe categorieën nog niet aan.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI is geschreven in de Windows-codetabel (Windows-1252), die de naam van de kaartenset %1 niet kan bevatten. Er is niets geïnstalleerd. Bewaar PAIRLO.INI als UTF-8 in een teksteditor, of geef de kaartenset een andere naam, en installeer opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -202,6 +202,14 @@
         <source>Not enough different pictures to deal this game. Please choose another category or a smaller size.</source>
         <translation>Não há figuras diferentes suficientes para este jogo. Escolha outra categoria ou um tamanho menor.</translation>
     </message>
+    <message>
+        <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
+        <translation>Não foi possível adicionar esta partida às melhores partidas em PAIRLO.HST (%1). As melhores partidas salvas antes continuam lá.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
+        <translation>Não foi possível salvar a partida em PAIRLO.SAV (%1). Você pode continuar jogando, mas se a partida for interrompida, “Retomar jogo” pode não retomá-la de onde parou.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::HelpAbout</name>
@@ -850,6 +858,26 @@
     <message>
         <source> (installs as %1)</source>
         <translation> (instala como %1)</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Não foi possível copiar %1 para a pasta do jogo: %2. Nenhum conjunto de cartas foi instalado; as imagens e o PAIRLO.INI da pasta do jogo estão como estavam.</translation>
+    </message>
+    <message>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Não foi possível gravar no disco as imagens copiadas: %1. Nenhum conjunto de cartas foi instalado; as imagens e o PAIRLO.INI da pasta do jogo estão como estavam.</translation>
+    </message>
+    <message>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 não pôde ocupar seu lugar na pasta do jogo: %2. As imagens anteriores foram instaladas, as outras não, e o PAIRLO.INI está como estava.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>Não foi possível atualizar o PAIRLO.INI: %1. Ele está como estava, então o jogo ainda não oferece as novas categorias.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>O PAIRLO.INI está escrito na página de código do Windows (Windows-1252), que não comporta o nome de conjunto de cartas %1. Nada foi instalado. Salve o PAIRLO.INI como UTF-8 em um editor de texto, ou dê outro nome ao conjunto de cartas, e instale de novo.</translation>
     </message>
 </context>
 </TS>

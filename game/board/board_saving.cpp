@@ -8,7 +8,7 @@
 #include "results/results_rules.h"
 
 #include <QDateTime>
-#include <QDebug>
+#include <QFileInfo>
 
 namespace pairlo {
 
@@ -71,11 +71,42 @@ void GameFormLarge::finishGame() {
     QByteArray bytes;
     readFileBytes(path, bytes);
     state.NewRecord = setsRecord(readHistory(bytes), finished);
-    files.post([path, finished] {
-        QString error;
-        if (!appendToHistory(path, finished, &error))
-            qWarning().noquote() << "The game could not be added to the history:" << error;
-    });
+    files.update(
+        path, [path, finished](QString* error) { return appendToHistory(path, finished, error); });
+}
+
+void GameFormLarge::noticeFileFailure() {
+    // No box may open on the writer's thread; the call waits for the window's thread, and is
+    // dropped should the board be gone by then (its close has taken the failures already).
+    QMetaObject::invokeMethod(
+        this, [this] { reportFileFailures(); }, Qt::QueuedConnection);
+}
+
+void GameFormLarge::reportFileFailures() {
+    Messages& messages = context.platform.messages;
+    for (const FileFailure& failure : files.takeFailures()) {
+        const QString name = QFileInfo(failure.path).fileName();
+        if (!messages.firstTimeFor(name))
+            continue;
+        const QString text =
+            name == QLatin1String(HistoryFileName)
+                ? tr("This game could not be added to the best games in PAIRLO.HST (%1). The "
+                     "best games kept before are still there.")
+                      .arg(failure.reason)
+                : tr("The game could not be saved in PAIRLO.SAV (%1). You can play on, but "
+                     "should the game be interrupted, Resume Game may not take it up where it "
+                     "stopped.")
+                      .arg(failure.reason);
+        // While the board is up its game waits for the answer; once it has closed, the box
+        // stands on its own.
+        if (closed) {
+            messages.error(text);
+            continue;
+        }
+        holdGame();
+        messages.error(text);
+        releaseGame();
+    }
 }
 
 } // namespace pairlo

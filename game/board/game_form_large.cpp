@@ -432,6 +432,7 @@ void GameFormLarge::Form_Unload() {
     if (gamePlayed && gamePlayed->canDeal() && game().GameInProgress)
         OmegaWave1->StopWave();
     files.flush();
+    reportFileFailures();
 }
 
 } // namespace pairlo

@@ -109,12 +109,16 @@ private:
     void keepGame(const GameEvents& events);
     void saveGame();
     void finishGame();
+    // Runs on the writer's thread when a write failed: the report follows on the window's.
+    void noticeFileFailure();
+    // Tells the player, once for each file, what could not be saved; the game goes on.
+    void reportFileFailures();
 
     GameContext& context;
     GameState& state;
     std::optional<Game> gamePlayed;
     // The saved game and the history, written off the window's thread.
-    FileWriter files;
+    FileWriter files{[this] { noticeFileFailure(); }};
     const BoardLayout* boardLayout = nullptr;
     bool closed = false;
     CardKeyboard keyboard{card, surface};

@@ -80,10 +80,12 @@ bool IntroForm::SavePreferences() {
     const QStringList items = updatedPreferences(PreferenceLines, currentChoices());
     QString reason;
     if (!replaceFile(context.platform.path(PreferencesName), writeItems(items), &reason)) {
-        context.platform.messages.error(
-            tr("Your settings could not be saved in PAIRLO.CFG (%1). The game starts "
-               "all the same; the next setup shows the settings saved before.")
-                .arg(reason));
+        // Told once: with the disk still full the next game would only say it again.
+        if (context.platform.messages.firstTimeFor(PreferencesName))
+            context.platform.messages.error(
+                tr("Your settings could not be saved in PAIRLO.CFG (%1). The game starts "
+                   "all the same; the next setup shows the settings saved before.")
+                    .arg(reason));
         return false;
     }
     PreferenceLines = items;

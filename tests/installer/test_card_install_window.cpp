@@ -320,7 +320,8 @@ void TestCardInstallWindow::menuExitStopsTheInstallBetweenFiles() {
     f.form->cmdInstall->click();
 
     QVERIFY(!f.windows.isOpen("frmCardInstall"));
-    QCOMPARE(QDir(f.gameFolder).entryList({"*.gif"}), QStringList{"s01a.gif"});
+    // The pictures copied so far are dropped with the install they belonged to.
+    QCOMPARE(QDir(f.gameFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"pairlo.ini"});
     QFile ini(f.path("pairlo.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n"));

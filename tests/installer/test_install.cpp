@@ -1,5 +1,6 @@
 // Installing card sets: the category file merge and the copying into the game folder.
 #include "install.h"
+#include "items.h"
 #include "messages.h"
 #include "robustness/file_faults.h"
 
@@ -79,6 +80,9 @@ private slots:
     void foldersDifferingInLetterCaseAreTwo();
     void writesTheCategoryFileInPlaceInAReadOnlyGameFolder();
     void stopsAfterTheCurrentPicture();
+    void writesStatementsInTheFilesEncoding_data();
+    void writesStatementsInTheFilesEncoding();
+    void refusesANameTheCategoryFileCannotHold();
 };
 
 void TestInstall::mergesStatements_data() {
@@ -180,7 +184,7 @@ void TestInstall::rewritesOnlyTheStatementsItReplaces_data() {
 void TestInstall::rewritesOnlyTheStatementsItReplaces() {
     QFETCH(QByteArray, before);
     QFETCH(QList<CardSet>, sets);
-    QTEST(rewriteCategoryFile(before, sets), "after");
+    QTEST(rewriteCategoryFile(before, sets).value_or("<refused>"), "after");
 }
 
 void TestInstall::copiesPicturesAndRewritesCategoryFile() {
@@ -200,14 +204,16 @@ void TestInstall::copiesPicturesAndRewritesCategoryFile() {
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
              QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"
                         "\"category=Hidden.0hid\"\r\n\"category=Nothing.zzz\"\r\n"));
-    const QStringList expected{"Deleting Existing " + f.game + "/farma.gif",
-                               "Deleting Existing " + f.game + "/FARMB.GIF",
-                               "Copying " + f.source + "/farma.gif   to   " + f.game + "/farma.gif",
+    const QStringList expected{"Copying " + f.source + "/farma.gif   to   " + f.game + "/farma.gif",
                                "Copying " + f.source + "/farmb.gif   to   " + f.game + "/farmb.gif",
                                "Copying " + f.source + "/hidx.gif   to   " + f.game + "/hidx.gif",
+                               "Deleting Existing " + f.game + "/FARMB.GIF",
                                installText::DoneCopying(),
                                installText::CopiedAndUpdated()};
     QCOMPARE(f.statuses, expected);
+    // Nothing of the copying is left beside the pictures.
+    QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"farma.gif", "farmb.gif", "farmz.gif", "hidx.gif", "pairlo.ini"}));
 }
 
 void TestInstall::failuresEndTheRun_data() {
@@ -217,7 +223,10 @@ void TestInstall::failuresEndTheRun_data() {
     QTest::newRow("picture in the way cannot be deleted")
         << "undeletable" << installText::ReplaceError() << OldIni;
     QTest::newRow("read-only category file keeps the old file")
-        << "readonly" << installText::CopyError() << OldIni;
+        << "readonly"
+        << installText::CopyError() + "\n\n" +
+               installText::CategoriesNotWritten("the file is read-only")
+        << OldIni;
     QTest::newRow("missing category file")
         << "noini" << installText::CopyError() << QByteArray("<missing>");
     QTest::newRow("source folder gone") << "nosource" << installText::CopyError() << OldIni;
@@ -310,14 +319,87 @@ void TestInstall::writesTheCategoryFileInPlaceInAReadOnlyGameFolder() {
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"), OldIni + "\"category=Nothing.zzz\"\r\n");
 }
 
+// Stopped after its first picture, the install leaves the game folder as it was: no set is
+// half old and half new.
 void TestInstall::stopsAfterTheCurrentPicture() {
     Fixture f;
     f.stop = true;
     QCOMPARE(f.install({{"Farm", "farm"}}), InstallOutcome::Stopped);
     QCOMPARE(f.filesCopied, 1);
-    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("new farm a"));
+    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("old farm a"));
     QVERIFY(!QFile::exists(f.game + "/farmb.gif"));
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"), OldIni);
+    QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"farma.gif", "farmz.gif", "pairlo.ini"}));
+}
+
+// Added and replaced statements are written in the category file's own encoding; a name that
+// encoding cannot hold stops the install before anything is copied or written.
+void TestInstall::writesStatementsInTheFilesEncoding_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray cafe1252 = "\"category=Caf\xE9.cafe\"\r\n";
+    const QByteArray cafeUtf8 = "\"category=Caf\xC3\xA9.cafe\"\r\n";
+    QTest::newRow("Windows-1252 file, name with an accent")
+        << cafe1252 << "Th\u00E9" << cafe1252 + "\"category=Th\xE9.the\"\r\n";
+    QTest::newRow("Windows-1252 file, statement replaced in its place")
+        << "\"category=Old.the\"\r\n" + cafe1252 << "\u20ACuro \u00E9t\u00E9"
+        << "\"category=\x80uro \xE9t\xE9.the\"\r\n" + cafe1252;
+    QTest::newRow("Windows-1252 file, a letter the code page lacks")
+        << cafe1252 << "\u0141\u00F3d\u017A" << QByteArray("<refused>");
+    QTest::newRow("Windows-1252 file, a Greek name")
+        << cafe1252 << "\u0398\u03AD" << QByteArray("<refused>");
+    // Written in the code page these bytes would read back as one UTF-8 letter.
+    QTest::newRow("Windows-1252 file, a name that would read back otherwise")
+        << cafe1252 << "\u00C3\u00A9t\u00E9" << QByteArray("<refused>");
+    QTest::newRow("UTF-8 file, name with an accent")
+        << cafeUtf8 << "Th\u00E9" << cafeUtf8 + "\"category=Th\xC3\xA9.the\"\r\n";
+    QTest::newRow("UTF-8 file, a letter the code page lacks")
+        << cafeUtf8 << "\u0141\u00F3d\u017A"
+        << cafeUtf8 + "\"category=\xC5\x81\xC3\xB3"
+                      "d\xC5\xBA.the\"\r\n";
+    QTest::newRow("UTF-8 file with a byte order mark")
+        << "\xEF\xBB\xBF" + cafeUtf8 << "Th\u00E9"
+        << "\xEF\xBB\xBF" + cafeUtf8 + "\"category=Th\xC3\xA9.the\"\r\n";
+    QTest::newRow("plain ASCII file takes UTF-8")
+        << QByteArray("\"category=Colours.colo\"\r\n") << "Th\u00E9"
+        << QByteArray("\"category=Colours.colo\"\r\n\"category=Th\xC3\xA9.the\"\r\n");
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const QByteArray cafe16 = "\xFF\xFE" + QByteArray(utf16(u"\"category=Caf\u00E9.cafe\"\r\n"));
+    QTest::newRow("UTF-16 file, a letter the code page lacks")
+        << cafe16 << "\u0141\u00F3d\u017A"
+        << cafe16 + QByteArray(utf16(u"\"category=\u0141\u00F3d\u017A.the\"\r\n"));
+}
+
+void TestInstall::writesStatementsInTheFilesEncoding() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, after);
+    const QList<CardSet> sets{{name, "the"}};
+    QStringList unwritable;
+    QCOMPARE(rewriteCategoryFile(before, sets, &unwritable).value_or("<refused>"), after);
+    QCOMPARE(unwritable, after == "<refused>" ? QStringList{name} : QStringList{});
+    if (after == "<refused>")
+        return;
+    // The game reads the names back as they were given.
+    const QStringList items = readItems(decodeText(after));
+    QVERIFY2(items.contains("category=" + name + ".the"), qPrintable(items.join(" | ")));
+}
+
+// The whole install refuses such a name: the player is told, and nothing is copied or written.
+void TestInstall::refusesANameTheCategoryFileCannotHold() {
+    Fixture f;
+    const QByteArray categories = "\"category=Caf\xE9.cafe\"\r\n";
+    writeFile(f.game + "/pairlo.ini", categories);
+    QCOMPARE(f.install({{"\u0141\u00F3d\u017A Farm", "farm"}}), InstallOutcome::Refused);
+    QCOMPARE(f.messages.texts(),
+             QStringList{installText::NameNotWritable("\"\u0141\u00F3d\u017A Farm\"")});
+    QCOMPARE(f.messages.entries[0].title, installText::ErrorTitle());
+    QCOMPARE(fileBytes(f.game + "/pairlo.ini"), categories);
+    QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("old farm a"));
+    QVERIFY(!QFile::exists(f.game + "/farmb.gif"));
+    QCOMPARE(f.filesCopied, 0);
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -24,6 +24,8 @@ private slots:
     void replaceKeepsOldFileWhenItCannotWrite();
     void replaceWritesNewContent();
     void replaceWritesInPlaceInAReadOnlyFolder();
+    void replaceKeepsOldFileOnAFullDisk_data();
+    void replaceKeepsOldFileOnAFullDisk();
     void readRefusesWhatIsNotAFile();
 };
 
@@ -153,6 +155,36 @@ void ItemsTest::replaceWritesInPlaceInAReadOnlyFolder() {
     QVERIFY(readFileBytes(path, bytes));
     QCOMPARE(bytes, QByteArray("new"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"pairlo.cfg"});
+}
+
+// On a file system with no space left a small content fails as surely as a large one (a small
+// one waits in a buffer until the file is closed), and the file keeps its bytes or stays away.
+void ItemsTest::replaceKeepsOldFileOnAFullDisk_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("size");
+    QTest::newRow("small content over a file") << QByteArray("\"plyr1=Ada\"\r\n") << 30;
+    QTest::newRow("large content over a file") << QByteArray(5000, 'o') << 200'000;
+    QTest::newRow("small content, no file before") << QByteArray() << 30;
+}
+
+void ItemsTest::replaceKeepsOldFileOnAFullDisk() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    testing::FullFileSystem disk(dir.path(), 1024 * 1024);
+    const QString path = dir.filePath("pairlo.cfg");
+    if (!before.isEmpty())
+        QVERIFY(replaceFile(path, before));
+    QVERIFY(disk.fill());
+    QString error;
+    QVERIFY(!replaceFile(path, QByteArray(size, 'n'), &error));
+    QVERIFY(!error.isEmpty());
+    disk.release();
+    QByteArray bytes;
+    QCOMPARE(readFileBytes(path, bytes), !before.isEmpty());
+    QCOMPARE(bytes, before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             before.isEmpty() ? QStringList{} : QStringList{"pairlo.cfg"});
 }
 
 void ItemsTest::replaceKeepsOldFileWhenItCannotWrite() {

@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -70,6 +71,7 @@ private slots:
     void registryKeepsOneInstancePerName();
     void endProgramClosesWithoutUnload();
     void fileWriterKeepsOrderAndTheLatestContent();
+    void fileWriterKeepsFailuresForTheWindow();
 };
 
 // Without a sound server every sound is silent; the device says so once, not once a sound.
@@ -227,6 +229,41 @@ void ServicesTest::fileWriterKeepsOrderAndTheLatestContent() {
     }
     // Gone only once everything asked for is on the disk.
     QCOMPARE(read(log), QByteArray("199"));
+}
+
+// A failed write is kept with its reason until the window's thread takes it; the writer's
+// thread only says that there is one.
+void ServicesTest::fileWriterKeepsFailuresForTheWindow() {
+    QTemporaryDir folder;
+    const QString locked = folder.filePath(QStringLiteral("locked.sav"));
+    const QString history = folder.filePath(QStringLiteral("game.hst"));
+    QVERIFY(replaceFile(locked, "old"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+    std::atomic<int> notices = 0;
+    std::atomic<bool> onWindowThread = false;
+    FileWriter writer([&] {
+        ++notices;
+        onWindowThread = QThread::currentThread() == qApp->thread();
+    });
+    writer.replace(locked, "new");
+    writer.update(history, [](QString* error) {
+        *error = QStringLiteral("no room");
+        return false;
+    });
+    writer.update(history, [](QString*) { return true; });
+    writer.flush();
+    QCOMPARE(notices.load(), 2);
+    QVERIFY(!onWindowThread);
+    const QList<FileFailure> failures = writer.takeFailures();
+    QCOMPARE(failures.size(), 2);
+    QCOMPARE(failures[0].path, locked);
+    QVERIFY(!failures[0].reason.isEmpty());
+    QCOMPARE(failures[1].path, history);
+    QCOMPARE(failures[1].reason, QStringLiteral("no room"));
+    QVERIFY(writer.takeFailures().isEmpty());
+    QByteArray bytes;
+    QVERIFY(readFileBytes(locked, bytes));
+    QCOMPARE(bytes, QByteArray("old"));
 }
 
 QTEST_MAIN(ServicesTest)

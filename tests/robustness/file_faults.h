@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -21,6 +23,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -153,6 +156,83 @@ public:
 
 private:
     rlimit saved{};
+};
+
+// A folder on a small file system of its own (a tmpfs mounted over it) that `fill` fills to the
+// last byte: writes there fail with "No space left on device" as on a full disk, while other
+// folders write as usual. Where mounting is not permitted the folder stays where it is and `fill`
+// limits the size of the files the process writes instead (they fail with "File too large").
+class FullFileSystem {
+public:
+    explicit FullFileSystem(const QString& folder, qint64 bytes = 8 * 1024 * 1024)
+        : folder(QFile::encodeName(folder)) {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        mounted =
+            ::mount("pairlo-test", this->folder.constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!mounted)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~FullFileSystem() {
+        release();
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    // Takes every free byte but `leave` (whole pages); false when neither a full file system nor
+    // the size limit came about. Without a file system of its own nothing can be left over.
+    bool fill(qint64 leave = 0) {
+        if (!mounted) {
+            if (leave > 0)
+                return false;
+            limit.emplace(0);
+            return true;
+        }
+        const QByteArray path = folder + "/.filler";
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return false;
+        static const char block[65536] = {};
+        qint64 size = 0;
+        int error = 0;
+        while (error == 0) {
+            const ssize_t written = ::write(fd, block, sizeof block);
+            if (written < 0)
+                error = errno;
+            else
+                size += written;
+        }
+        filled = true;
+        // A file system with room to spare would have taken blocks for ever.
+        const bool full =
+            error == ENOSPC && ::ftruncate(fd, std::max<qint64>(0, size - leave)) == 0;
+        ::close(fd);
+        return full;
+    }
+    // Gives the space back.
+    void release() {
+        limit.reset();
+        if (filled)
+            ::unlink((folder + "/.filler").constData());
+        filled = false;
+    }
+    // Free bytes left on the folder's file system.
+    qint64 freeBytes() const {
+        struct statvfs info {};
+        if (::statvfs(folder.constData(), &info) != 0)
+            return -1;
+        return qint64(info.f_bavail) * qint64(info.f_frsize);
+    }
+
+    bool mounted = false;
+    // Why mounting failed.
+    QString reason;
+
+private:
+    QByteArray folder;
+    bool filled = false;
+    std::optional<FullDisk> limit;
 };
 
 } // namespace pairlo::testing

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <optional>
 
 using namespace pairlo;
@@ -251,9 +252,11 @@ void BadInputTest::gameFiles_data() {
     QTest::newRow("settings on a full disk")
         << "pairlo.cfg" << Spoil::FullDisk << "\"" + LongName + "\"\r\n"
         << notSaved << true << "\"" + LongName + "\"\r\n";
-    // The folder takes no temporary file, so the file is written in place.
+    // The folder takes no temporary file, so the file is written in place; nor can the saved
+    // game be made there, which the player is told.
     QTest::newRow("settings writable in a read-only folder")
-        << "pairlo.cfg" << Spoil::ReadOnlyFolder << none << "" << true
+        << "pairlo.cfg" << Spoil::ReadOnlyFolder << none
+        << "The game could not be saved in PAIRLO.SAV..." << true
         << QByteArray("\"catgy=1\"\r\n\"gsize=0\"\r\n");
 
     QTest::newRow("categories missing")
@@ -537,13 +540,17 @@ void BadInputTest::installFailures_data() {
     QTest::addColumn<QString>("message");
     const QString copyError = installText::CopyError();
     QTest::newRow("category file read-only")
-        << "pairlo.ini" << Spoil::ReadOnly << QByteArray() << copyError;
+        << "pairlo.ini" << Spoil::ReadOnly << QByteArray()
+        << copyError + "\n\n" + installText::CategoriesNotWritten("the file is read-only");
     QTest::newRow("category file missing")
         << "pairlo.ini" << Spoil::Missing << QByteArray() << copyError;
     QTest::newRow("category file a folder")
         << "pairlo.ini" << Spoil::Folder << QByteArray() << copyError;
     QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
-                               << writeItems(QStringList(400, QString(60, u'k'))) << copyError;
+                               << writeItems(QStringList(400, QString(60, u'k')))
+                               << copyError + "\n\n" +
+                                      installText::CategoriesNotWritten(
+                                          QString::fromLocal8Bit(std::strerror(EFBIG)));
     QTest::newRow("picture in the way")
         << "foxone.gif" << Spoil::Folder << QByteArray() << installText::ReplaceError();
 }
