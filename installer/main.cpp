@@ -2,10 +2,13 @@
 #include "frm_card_install.h"
 
 #include "language.h"
+#include "make_set_command.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (pairlo::asksToMakeSet(argc, argv))
+        return pairlo::makeSetMain(argc, argv);
     QApplication application(argc, argv);
     pairlo::installDesktopLanguage();
     QApplication::setApplicationName(QStringLiteral("Pairlo Card Install"));
