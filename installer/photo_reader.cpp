@@ -397,6 +397,11 @@ bool startPhotoLibrary() {
         vips_concurrency_set(1);
         // Loaders that run whole foreign libraries on any input (ImageMagick and the like).
         vips_block_untrusted_set(TRUE);
+        // A damaged photo is reported with its reason; the decoders' own warnings about it
+        // would only clutter the terminal.
+        g_log_set_handler(
+            "VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         started = true;
     });
     return started;

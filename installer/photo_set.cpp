@@ -244,6 +244,10 @@ QString suggestPrefix(const QString& name, const PrefixesInUse& inUse) {
             candidates.append(base.left(length));
     if (base.size() < 3)
         candidates.append(base);
+    // The first letter with two later ones, for a name whose beginning is taken.
+    for (qsizetype i = 1; i < base.size(); ++i)
+        for (qsizetype j = i + 1; j < base.size(); ++j)
+            candidates.append(base.left(1) + base[i] + base[j]);
     const QString stem = base.left(3);
     for (int n = 1; n <= 99; ++n)
         candidates.append((stem + QString::number(n)).left(MaxPrefixLength));

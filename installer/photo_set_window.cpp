@@ -289,17 +289,20 @@ void PhotoSetWindow::previewsRead(QList<PhotoPreview> read) {
             lstPassedOver->addItem(tr("%1 %2").arg(name, preview.problem));
             continue;
         }
-        auto* item = new QListWidgetItem(lstCards);
-        item->setText(name);
-        item->setToolTip(name);
-        item->setIcon(QIcon(QPixmap::fromImage(cardFace(decodePreview(preview), preview.crop))));
+        // Listed before its item is made: the list may make its first item current at once.
         cardIndex.append(int(i));
+        auto* item = new QListWidgetItem(
+            QIcon(QPixmap::fromImage(cardFace(decodePreview(preview), preview.crop))), name);
+        item->setToolTip(name);
+        lstCards->addItem(item);
     }
     lstCards->setUpdatesEnabled(true);
     if (lstPassedOver->count() == 0)
         lstPassedOver->addItem(tr("Nothing: every photo makes a card."));
-    if (!cardIndex.isEmpty())
+    if (!cardIndex.isEmpty()) {
         lstCards->setCurrentRow(0);
+        showCard(0);
+    }
     updateChecks();
 }
 

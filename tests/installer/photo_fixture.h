@@ -89,8 +89,15 @@ inline QByteArray pngClaiming(quint32 width, quint32 height) {
     auto chunk = [&data](const QByteArray& type, const QByteArray& body) {
         QByteArray length(4, 0);
         qToBigEndian(quint32(body.size()), length.data());
+        // The chunk's CRC-32 over its type and body, so that only the size is wrong.
+        quint32 sum = 0xFFFFFFFFu;
+        for (char byte : type + body) {
+            sum ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                sum = (sum >> 1) ^ (0xEDB88320u & (0u - (sum & 1u)));
+        }
         QByteArray crc(4, 0);
-        qToBigEndian(quint32(0), crc.data());
+        qToBigEndian(sum ^ 0xFFFFFFFFu, crc.data());
         data += length + type + body + crc;
     };
     QByteArray header(13, 0);
@@ -137,7 +144,7 @@ inline QList<BadFile> makeBadFiles(const QString& folder) {
     if (::geteuid() != 0) {
         writeBytes(folder + "/locked.jpg", good);
         QFile::setPermissions(folder + "/locked.jpg", QFileDevice::Permissions());
-        bad.append({"locked.jpg", "no permission"});
+        bad.append(BadFile{"locked.jpg", "no permission"});
     }
     return bad;
 }

@@ -305,15 +305,15 @@ void TestPhotoSet::makesAWholeSet() {
     QCOMPARE(seen.size(), 16);
     QCOMPARE(seen.last(), 16);
     QCOMPARE(made.folder, folder.filePath("sets/Family"));
-    // "fam" is the old category's: the prefix is the next free one.
-    QCOMPARE(made.prefix, QStringLiteral("fami"));
+    // "fam" is the old category's, and "fami" would take in its pictures.
+    QCOMPARE(made.prefix, QStringLiteral("fai"));
     QCOMPARE(made.pictures, 16);
     QVERIFY2(made.medianPsnr > 25, qPrintable(QString::number(made.medianPsnr)));
     QVERIFY(boardSizesNote(16).contains("large board needs 21"));
 
-    QStringList expected = {"fami.bmp", "fami.plc"};
+    QStringList expected = {"fai.bmp", "fai.plc"};
     for (int i = 1; i <= 16; ++i)
-        expected.append(QStringLiteral("fami%1.gif").arg(i, 2, 10, QChar(u'0')));
+        expected.append(QStringLiteral("fai%1.gif").arg(i, 2, 10, QChar(u'0')));
     std::sort(expected.begin(), expected.end());
     QCOMPARE(entries(made.folder), expected);
     QCOMPARE(entries(folder.filePath("sets")), QStringList{"Family"});
@@ -321,17 +321,21 @@ void TestPhotoSet::makesAWholeSet() {
     const ScanResult scan = scanCardSets(made.folder);
     QCOMPARE(scan.sets.size(), 1);
     QCOMPARE(scan.sets[0].name, QStringLiteral("Family"));
-    QCOMPARE(scan.sets[0].prefix, QStringLiteral("fami"));
-    const QImage card(made.folder + "/fami01.gif", "GIF");
+    QCOMPARE(scan.sets[0].prefix, QStringLiteral("fai"));
+    const QImage card(made.folder + "/fai01.gif", "GIF");
     QCOMPARE(card.size(), CardPictureSize);
-    QVERIFY(card.colorCount() > 64 && card.colorCount() <= 256);
-    const QImage sample(made.folder + "/fami.bmp");
+    QSet<QRgb> colours;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            colours.insert(card.pixel(x, y));
+    QVERIFY2(colours.size() > 64 && colours.size() <= 256, qPrintable(QString::number(colours.size())));
+    const QImage sample(made.folder + "/fai.bmp");
     QVERIFY(sample.width() <= 242 && sample.height() <= 178 && !sample.isNull());
     // The moved crop: photo 3's card is the top left of the photo, zoomed in.
     const PhotoRead third = readPhoto(request.paths[2], {&*request.crops[2]});
-    QVERIFY(psnr(third.card, QImage(made.folder + "/fami03.gif", "GIF")) > 25);
+    QVERIFY(psnr(third.card, QImage(made.folder + "/fai03.gif", "GIF")) > 25);
     const PhotoRead automatic = readPhoto(request.paths[2]);
-    QVERIFY(psnr(automatic.card, QImage(made.folder + "/fami03.gif", "GIF")) < 20);
+    QVERIFY(psnr(automatic.card, QImage(made.folder + "/fai03.gif", "GIF")) < 20);
 
     // The same name again is refused, and the set stays as it was.
     const MadeSet again = makeCardSet(request, {});

@@ -85,13 +85,19 @@ void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
 
     // Arrow keys and + move and zoom the first card's crop, and its card follows.
     QCOMPARE(window->lstCards->currentRow(), 0);
-    const CardCrop before = window->photos()[0].crop;
+    const auto firstCard = [window] {
+        for (const PhotoPreview& photo : window->photos())
+            if (photo.path.endsWith("img001.jpg"))
+                return photo.crop;
+        return CardCrop{};
+    };
+    const CardCrop before = firstCard();
     const QImage cardBefore = window->lstCards->item(0)->icon().pixmap(113, 81).toImage();
     window->picCrop->setFocus();
     QTest::keyClick(window->picCrop, Qt::Key_Plus);
     QTest::keyClick(window->picCrop, Qt::Key_Plus);
     QTest::keyClick(window->picCrop, Qt::Key_Left);
-    const CardCrop after = window->photos()[0].crop;
+    const CardCrop after = firstCard();
     QVERIFY(after.zoom > 1.2);
     QVERIFY(after.centreX < before.centreX);
     QVERIFY(window->lstCards->item(0)->icon().pixmap(113, 81).toImage() != cardBefore);
@@ -100,7 +106,7 @@ void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
     window->txtName->setFocus();
     QTest::keyClicks(window->txtName, "Colours");
     // "col", "colo" and "colou" would take in the pictures of the category "colo".
-    QCOMPARE(window->txtPrefix->text(), QStringLiteral("col1"));
+    QCOMPARE(window->txtPrefix->text(), QStringLiteral("coo"));
     QVERIFY(window->cmdMakeSet->isEnabled());
     QPointer<PhotoSetWindow> alive(window);
     window->cmdMakeSet->click();
