@@ -29,9 +29,10 @@ namespace pairlo {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("pairlo::PhotoSetWindow", text);
-}
+// The texts are the photo window's: the reasons and notes are shown there.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pairlo::PhotoSetWindow)
+};
 
 // BMP has no libvips loader of its own (only ImageMagick's, which stays off), so Qt reads it,
 // at full size: hence a tighter bound.
@@ -132,7 +133,7 @@ Image upright(Image image) {
 PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead result) {
     work = upright(std::move(work));
     if (!work) {
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         takeVipsError();
         return result;
     }
@@ -140,7 +141,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
     const QSizeF workSize(work->Xsize, work->Ysize);
     const QImage whole = toQImage(work.get());
     if (whole.isNull()) {
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         takeVipsError();
         return result;
     }
@@ -180,7 +181,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
         const int height = std::clamp(int(std::lround(box.height())), 1, work->Ysize - top);
         VipsImage* area = nullptr;
         if (vips_extract_area(work.get(), &area, left, top, width, height, nullptr)) {
-            result.problem = tr("could not be cropped");
+            result.problem = Texts::tr("could not be cropped");
             takeVipsError();
             return result;
         }
@@ -189,7 +190,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
             VipsImage* scaled = nullptr;
             if (vips_resize(card.get(), &scaled, double(CardPictureSize.width()) / width, "vscale",
                             double(CardPictureSize.height()) / height, nullptr)) {
-                result.problem = tr("could not be scaled");
+                result.problem = Texts::tr("could not be scaled");
                 takeVipsError();
                 return result;
             }
@@ -224,7 +225,7 @@ int workingWidth(QSize size, const ReadOptions& options) {
 }
 
 QString tooLarge(QSize size) {
-    return tr("is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)")
+    return Texts::tr("is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)")
         .arg(size.width())
         .arg(size.height());
 }
@@ -236,7 +237,7 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
                                             nullptr));
     if (!header) {
         takeVipsError();
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         return result;
     }
     QSize size(header->Xsize, header->Ysize);
@@ -253,7 +254,7 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
     if (vips_thumbnail_source(source, &work, workingWidth(size, options), "height",
                               VIPS_MAX_COORD, "option_string", "fail_on=truncated", nullptr)) {
         takeVipsError();
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         return result;
     }
     return finish(Image(work), size, options, result);
@@ -267,7 +268,7 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
     QImageReader reader(&buffer, "bmp");
     const QSize size = reader.size();
     if (!size.isValid()) {
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         return result;
     }
     if (qint64(size.width()) * size.height() > MaxBmpPixels) {
@@ -276,21 +277,21 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
     }
     const QImage image = reader.read();
     if (image.isNull()) {
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         return result;
     }
     QByteArray rows;
     Image whole = fromQImage(image, rows);
     if (!whole) {
         takeVipsError();
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         return result;
     }
     VipsImage* work = nullptr;
     if (vips_thumbnail_image(whole.get(), &work, workingWidth(size, options), "height",
                              VIPS_MAX_COORD, nullptr)) {
         takeVipsError();
-        result.problem = tr("is damaged or incomplete");
+        result.problem = Texts::tr("is damaged or incomplete");
         return result;
     }
     // The working image still reads `rows` until it is in memory, which finish() does first.
@@ -298,11 +299,11 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
 }
 
 QString notAPhoto() {
-    return tr("is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)");
+    return Texts::tr("is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)");
 }
 
 QString noHeif() {
-    return tr("is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
+    return Texts::tr("is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
               "support)");
 }
 
@@ -413,32 +414,32 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     struct stat status {};
     // What the name is, before anything opens it: opening a pipe would wait for a writer.
     if (::lstat(name.constData(), &status) != 0) {
-        result.problem = tr("cannot be found");
+        result.problem = Texts::tr("cannot be found");
         return result;
     }
     if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &status) != 0) {
-        result.problem = tr("is a link to nothing");
+        result.problem = Texts::tr("is a link to nothing");
         return result;
     }
     if (!S_ISREG(status.st_mode)) {
-        result.problem = tr("is not a file (a pipe, device or folder)");
+        result.problem = Texts::tr("is not a file (a pipe, device or folder)");
         return result;
     }
     if (status.st_size == 0) {
-        result.problem = tr("is empty");
+        result.problem = Texts::tr("is empty");
         return result;
     }
     Descriptor file;
     // Non-blocking even so: the name may be swapped for a pipe between the look and the open.
     file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0) {
-        result.problem = errno == EACCES ? tr("cannot be read (no permission)")
-                                         : tr("cannot be read (%1)")
+        result.problem = errno == EACCES ? Texts::tr("cannot be read (no permission)")
+                                         : Texts::tr("cannot be read (%1)")
                                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
     if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.problem = tr("is not a file (a pipe, device or folder)");
+        result.problem = Texts::tr("is not a file (a pipe, device or folder)");
         return result;
     }
     const QByteArray head = readHead(file.fd, 32);
@@ -448,7 +449,7 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
         return result;
     }
     if (!startPhotoLibrary()) {
-        result.problem = tr("cannot be read: the picture library did not start");
+        result.problem = Texts::tr("cannot be read: the picture library did not start");
         return result;
     }
     if (format == PhotoFormat::Heif && !heifSupported()) {
@@ -457,12 +458,12 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     }
     if (format == PhotoFormat::Bmp) {
         if (status.st_size > MaxBmpBytes) {
-            result.problem = tr("is too large for a BMP picture");
+            result.problem = Texts::tr("is too large for a BMP picture");
             return result;
         }
         QFile bmp;
         if (!bmp.open(file.fd, QIODevice::ReadOnly)) {
-            result.problem = tr("cannot be read (%1)").arg(bmp.errorString());
+            result.problem = Texts::tr("cannot be read (%1)").arg(bmp.errorString());
             return result;
         }
         const QByteArray bytes = bmp.readAll();
@@ -471,7 +472,7 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     Source source(vips_source_new_from_descriptor(file.fd));
     if (!source) {
         takeVipsError();
-        result.problem = tr("cannot be read");
+        result.problem = Texts::tr("cannot be read");
         return result;
     }
     return readThroughVips(source.get(), options);
@@ -481,7 +482,7 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
     PhotoRead result;
     const PhotoFormat format = sniffPhotoFormat(bytes.left(32));
     if (bytes.isEmpty()) {
-        result.problem = tr("is empty");
+        result.problem = Texts::tr("is empty");
         return result;
     }
     if (format == PhotoFormat::Unknown) {
@@ -489,7 +490,7 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
         return result;
     }
     if (!startPhotoLibrary()) {
-        result.problem = tr("cannot be read: the picture library did not start");
+        result.problem = Texts::tr("cannot be read: the picture library did not start");
         return result;
     }
     if (format == PhotoFormat::Heif && !heifSupported()) {
@@ -501,7 +502,7 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
     Source source(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size())));
     if (!source) {
         takeVipsError();
-        result.problem = tr("cannot be read");
+        result.problem = Texts::tr("cannot be read");
         return result;
     }
     return readThroughVips(source.get(), options);
