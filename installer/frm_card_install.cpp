@@ -56,8 +56,8 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
-    mnuMakeSet = addMenuItem(mnuFile, QStringLiteral("mnuMakeSet"),
-                             tr("&Make Card Set from Photos..."));
+    mnuMakeSet =
+        addMenuItem(mnuFile, QStringLiteral("mnuMakeSet"), tr("&Make Card Set from Photos..."));
     connect(mnuMakeSet, &QAction::triggered, this, &frmCardInstall::mnuMakeSet_Click);
     mnuFile->addSeparator();
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));

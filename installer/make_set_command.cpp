@@ -110,8 +110,8 @@ int runMakeSet(const MakeSetCommand& command, const QString& gameFolder, std::FI
     request.paths = photoCandidates(arguments.from);
     const MadeSet made = makeCardSet(request, {});
     for (const PassedOver& passed : made.passedOver)
-        print(out, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(passed.path),
-                                               passed.reason));
+        print(out,
+              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(passed.path), passed.reason));
     if (made.folder.isEmpty()) {
         print(err, QStringLiteral("pairlo-card-install: no card set made: ") + made.problem);
         return 1;

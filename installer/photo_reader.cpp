@@ -91,9 +91,8 @@ Image fromQImage(const QImage& picture, QByteArray& rows) {
 
 // Difference hash of the whole photo: 8 rows of 9 grey values, one bit per neighbour pair.
 quint64 differenceHash(const QImage& photo) {
-    const QImage small =
-        photo.scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_Grayscale8);
+    const QImage small = photo.scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_Grayscale8);
     quint64 hash = 0;
     for (int y = 0; y < 8; ++y) {
         const uchar* line = small.constScanLine(y);
@@ -158,9 +157,8 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
         int x = 0;
         int y = 0;
         if (vips_smartcrop(work.get(), &cropped, std::min(width, work->Xsize),
-                           std::min(height, work->Ysize), "interesting",
-                           VIPS_INTERESTING_ATTENTION, "attention_x", &x, "attention_y", &y,
-                           nullptr)) {
+                           std::min(height, work->Ysize), "interesting", VIPS_INTERESTING_ATTENTION,
+                           "attention_x", &x, "attention_y", &y, nullptr)) {
             takeVipsError();
             x = work->Xsize / 2;
             y = work->Ysize / 2;
@@ -216,8 +214,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
 // How wide the decoder is asked to make the photo: the card's box at the crop's zoom at least as
 // wide as the card picture, and the whole photo at least preview-sized when a preview is asked.
 int workingWidth(QSize size, const ReadOptions& options) {
-    const double zoom =
-        options.crop ? std::clamp(options.crop->zoom, 1.0, MaxCropZoom) : 1.0;
+    const double zoom = options.crop ? std::clamp(options.crop->zoom, 1.0, MaxCropZoom) : 1.0;
     double scale = CardPictureSize.width() * zoom / fullBox(QSizeF(size)).width();
     if (options.wantPreview)
         scale = std::max(scale, double(PreviewLongSide) / std::max(size.width(), size.height()));
@@ -233,8 +230,8 @@ QString tooLarge(QSize size) {
 PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
     PhotoRead result;
     // The header alone: nothing is decoded yet.
-    Image header(vips_image_new_from_source(source, "", "fail_on", VIPS_FAIL_ON_TRUNCATED,
-                                            nullptr));
+    Image header(
+        vips_image_new_from_source(source, "", "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr));
     if (!header) {
         takeVipsError();
         result.problem = Texts::tr("is damaged or incomplete");
@@ -251,8 +248,8 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
     // Decoded at reduced size where the format can (JPEG's scaled decoding, WebP's and HEIF's
     // scaled loads), turned upright by its orientation tag.
     VipsImage* work = nullptr;
-    if (vips_thumbnail_source(source, &work, workingWidth(size, options), "height",
-                              VIPS_MAX_COORD, "option_string", "fail_on=truncated", nullptr)) {
+    if (vips_thumbnail_source(source, &work, workingWidth(size, options), "height", VIPS_MAX_COORD,
+                              "option_string", "fail_on=truncated", nullptr)) {
         takeVipsError();
         result.problem = Texts::tr("is damaged or incomplete");
         return result;
@@ -304,7 +301,7 @@ QString notAPhoto() {
 
 QString noHeif() {
     return Texts::tr("is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
-              "support)");
+                     "support)");
 }
 
 // Reads `head` bytes from the start of the file (fewer at its end).
@@ -370,8 +367,8 @@ PhotoFormat sniffPhotoFormat(const QByteArray& head) {
         return PhotoFormat::Bmp;
     // An ISO media file whose brand names a HEIF still image (phones write "heic").
     if (opens("ftyp", 4)) {
-        static const char* const brands[] = {"heic", "heix", "heim", "heis", "hevc", "hevx",
-                                             "mif1", "msf1", "avif"};
+        static const char* const brands[] = {"heic", "heix", "heim", "heis", "hevc",
+                                             "hevx", "mif1", "msf1", "avif"};
         for (const char* brand : brands)
             if (opens(brand, 8))
                 return PhotoFormat::Heif;

@@ -215,16 +215,18 @@ QString prefixProblem(const QString& prefix, const PrefixesInUse& inUse) {
         const bool letter = c >= u'a' && c <= u'z';
         const bool digit = c >= u'0' && c <= u'9';
         if (!letter && !(digit && i > 0))
-            return Texts::tr("A prefix is made of the small letters a to z and digits, and begins with "
-                      "a letter.");
+            return Texts::tr(
+                "A prefix is made of the small letters a to z and digits, and begins with "
+                "a letter.");
     }
     for (const QString& other : inUse.prefixes) {
         if (other.startsWith(prefix, Qt::CaseInsensitive) ||
             prefix.startsWith(other, Qt::CaseInsensitive)) {
             if (QStringLiteral("blank").startsWith(other, Qt::CaseInsensitive))
                 return Texts::tr("The prefix would take in the card covers (blank*.gif).");
-            return Texts::tr("The prefix \"%1\" would mix this set's pictures with those of another "
-                      "category (prefix \"%2\").")
+            return Texts::tr(
+                       "The prefix \"%1\" would mix this set's pictures with those of another "
+                       "category (prefix \"%2\").")
                 .arg(prefix, other);
         }
     }
@@ -274,17 +276,20 @@ QString boardSizesNote(int pictures) {
     if (pictures >= LargeBoardPairs)
         return Texts::tr("%1 pictures: enough for every board size.").arg(pictures);
     if (pictures >= MediumBoardPairs)
-        return Texts::tr("%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the "
-                  "large board needs %2.")
+        return Texts::tr(
+                   "%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the "
+                   "large board needs %2.")
             .arg(pictures)
             .arg(LargeBoardPairs);
     if (pictures >= SmallBoardPairs)
-        return Texts::tr("%1 pictures: enough for the small board (20 cards) only; the medium board "
-                  "needs %2 and the large %3.")
+        return Texts::tr(
+                   "%1 pictures: enough for the small board (20 cards) only; the medium board "
+                   "needs %2 and the large %3.")
             .arg(pictures)
             .arg(MediumBoardPairs)
             .arg(LargeBoardPairs);
-    return Texts::tr("%1 pictures: too few for any board; the small board needs %2 different pictures.")
+    return Texts::tr(
+               "%1 pictures: too few for any board; the small board needs %2 different pictures.")
         .arg(pictures)
         .arg(SmallBoardPairs);
 }
@@ -350,8 +355,9 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         return made;
     const QString target = QDir(setsFolder).filePath(setFolderName(made.name));
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        made.problem = Texts::tr("The card sets folder already holds %1: please choose another name.")
-                           .arg(QFileInfo(target).fileName());
+        made.problem =
+            Texts::tr("The card sets folder already holds %1: please choose another name.")
+                .arg(QFileInfo(target).fileName());
         return made;
     }
     if (!startPhotoLibrary()) {
@@ -362,10 +368,12 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
     removeAbandonedFolders(setsFolder);
     // Hidden, and named after this process, so that a later making can tell it was abandoned.
     const QString working =
-        QDir(setsFolder).filePath(MakingPrefix + QString::number(::getpid()) + u'-' +
-                                  QString::number(QRandomGenerator::global()->generate(), 36));
+        QDir(setsFolder)
+            .filePath(MakingPrefix + QString::number(::getpid()) + u'-' +
+                      QString::number(QRandomGenerator::global()->generate(), 36));
     if (!QDir().mkdir(working)) {
-        made.problem = Texts::tr("Nothing can be written in the card sets folder %1.").arg(setsFolder);
+        made.problem =
+            Texts::tr("Nothing can be written in the card sets folder %1.").arg(setsFolder);
         return made;
     }
     struct RemoveUnlessKept {
@@ -475,8 +483,11 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         return made;
     }
     if (!renameIntoPlace(working, target)) {
-        made.problem = Texts::tr("The card sets folder already holds %1: please choose another name.")
-                           .arg(QFileInfo(target).fileName());
+        made.problem = errno == EEXIST || errno == ENOTEMPTY
+                           ? Texts::tr("The card sets folder already holds %1: please choose "
+                                       "another name.")
+                                 .arg(QFileInfo(target).fileName())
+                           : Texts::tr("The pictures could not be written in %1.").arg(setsFolder);
         return made;
     }
     cleanUp.keep = true;

@@ -67,9 +67,9 @@ struct PhotoPreview {
     QString path;
     QString problem; // passed over when not empty
     QSize size;
-    CardCrop crop;       // the crop the card uses (automatic until the player moves it)
-    CardCrop automatic;  // the automatic crop
-    QByteArray picture;  // the upright photo within PreviewLongSide, as JPEG
+    CardCrop crop;      // the crop the card uses (automatic until the player moves it)
+    CardCrop automatic; // the automatic crop
+    QByteArray picture; // the upright photo within PreviewLongSide, as JPEG
     quint64 hash = 0;
 };
 

@@ -204,9 +204,9 @@ void PhotoSetWindow::setWorking(bool working, const QString& what) {
     labProgress->setVisible(working);
     cmdCancel->setVisible(working);
     labProgress->setText(what);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             cmdChooseFolder, cmdChooseFiles, txtName, txtPrefix, lstCards, picCrop,
-             cmdResetCrop, cmdMakeSet})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdChooseFolder, cmdChooseFiles, txtName, txtPrefix,
+                                         lstCards, picCrop, cmdResetCrop, cmdMakeSet})
         control->setEnabled(!working);
     if (working) {
         barProgress->setRange(0, 0);
@@ -223,8 +223,8 @@ void PhotoSetWindow::progressed(int done, int total, const QString& path) {
 }
 
 void PhotoSetWindow::cmdChooseFolder_Click() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose a Folder of Photos"), QDir::homePath());
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Choose a Folder of Photos"), QDir::homePath());
     if (folder.isEmpty())
         return;
     labSource->setText(QDir::toNativeSeparators(folder));

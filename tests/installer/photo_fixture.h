@@ -60,14 +60,13 @@ inline bool saveWithVips(const QImage& picture, const QString& path, int orienta
     for (int y = 0; y < rgb.height(); ++y)
         rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
     VipsImage* image = vips_image_new_from_memory(rows.constData(), size_t(rows.size()),
-                                                  rgb.width(), rgb.height(), 3,
-                                                  VIPS_FORMAT_UCHAR);
+                                                  rgb.width(), rgb.height(), 3, VIPS_FORMAT_UCHAR);
     if (!image)
         return false;
     if (orientation)
         vips_image_set_int(image, "orientation", orientation);
-    const int failed = vips_image_write_to_file(image, QFile::encodeName(path).constData(),
-                                                nullptr);
+    const int failed =
+        vips_image_write_to_file(image, QFile::encodeName(path).constData(), nullptr);
     g_object_unref(image);
     return failed == 0;
 }
@@ -135,10 +134,10 @@ inline QList<BadFile> makeBadFiles(const QString& folder) {
     ::mkfifo(QFile::encodeName(folder + "/pipe.jpg").constData(), 0644);
     QFile::link(folder + "/gone.jpg", folder + "/dangling.jpg");
     QList<BadFile> bad = {
-        {"truncated.jpg", "damaged"},    {"corrupt.jpg", "damaged"},
-        {"empty.jpg", "empty"},          {"huge.png", "too large"},
-        {"notes.jpg", "not a photo"},    {"readme.txt", "not a photo"},
-        {"pipe.jpg", "not a file"},      {"dangling.jpg", "link to nothing"},
+        {"truncated.jpg", "damaged"}, {"corrupt.jpg", "damaged"},
+        {"empty.jpg", "empty"},       {"huge.png", "too large"},
+        {"notes.jpg", "not a photo"}, {"readme.txt", "not a photo"},
+        {"pipe.jpg", "not a file"},   {"dangling.jpg", "link to nothing"},
     };
     // Root reads every file whatever its mode: an unreadable file is made only for other users.
     if (::geteuid() != 0) {

@@ -18,8 +18,8 @@ namespace {
 // Photos 1..count as JPEGs in the folder.
 void writePhotos(const QString& folder, int count, int first = 1) {
     for (int i = first; i < first + count; ++i)
-        QVERIFY(makePhoto(i).save(folder + QStringLiteral("/photo%1.jpg").arg(i, 2, 10, QChar(u'0')),
-                                  "JPG", 90));
+        QVERIFY(makePhoto(i).save(
+            folder + QStringLiteral("/photo%1.jpg").arg(i, 2, 10, QChar(u'0')), "JPG", 90));
 }
 
 QString reasonFor(const QList<PassedOver>& passed, const QString& name) {
@@ -76,7 +76,10 @@ void TestPhotoSet::readsEveryFormat() {
     if (file.endsWith(".heic")) {
         if (!heifSupported()) {
             // The reason then says so plainly.
-            writeBytes(path, QByteArray("\0\0\0\x18" "ftypheic", 12) + QByteArray(40, 0));
+            writeBytes(path, QByteArray("\0\0\0\x18"
+                                        "ftypheic",
+                                        12) +
+                                 QByteArray(40, 0));
             QVERIFY(readPhoto(path).problem.contains("HEIC"));
             return;
         }
@@ -95,10 +98,11 @@ void TestPhotoSet::readsEveryFormat() {
     QCOMPARE(read.card.size(), CardPictureSize);
     QCOMPARE(read.preview.size(), QSize(480, 360));
     // The card is the photo: its middle matches the photo's middle, whatever the format lost.
-    const QImage middle = photo.copy(QRect(QPoint(), QSize(640, 480)))
-                              .scaled(read.preview.size(), Qt::IgnoreAspectRatio,
-                                      Qt::SmoothTransformation);
-    QVERIFY2(psnr(middle, read.preview) > 20, qPrintable(QString::number(psnr(middle, read.preview))));
+    const QImage middle =
+        photo.copy(QRect(QPoint(), QSize(640, 480)))
+            .scaled(read.preview.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(psnr(middle, read.preview) > 20,
+             qPrintable(QString::number(psnr(middle, read.preview))));
 }
 
 void TestPhotoSet::turnsPhotosUpright() {
@@ -115,8 +119,8 @@ void TestPhotoSet::turnsPhotosUpright() {
     QCOMPARE(read.problem, QString());
     QCOMPARE(read.size, QSize(300, 400));
     const QColor top = read.preview.pixelColor(read.preview.width() / 2, 5);
-    const QColor bottom = read.preview.pixelColor(read.preview.width() / 2,
-                                                  read.preview.height() - 5);
+    const QColor bottom =
+        read.preview.pixelColor(read.preview.width() / 2, read.preview.height() - 5);
     QVERIFY2(top.red() > 200 && top.blue() < 60, qPrintable(top.name()));
     QVERIFY2(bottom.blue() > 200 && bottom.red() < 60, qPrintable(bottom.name()));
 }
@@ -146,7 +150,8 @@ void TestPhotoSet::cropStaysInsideThePhoto_data() {
     QTest::addColumn<QRectF>("box");
     // A 4:3 photo of 400 x 300: the card's largest box is 400 x 287 (113 x 81 scaled).
     QTest::newRow("centred") << CardCrop{0.5, 0.5, 1} << QRectF(0, 6.59, 400, 286.73);
-    QTest::newRow("pushed past the left edge") << CardCrop{-1, 0.5, 2} << QRectF(0, 78.3, 200, 143.4);
+    QTest::newRow("pushed past the left edge")
+        << CardCrop{-1, 0.5, 2} << QRectF(0, 78.3, 200, 143.4);
     QTest::newRow("zoomed beyond the limit") << CardCrop{1, 1, 99} << QRectF(300, 228.3, 100, 71.7);
     QTest::newRow("zoomed out beyond the whole")
         << CardCrop{0.5, 0.5, 0.2} << QRectF(0, 6.59, 400, 286.73);
@@ -172,18 +177,22 @@ void TestPhotoSet::passesOverBadFiles() {
     clock.start();
     for (const BadFile& file : bad) {
         const PhotoRead read = readPhoto(folder.filePath(file.name));
-        QVERIFY2(read.problem.contains(file.reason),
-                 qPrintable(file.name + ": " + read.problem));
+        QVERIFY2(read.problem.contains(file.reason), qPrintable(file.name + ": " + read.problem));
     }
     // The made set lists each one (and the pipe never held anything up).
     writePhotos(folder.path(), 10);
-    SetRequest request{"Bad Files", {}, folder.filePath("game"), folder.filePath("sets"),
-                       photoCandidates(folder.path()), {}};
+    SetRequest request{"Bad Files",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.path()),
+                       {}};
     const MadeSet made = makeCardSet(request, {});
     QVERIFY2(!made.folder.isEmpty(), qPrintable(made.problem));
     QCOMPARE(made.pictures, 10);
     for (const BadFile& file : bad)
-        QVERIFY2(reasonFor(made.passedOver, file.name).contains(file.reason), qPrintable(file.name));
+        QVERIFY2(reasonFor(made.passedOver, file.name).contains(file.reason),
+                 qPrintable(file.name));
     QCOMPARE(made.passedOver.size(), bad.size());
 }
 
@@ -191,8 +200,8 @@ void TestPhotoSet::recognisesDuplicates() {
     QTemporaryDir folder;
     writePhotos(folder.path(), 12);
     // The same photos again: smaller, as PNG, and re-saved at a lower JPEG quality.
-    QVERIFY(QImage(folder.filePath("photo03.jpg")).scaled(320, 240, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation)
+    QVERIFY(QImage(folder.filePath("photo03.jpg"))
+                .scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .save(folder.filePath("small copy.png")));
     QVERIFY(QImage(folder.filePath("photo07.jpg")).save(folder.filePath("resaved.jpg"), "JPG", 40));
     const QList<PhotoPreview> previews = readPreviews(photoCandidates(folder.path()), {});
@@ -210,8 +219,12 @@ void TestPhotoSet::recognisesDuplicates() {
     }
     QCOMPARE(duplicates, 2);
     // Making the set leaves them out the same way.
-    SetRequest request{"Twice", {}, folder.filePath("game"), folder.filePath("sets"),
-                       photoCandidates(folder.path()), {}};
+    SetRequest request{"Twice",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.path()),
+                       {}};
     const MadeSet made = makeCardSet(request, {});
     QCOMPARE(made.pictures, 12);
     QCOMPARE(reasonFor(made.passedOver, "small copy.png"),
@@ -221,12 +234,18 @@ void TestPhotoSet::recognisesDuplicates() {
 void TestPhotoSet::nameRules_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("plain") << "Summer 2026" << "";
-    QTest::newRow("accents and commas") << "Été, à la mer" << "";
-    QTest::newRow("empty") << "   " << "name";
-    QTest::newRow("full stop ends a name in the game") << "Mr. Smith" << "full stop";
-    QTest::newRow("quote breaks the items") << "The \"Best\"" << "double quotes";
-    QTest::newRow("line break") << "Two\nLines" << "line breaks";
+    QTest::newRow("plain") << "Summer 2026"
+                           << "";
+    QTest::newRow("accents and commas") << "Été, à la mer"
+                                        << "";
+    QTest::newRow("empty") << "   "
+                           << "name";
+    QTest::newRow("full stop ends a name in the game") << "Mr. Smith"
+                                                       << "full stop";
+    QTest::newRow("quote breaks the items") << "The \"Best\""
+                                            << "double quotes";
+    QTest::newRow("line break") << "Two\nLines"
+                                << "line breaks";
     QTest::newRow("too long") << QString(41, u'a') << "at most 40";
 }
 
@@ -243,20 +262,34 @@ void TestPhotoSet::nameRules() {
 void TestPhotoSet::prefixRules_data() {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("free") << "fam" << "";
-    QTest::newRow("five characters") << "holid" << "";
-    QTest::newRow("six: the game reads five") << "holida" << "at most 5";
-    QTest::newRow("capital") << "Fam" << "small letters";
-    QTest::newRow("begins with a digit (the exclusion marker)") << "0fam" << "small letters";
-    QTest::newRow("dot") << "f.m" << "small letters";
-    QTest::newRow("a category's prefix") << "anim" << "another category";
-    QTest::newRow("begins a category's prefix") << "an" << "another category";
-    QTest::newRow("a category's prefix begins it") << "animx" << "another category";
-    QTest::newRow("a marked category's prefix") << "secr" << "another category";
-    QTest::newRow("only the five characters the game reads count") << "longe" << "another category";
-    QTest::newRow("a card set beside") << "trav" << "another category";
-    QTest::newRow("card covers") << "bla" << "card covers";
-    QTest::newRow("pictures already in the game folder") << "old" << "already has pictures";
+    QTest::newRow("free") << "fam"
+                          << "";
+    QTest::newRow("five characters") << "holid"
+                                     << "";
+    QTest::newRow("six: the game reads five") << "holida"
+                                              << "at most 5";
+    QTest::newRow("capital") << "Fam"
+                             << "small letters";
+    QTest::newRow("begins with a digit (the exclusion marker)") << "0fam"
+                                                                << "small letters";
+    QTest::newRow("dot") << "f.m"
+                         << "small letters";
+    QTest::newRow("a category's prefix") << "anim"
+                                         << "another category";
+    QTest::newRow("begins a category's prefix") << "an"
+                                                << "another category";
+    QTest::newRow("a category's prefix begins it") << "animx"
+                                                   << "another category";
+    QTest::newRow("a marked category's prefix") << "secr"
+                                                << "another category";
+    QTest::newRow("only the five characters the game reads count") << "longe"
+                                                                   << "another category";
+    QTest::newRow("a card set beside") << "trav"
+                                       << "another category";
+    QTest::newRow("card covers") << "bla"
+                                 << "card covers";
+    QTest::newRow("pictures already in the game folder") << "old"
+                                                         << "already has pictures";
 }
 
 void TestPhotoSet::prefixRules() {
@@ -287,8 +320,12 @@ void TestPhotoSet::makesAWholeSet() {
     writePhotos(folder.filePath("photos"), 16);
     QDir(folder.path()).mkpath("game");
     writeBytes(folder.filePath("game/pairlo.ini"), "\"category=Family Old.fam\"\r\n");
-    SetRequest request{"Family", {}, folder.filePath("game"), folder.filePath("sets"),
-                       photoCandidates(folder.filePath("photos")), {}};
+    SetRequest request{"Family",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.filePath("photos")),
+                       {}};
     // The player moved the third card's crop: its picture follows.
     request.crops = QList<std::optional<CardCrop>>(16);
     request.crops[2] = CardCrop{0.2, 0.3, 3};
@@ -328,7 +365,8 @@ void TestPhotoSet::makesAWholeSet() {
     for (int y = 0; y < card.height(); ++y)
         for (int x = 0; x < card.width(); ++x)
             colours.insert(card.pixel(x, y));
-    QVERIFY2(colours.size() > 64 && colours.size() <= 256, qPrintable(QString::number(colours.size())));
+    QVERIFY2(colours.size() > 64 && colours.size() <= 256,
+             qPrintable(QString::number(colours.size())));
     const QImage sample(made.folder + "/fai.bmp");
     QVERIFY(sample.width() <= 242 && sample.height() <= 178 && !sample.isNull());
     // The moved crop: photo 3's card is the top left of the photo, zoomed in.
@@ -347,8 +385,12 @@ void TestPhotoSet::makesAWholeSet() {
 void TestPhotoSet::refusesTooFewPhotos() {
     QTemporaryDir folder;
     writePhotos(folder.path(), 9);
-    SetRequest request{"Nine", {}, folder.filePath("game"), folder.filePath("sets"),
-                       photoCandidates(folder.path()), {}};
+    SetRequest request{"Nine",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.path()),
+                       {}};
     const MadeSet made = makeCardSet(request, {});
     QVERIFY(made.folder.isEmpty());
     QVERIFY2(made.problem.contains("too few") && made.problem.contains("10"),
@@ -361,8 +403,12 @@ void TestPhotoSet::cancelLeavesNothing() {
     writePhotos(folder.path(), 12);
     // A folder abandoned by a making that crashed is cleared away by the next one.
     QDir(folder.path()).mkpath("sets/.pairlo-making-999999999-x/half");
-    SetRequest request{"Stopped", {}, folder.filePath("game"), folder.filePath("sets"),
-                       photoCandidates(folder.path()), {}};
+    SetRequest request{"Stopped",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.path()),
+                       {}};
     std::atomic<bool> cancel{false};
     MakeHooks hooks;
     hooks.cancel = &cancel;
@@ -391,7 +437,8 @@ void TestPhotoSet::commandLine() {
     };
     const QString sets = folder.filePath("sets");
     const QList<Case> cases = {
-        {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets}, 0,
+        {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets},
+         0,
          sets + "/Trip"},
         // The name is taken now.
         {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets}, 1, ""},

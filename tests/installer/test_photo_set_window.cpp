@@ -28,8 +28,8 @@ struct Fixture : FakePlatform {
         QDir(folder.path()).mkdir("photos");
         writeRaw("pairlo.ini", "\"category=Colours.colo\"\r\n");
         for (int i = 1; i <= count; ++i)
-            makePhoto(i, size).save(photos + QStringLiteral("/img%1.jpg").arg(i, 3, 10, QChar(u'0')),
-                                    "JPG", 90);
+            makePhoto(i, size).save(
+                photos + QStringLiteral("/img%1.jpg").arg(i, 3, 10, QChar(u'0')), "JPG", 90);
         windows.registerFactory("frmCardInstall",
                                 [this] { return new frmCardInstall(windows, platform); });
         form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
