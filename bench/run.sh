@@ -2,7 +2,7 @@
 # Runs the benchmarks under an Xvfb of their own and prints a table for each.
 #   bench/run.sh BUILD_DIR          start-up, memory, timing, board load, install (~10 min)
 #   bench/run.sh BUILD_DIR clock    the game clock over a five-minute limit (~6 min)
-#   bench/run.sh BUILD_DIR PART...  only those of: startup, games, load, install
+#   bench/run.sh BUILD_DIR PART...  only those of: startup, games, load, install, photos
 # BENCH_RUNS (default 5) sets the number of measured runs; BENCH_DISPLAY (default :17) the display.
 set -uo pipefail
 
@@ -113,6 +113,12 @@ part load && {
 part install && {
   "$bin/pairlo-bench-install" "$runs" "$work/game" "$work/install" 2>"$work/install.err" ||
     { failed=1; tail -5 "$work/install.err" >&2; }
+}
+
+# A card set from 100 photos of 12 megapixels against vipsthumbnail (the photos are made first).
+part photos && {
+  "$(dirname "$0")/photo_bench.sh" "$work/game/pairlo-card-install" "$runs" "$work/photos" ||
+    failed=1
 }
 
 echo

@@ -5,6 +5,7 @@
 #include "backgrounds.h"
 #include "folder_search.h"
 #include "install.h"
+#include "photo_set_window.h"
 #include "pictures.h"
 #include "status_line.h"
 #include "twips.h"
@@ -55,6 +56,10 @@ frmCardInstall::frmCardInstall(WindowRegistry& windows, Platform& platform)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     mnuFile = addMenu(QStringLiteral("mnuFile"), tr("&File"));
+    mnuMakeSet =
+        addMenuItem(mnuFile, QStringLiteral("mnuMakeSet"), tr("&Make Card Set from Photos..."));
+    connect(mnuMakeSet, &QAction::triggered, this, &frmCardInstall::mnuMakeSet_Click);
+    mnuFile->addSeparator();
     mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &frmCardInstall::mnuExit_Click);
 
@@ -358,6 +363,7 @@ void frmCardInstall::cmdInstall_Click() {
 }
 
 void frmCardInstall::BeginInstall() {
+    mnuMakeSet->setEnabled(false);
     for (int row = 1; row <= 10; ++row) {
         Check1[row]->hide();
         labTitle[row]->hide();
@@ -404,6 +410,36 @@ void frmCardInstall::InstallCardSets() {
     Label1->show();
     cmdExit->show();
     cmdReturn->show();
+}
+
+void frmCardInstall::mnuMakeSet_Click() {
+    if (auto* open = findChild<PhotoSetWindow*>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* window =
+        new PhotoSetWindow(platform.gameFolder, defaultCardSetsFolder(platform.gameFolder), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &PhotoSetWindow::setMade, this, &frmCardInstall::cardSetMade);
+    window->show();
+}
+
+void frmCardInstall::cardSetMade(const QString& folder, const QString& name) {
+    Drive1->showDriveOf(folder);
+    // Moving the folder list lists the new folder, whose one card set is the new one.
+    if (!Dir1->openFolder(folder))
+        return;
+    for (int k = 1; k <= CardSetCount; ++k) {
+        if (CardSetNames[k] != name)
+            continue;
+        CardSetTicks[k] = 1;
+        const int row = k - 10 * ListPage;
+        if (row >= 1 && row <= 10)
+            Check1[row]->setChecked(true);
+    }
+    StatusBar1->setText(tr("Made the card set \"%1\" in %2; it is ticked, ready to install.")
+                            .arg(name, QDir::toNativeSeparators(folder)));
 }
 
 void frmCardInstall::cmdExit_Click() {

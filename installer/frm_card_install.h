@@ -33,6 +33,9 @@ public:
     void cmdExit_Click();
     void cmdReturn_Click();
     void mnuExit_Click();
+    // Opens the window that makes a card set from photos; the set made is listed and ticked.
+    void mnuMakeSet_Click();
+    void cardSetMade(const QString& folder, const QString& name);
 
     // The card set table; entries 1 to CardSetCount are in use, entry 0 is a spare.
     std::array<QString, CardSetCapacity + 1> CardSetNames;
@@ -60,6 +63,7 @@ public:
     FolderList* Dir1;
     QLabel* StatusBar1;
     QMenu* mnuFile;
+    QAction* mnuMakeSet;
     QAction* mnuExit;
 
     // The built-in default sample (ImageList1's one picture).

@@ -3,6 +3,7 @@
 
 #include "install.h"
 #include "language.h"
+#include "make_set_command.h"
 #include "program_start.h"
 
 #include <QApplication>
@@ -12,8 +13,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("pairlo-card-install"),
         QStringLiteral("Pairlo Card Install: copies the pictures of card sets into the Pairlo "
                        "game folder and adds their categories to the game."));
+    pairlo::describeMakeSetOptions(commandLine.parser);
     if (const std::optional<int> answered = commandLine.answerInformation(argc, argv))
         return *answered;
+    if (pairlo::asksToMakeSet(argc, argv))
+        return pairlo::makeSetMain(argc, argv);
     QApplication application(argc, argv);
     if (!commandLine.accept(QApplication::arguments()))
         return 2;

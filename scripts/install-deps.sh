@@ -11,7 +11,7 @@ packages=(
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   libpulse-dev
-  libvips-dev libimagequant-dev libheif-dev
+  libvips-dev libimagequant-dev libheif-dev libvips-tools
   debhelper dpkg-dev fakeroot lintian man-db
   weston qt6-wayland
 )

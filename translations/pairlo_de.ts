@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Ausschnitt der Karte</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Ziehen oder Pfeiltasten verschieben den Ausschnitt; Mausrad oder + und - zoomen.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -569,6 +580,268 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoSetWindow</name>
+    <message>
+        <source>Make a Card Set from Photos</source>
+        <translation>Kartensatz aus Fotos machen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>&amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Choose P&amp;hotos...</source>
+        <translation>&amp;Fotos wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, GIF or HEIC.</source>
+        <translation>Wähle einen Ordner mit Fotos oder einzelne Fotos: JPEG, PNG, WebP, BMP, GIF oder HEIC.</translation>
+    </message>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Name des Satzes:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;prefix:</source>
+        <translation>&amp;Präfix der Bilder:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move the card&apos;s crop; the wheel or + and - zoom.</source>
+        <translation>Ziehe den Rahmen oder nimm die Pfeiltasten, um den Ausschnitt der Karte zu verschieben; Mausrad oder + und - zoomen.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Crop</source>
+        <translation>&amp;Automatischer Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Passed over:</source>
+        <translation>Übergangen:</translation>
+    </message>
+    <message>
+        <source>Passed over</source>
+        <translation>Übergangen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set</source>
+        <translation>Kartensatz &amp;machen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose a Folder of Photos</source>
+        <translation>Ordner mit Fotos wählen</translation>
+    </message>
+    <message>
+        <source>Choose Photos</source>
+        <translation>Fotos wählen</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Alle Dateien (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) chosen</source>
+        <translation>
+            <numerusform>%n Foto gewählt</numerusform>
+            <numerusform>%n Fotos gewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the photos...</source>
+        <translation>Die Fotos werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the photos was cancelled.</source>
+        <translation>Das Lesen der Fotos wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Nothing: every photo makes a card.</source>
+        <translation>Nichts: Jedes Foto wird eine Karte.</translation>
+    </message>
+    <message>
+        <source>No photos chosen yet.</source>
+        <translation>Noch keine Fotos gewählt.</translation>
+    </message>
+    <message>
+        <source>Making the card set...</source>
+        <translation>Der Kartensatz wird gemacht...</translation>
+    </message>
+    <message>
+        <source>Making the card set was cancelled; nothing was made.</source>
+        <translation>Das Machen des Kartensatzes wurde abgebrochen; es ist nichts entstanden.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>is damaged or incomplete</source>
+        <translation>ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>could not be cropped</source>
+        <translation>ließ sich nicht zuschneiden</translation>
+    </message>
+    <message>
+        <source>could not be scaled</source>
+        <translation>ließ sich nicht skalieren</translation>
+    </message>
+    <message>
+        <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
+        <translation>ist zu groß (%1 × %2 Pixel; gelesen werden Fotos bis 200 Megapixel)</translation>
+    </message>
+    <message>
+        <source>is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)</source>
+        <translation>ist kein Foto (JPEG, PNG, WebP, BMP, GIF oder HEIC)</translation>
+    </message>
+    <message>
+        <source>is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF support)</source>
+        <translation>ist ein HEIC/HEIF-Foto, das dieses System nicht lesen kann (seiner libvips fehlt HEIF)</translation>
+    </message>
+    <message>
+        <source>cannot be found</source>
+        <translation>ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>ist ein Verweis ins Leere</translation>
+    </message>
+    <message>
+        <source>is not a file (a pipe, device or folder)</source>
+        <translation>ist keine Datei (eine Pipe, ein Gerät oder ein Ordner)</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>cannot be read (no permission)</source>
+        <translation>lässt sich nicht lesen (keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>lässt sich nicht lesen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: the picture library did not start</source>
+        <translation>lässt sich nicht lesen: die Bildbibliothek ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>is too large for a BMP picture</source>
+        <translation>ist zu groß für ein BMP-Bild</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Please give the card set a name.</source>
+        <translation>Bitte gib dem Kartensatz einen Namen.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a full stop: the game ends a name at its first one.</source>
+        <translation>Ein Name darf keinen Punkt enthalten: Das Spiel schneidet ihn beim ersten Punkt ab.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold double quotes or line breaks.</source>
+        <translation>Ein Name darf keine Anführungszeichen oder Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Ein Name darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Please give the card set a prefix.</source>
+        <translation>Bitte gib dem Kartensatz ein Präfix.</translation>
+    </message>
+    <message>
+        <source>A prefix can have at most %1 characters: the game reads no more.</source>
+        <translation>Ein Präfix darf höchstens %1 Zeichen haben: Mehr liest das Spiel nicht.</translation>
+    </message>
+    <message>
+        <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
+        <translation>Ein Präfix besteht aus den Kleinbuchstaben a bis z und Ziffern und beginnt mit einem Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The prefix would take in the card covers (blank*.gif).</source>
+        <translation>Das Präfix würde die Kartenrücken (blank*.gif) mitnehmen.</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
+        <translation>Das Präfix „%1“ würde die Bilder dieses Satzes mit denen einer anderen Kategorie (Präfix „%2“) vermischen.</translation>
+    </message>
+    <message>
+        <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
+        <translation>Im Ordner des Spiels gibt es schon Bilder, deren Namen mit „%1“ beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for every board size.</source>
+        <translation>%1 Bilder: genug für jede Spielgröße.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
+        <translation>%1 Bilder: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %2.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
+        <translation>%1 Bilder: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %2, das große %3.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
+        <translation>%1 Bilder: zu wenige für jedes Spiel; das kleine braucht %2 verschiedene Bilder.</translation>
+    </message>
+    <message>
+        <source>is the same photo as %1</source>
+        <translation>ist dasselbe Foto wie %1</translation>
+    </message>
+    <message>
+        <source>The card sets folder %1 cannot be made.</source>
+        <translation>Der Ordner für Kartensätze %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The card sets folder already holds %1: please choose another name.</source>
+        <translation>Im Ordner der Kartensätze gibt es %1 schon: Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The picture library (libvips) did not start.</source>
+        <translation>Die Bildbibliothek (libvips) ist nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the card sets folder %1.</source>
+        <translation>Im Ordner der Kartensätze %1 lässt sich nichts schreiben.</translation>
+    </message>
+    <message>
+        <source>could not be written as a GIF picture</source>
+        <translation>ließ sich nicht als GIF-Bild schreiben</translation>
+    </message>
+    <message>
+        <source>is one photo more than a card set holds (%1)</source>
+        <translation>ist ein Foto mehr, als ein Kartensatz fasst (%1)</translation>
+    </message>
+    <message>
+        <source>The pictures could not be written in %1.</source>
+        <translation>Die Bilder ließen sich nicht in %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The card set file could not be written in %1.</source>
+        <translation>Die Kartensatz-Datei ließ sich nicht in %1 schreiben.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsForm</name>
     <message>
         <source>Pairlo</source>
@@ -878,6 +1151,14 @@
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
         <translation>PAIRLO.INI ist in der Windows-Codepage (Windows-1252) geschrieben, die den Kartensatznamen %1 nicht darstellen kann. Es wurde nichts installiert. Speichere PAIRLO.INI in einem Texteditor als UTF-8 oder gib dem Kartensatz einen anderen Namen, und installiere noch einmal.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Kartensatz aus &amp;Fotos machen...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Der Kartensatz „%1“ ist in %2 fertig; er ist angekreuzt und bereit zum Installieren.</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Recorte de la carta</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Arrastra o usa las flechas para mover el recorte; la rueda o + y - hacen zoom.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -569,6 +580,268 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoSetWindow</name>
+    <message>
+        <source>Make a Card Set from Photos</source>
+        <translation>Crear un juego de cartas con fotos</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Elegir &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>Choose P&amp;hotos...</source>
+        <translation>Elegir &amp;fotos...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, GIF or HEIC.</source>
+        <translation>Elige una carpeta de fotos o algunas fotos: JPEG, PNG, WebP, BMP, GIF o HEIC.</translation>
+    </message>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nombre del juego:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;prefix:</source>
+        <translation>&amp;Prefijo de las imágenes:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move the card&apos;s crop; the wheel or + and - zoom.</source>
+        <translation>Arrastra el marco o usa las flechas para mover el recorte de la carta; la rueda o + y - hacen zoom.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Crop</source>
+        <translation>Recorte &amp;automático</translation>
+    </message>
+    <message>
+        <source>Passed over:</source>
+        <translation>Omitidas:</translation>
+    </message>
+    <message>
+        <source>Passed over</source>
+        <translation>Omitidas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set</source>
+        <translation>Crear el &amp;juego</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose a Folder of Photos</source>
+        <translation>Elegir una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Choose Photos</source>
+        <translation>Elegir fotos</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Todos los archivos (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) chosen</source>
+        <translation>
+            <numerusform>%n foto elegida</numerusform>
+            <numerusform>%n fotos elegidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the photos...</source>
+        <translation>Leyendo las fotos...</translation>
+    </message>
+    <message>
+        <source>Reading the photos was cancelled.</source>
+        <translation>Se canceló la lectura de las fotos.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Nothing: every photo makes a card.</source>
+        <translation>Nada: cada foto da una carta.</translation>
+    </message>
+    <message>
+        <source>No photos chosen yet.</source>
+        <translation>Todavía no hay fotos elegidas.</translation>
+    </message>
+    <message>
+        <source>Making the card set...</source>
+        <translation>Creando el juego de cartas...</translation>
+    </message>
+    <message>
+        <source>Making the card set was cancelled; nothing was made.</source>
+        <translation>Se canceló la creación del juego; no se creó nada.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>is damaged or incomplete</source>
+        <translation>está dañada o incompleta</translation>
+    </message>
+    <message>
+        <source>could not be cropped</source>
+        <translation>no se pudo recortar</translation>
+    </message>
+    <message>
+        <source>could not be scaled</source>
+        <translation>no se pudo escalar</translation>
+    </message>
+    <message>
+        <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
+        <translation>es demasiado grande (%1 × %2 píxeles; se leen fotos de hasta 200 megapíxeles)</translation>
+    </message>
+    <message>
+        <source>is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)</source>
+        <translation>no es una foto (JPEG, PNG, WebP, BMP, GIF o HEIC)</translation>
+    </message>
+    <message>
+        <source>is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF support)</source>
+        <translation>es una foto HEIC/HEIF que este sistema no puede leer (su libvips no tiene HEIF)</translation>
+    </message>
+    <message>
+        <source>cannot be found</source>
+        <translation>no se encuentra</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>es un enlace a nada</translation>
+    </message>
+    <message>
+        <source>is not a file (a pipe, device or folder)</source>
+        <translation>no es un archivo (una tubería, un dispositivo o una carpeta)</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>cannot be read (no permission)</source>
+        <translation>no se puede leer (sin permiso)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: the picture library did not start</source>
+        <translation>no se puede leer: la biblioteca de imágenes no arrancó</translation>
+    </message>
+    <message>
+        <source>is too large for a BMP picture</source>
+        <translation>es demasiado grande para una imagen BMP</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>Please give the card set a name.</source>
+        <translation>Dale un nombre al juego de cartas.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a full stop: the game ends a name at its first one.</source>
+        <translation>Un nombre no puede llevar punto: el juego corta el nombre en el primero.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold double quotes or line breaks.</source>
+        <translation>Un nombre no puede llevar comillas dobles ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nombre puede tener como mucho %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please give the card set a prefix.</source>
+        <translation>Dale un prefijo al juego de cartas.</translation>
+    </message>
+    <message>
+        <source>A prefix can have at most %1 characters: the game reads no more.</source>
+        <translation>Un prefijo puede tener como mucho %1 caracteres: el juego no lee más.</translation>
+    </message>
+    <message>
+        <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
+        <translation>Un prefijo se compone de minúsculas de la a a la z y cifras, y empieza por una letra.</translation>
+    </message>
+    <message>
+        <source>The prefix would take in the card covers (blank*.gif).</source>
+        <translation>El prefijo abarcaría los dorsos de las cartas (blank*.gif).</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
+        <translation>El prefijo «%1» mezclaría las imágenes de este juego con las de otra categoría (prefijo «%2»).</translation>
+    </message>
+    <message>
+        <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
+        <translation>La carpeta del juego ya tiene imágenes cuyo nombre empieza por «%1».</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for every board size.</source>
+        <translation>%1 imágenes: suficientes para todos los tamaños.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
+        <translation>%1 imágenes: suficientes para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %2.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
+        <translation>%1 imágenes: solo suficientes para el tablero pequeño (20 cartas); el mediano necesita %2 y el grande %3.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
+        <translation>%1 imágenes: demasiado pocas para cualquier tablero; el pequeño necesita %2 imágenes distintas.</translation>
+    </message>
+    <message>
+        <source>is the same photo as %1</source>
+        <translation>es la misma foto que %1</translation>
+    </message>
+    <message>
+        <source>The card sets folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de juegos de cartas %1.</translation>
+    </message>
+    <message>
+        <source>The card sets folder already holds %1: please choose another name.</source>
+        <translation>La carpeta de juegos de cartas ya tiene %1: elige otro nombre.</translation>
+    </message>
+    <message>
+        <source>The picture library (libvips) did not start.</source>
+        <translation>La biblioteca de imágenes (libvips) no arrancó.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the card sets folder %1.</source>
+        <translation>No se puede escribir nada en la carpeta de juegos de cartas %1.</translation>
+    </message>
+    <message>
+        <source>could not be written as a GIF picture</source>
+        <translation>no se pudo escribir como imagen GIF</translation>
+    </message>
+    <message>
+        <source>is one photo more than a card set holds (%1)</source>
+        <translation>es una foto más de las que caben en un juego (%1)</translation>
+    </message>
+    <message>
+        <source>The pictures could not be written in %1.</source>
+        <translation>No se pudieron escribir las imágenes en %1.</translation>
+    </message>
+    <message>
+        <source>The card set file could not be written in %1.</source>
+        <translation>No se pudo escribir el archivo del juego de cartas en %1.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsForm</name>
     <message>
         <source>Pairlo</source>
@@ -878,6 +1151,14 @@
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
         <translation>PAIRLO.INI está escrito en la página de códigos de Windows (Windows-1252), que no puede contener el nombre de juego de cartas %1. No se instaló nada. Guarda PAIRLO.INI como UTF-8 en un editor de texto, o dale otro nombre al juego de cartas, e instala de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Crear juego con &amp;fotos...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Se creó el juego de cartas «%1» en %2; está marcado, listo para instalar.</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Cadrage de la carte</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Faites glisser ou utilisez les flèches pour déplacer le cadrage ; la molette ou + et - zooment.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -569,6 +580,268 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoSetWindow</name>
+    <message>
+        <source>Make a Card Set from Photos</source>
+        <translation>Créer un jeu de cartes à partir de photos</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Choisir un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Choose P&amp;hotos...</source>
+        <translation>Choisir des p&amp;hotos...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, GIF or HEIC.</source>
+        <translation>Choisissez un dossier de photos, ou quelques photos : JPEG, PNG, WebP, BMP, GIF ou HEIC.</translation>
+    </message>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nom du jeu :</translation>
+    </message>
+    <message>
+        <source>Picture &amp;prefix:</source>
+        <translation>&amp;Préfixe des images :</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move the card&apos;s crop; the wheel or + and - zoom.</source>
+        <translation>Faites glisser le cadre ou utilisez les flèches pour déplacer le cadrage de la carte ; la molette ou + et - zooment.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Crop</source>
+        <translation>Cadrage &amp;automatique</translation>
+    </message>
+    <message>
+        <source>Passed over:</source>
+        <translation>Laissés de côté :</translation>
+    </message>
+    <message>
+        <source>Passed over</source>
+        <translation>Laissés de côté</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set</source>
+        <translation>&amp;Créer le jeu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose a Folder of Photos</source>
+        <translation>Choisir un dossier de photos</translation>
+    </message>
+    <message>
+        <source>Choose Photos</source>
+        <translation>Choisir des photos</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
+        <translation>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Tous les fichiers (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) chosen</source>
+        <translation>
+            <numerusform>%n photo choisie</numerusform>
+            <numerusform>%n photos choisies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the photos...</source>
+        <translation>Lecture des photos...</translation>
+    </message>
+    <message>
+        <source>Reading the photos was cancelled.</source>
+        <translation>La lecture des photos a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Nothing: every photo makes a card.</source>
+        <translation>Rien : chaque photo donne une carte.</translation>
+    </message>
+    <message>
+        <source>No photos chosen yet.</source>
+        <translation>Aucune photo choisie pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Making the card set...</source>
+        <translation>Création du jeu de cartes...</translation>
+    </message>
+    <message>
+        <source>Making the card set was cancelled; nothing was made.</source>
+        <translation>La création du jeu a été annulée ; rien n’a été créé.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>is damaged or incomplete</source>
+        <translation>est endommagée ou incomplète</translation>
+    </message>
+    <message>
+        <source>could not be cropped</source>
+        <translation>n’a pas pu être recadrée</translation>
+    </message>
+    <message>
+        <source>could not be scaled</source>
+        <translation>n’a pas pu être mise à l’échelle</translation>
+    </message>
+    <message>
+        <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
+        <translation>est trop grande (%1 × %2 pixels ; les photos jusqu’à 200 mégapixels sont lues)</translation>
+    </message>
+    <message>
+        <source>is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)</source>
+        <translation>n’est pas une photo (JPEG, PNG, WebP, BMP, GIF ou HEIC)</translation>
+    </message>
+    <message>
+        <source>is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF support)</source>
+        <translation>est une photo HEIC/HEIF que ce système ne sait pas lire (sa libvips n’a pas HEIF)</translation>
+    </message>
+    <message>
+        <source>cannot be found</source>
+        <translation>est introuvable</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>is not a file (a pipe, device or folder)</source>
+        <translation>n’est pas un fichier (un tube, un périphérique ou un dossier)</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>cannot be read (no permission)</source>
+        <translation>ne peut pas être lu (pas d’autorisation)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: the picture library did not start</source>
+        <translation>ne peut pas être lu : la bibliothèque d’images n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>is too large for a BMP picture</source>
+        <translation>est trop grande pour une image BMP</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Please give the card set a name.</source>
+        <translation>Veuillez donner un nom au jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a full stop: the game ends a name at its first one.</source>
+        <translation>Un nom ne peut pas contenir de point : le jeu coupe le nom au premier.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold double quotes or line breaks.</source>
+        <translation>Un nom ne peut contenir ni guillemets droits ni sauts de ligne.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nom peut avoir au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Please give the card set a prefix.</source>
+        <translation>Veuillez donner un préfixe au jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>A prefix can have at most %1 characters: the game reads no more.</source>
+        <translation>Un préfixe peut avoir au plus %1 caractères : le jeu n’en lit pas plus.</translation>
+    </message>
+    <message>
+        <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
+        <translation>Un préfixe est fait des minuscules a à z et de chiffres, et commence par une lettre.</translation>
+    </message>
+    <message>
+        <source>The prefix would take in the card covers (blank*.gif).</source>
+        <translation>Le préfixe engloberait les dos de cartes (blank*.gif).</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
+        <translation>Le préfixe « %1 » mélangerait les images de ce jeu avec celles d’une autre catégorie (préfixe « %2 »).</translation>
+    </message>
+    <message>
+        <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
+        <translation>Le dossier du jeu contient déjà des images dont le nom commence par « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for every board size.</source>
+        <translation>%1 images : assez pour toutes les tailles de jeu.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
+        <translation>%1 images : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %2.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
+        <translation>%1 images : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %2 et le grand %3.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
+        <translation>%1 images : trop peu pour tout jeu ; le petit en demande %2 différentes.</translation>
+    </message>
+    <message>
+        <source>is the same photo as %1</source>
+        <translation>est la même photo que %1</translation>
+    </message>
+    <message>
+        <source>The card sets folder %1 cannot be made.</source>
+        <translation>Le dossier des jeux de cartes %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The card sets folder already holds %1: please choose another name.</source>
+        <translation>Le dossier des jeux de cartes contient déjà %1 : veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>The picture library (libvips) did not start.</source>
+        <translation>La bibliothèque d’images (libvips) n’a pas démarré.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the card sets folder %1.</source>
+        <translation>Rien ne peut être écrit dans le dossier des jeux de cartes %1.</translation>
+    </message>
+    <message>
+        <source>could not be written as a GIF picture</source>
+        <translation>n’a pas pu être écrite en image GIF</translation>
+    </message>
+    <message>
+        <source>is one photo more than a card set holds (%1)</source>
+        <translation>est une photo de plus que ce qu’un jeu peut contenir (%1)</translation>
+    </message>
+    <message>
+        <source>The pictures could not be written in %1.</source>
+        <translation>Les images n’ont pas pu être écrites dans %1.</translation>
+    </message>
+    <message>
+        <source>The card set file could not be written in %1.</source>
+        <translation>Le fichier du jeu de cartes n’a pas pu être écrit dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsForm</name>
     <message>
         <source>Pairlo</source>
@@ -878,6 +1151,14 @@
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
         <translation>PAIRLO.INI est écrit dans la page de codes Windows (Windows-1252), qui ne peut pas contenir le nom de jeu de cartes %1. Rien n&apos;a été installé. Enregistre PAIRLO.INI en UTF-8 dans un éditeur de texte, ou donne un autre nom au jeu de cartes, puis installe à nouveau.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Créer un jeu à partir de &amp;photos...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Le jeu de cartes « %1 » a été créé dans %2 ; il est coché, prêt à installer.</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Ritaglio della carta</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Trascina o usa le frecce per spostare il ritaglio; la rotellina o + e - fanno lo zoom.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -569,6 +580,268 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoSetWindow</name>
+    <message>
+        <source>Make a Card Set from Photos</source>
+        <translation>Crea un mazzo di carte dalle foto</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Scegli una &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Choose P&amp;hotos...</source>
+        <translation>Scegli le &amp;foto...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, GIF or HEIC.</source>
+        <translation>Scegli una cartella di foto o alcune foto: JPEG, PNG, WebP, BMP, GIF o HEIC.</translation>
+    </message>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nome del mazzo:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;prefix:</source>
+        <translation>&amp;Prefisso delle immagini:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move the card&apos;s crop; the wheel or + and - zoom.</source>
+        <translation>Trascina la cornice o usa le frecce per spostare il ritaglio della carta; la rotellina o + e - fanno lo zoom.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Crop</source>
+        <translation>Ritaglio &amp;automatico</translation>
+    </message>
+    <message>
+        <source>Passed over:</source>
+        <translation>Tralasciate:</translation>
+    </message>
+    <message>
+        <source>Passed over</source>
+        <translation>Tralasciate</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set</source>
+        <translation>C&amp;rea il mazzo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Choose a Folder of Photos</source>
+        <translation>Scegli una cartella di foto</translation>
+    </message>
+    <message>
+        <source>Choose Photos</source>
+        <translation>Scegli le foto</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
+        <translation>Foto (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Tutti i file (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) chosen</source>
+        <translation>
+            <numerusform>%n foto scelta</numerusform>
+            <numerusform>%n foto scelte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the photos...</source>
+        <translation>Lettura delle foto...</translation>
+    </message>
+    <message>
+        <source>Reading the photos was cancelled.</source>
+        <translation>La lettura delle foto è stata annullata.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Nothing: every photo makes a card.</source>
+        <translation>Niente: ogni foto diventa una carta.</translation>
+    </message>
+    <message>
+        <source>No photos chosen yet.</source>
+        <translation>Nessuna foto scelta finora.</translation>
+    </message>
+    <message>
+        <source>Making the card set...</source>
+        <translation>Creazione del mazzo...</translation>
+    </message>
+    <message>
+        <source>Making the card set was cancelled; nothing was made.</source>
+        <translation>La creazione del mazzo è stata annullata; non è stato creato nulla.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullamento...</translation>
+    </message>
+    <message>
+        <source>is damaged or incomplete</source>
+        <translation>è danneggiata o incompleta</translation>
+    </message>
+    <message>
+        <source>could not be cropped</source>
+        <translation>non si è potuta ritagliare</translation>
+    </message>
+    <message>
+        <source>could not be scaled</source>
+        <translation>non si è potuta scalare</translation>
+    </message>
+    <message>
+        <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
+        <translation>è troppo grande (%1 × %2 pixel; si leggono foto fino a 200 megapixel)</translation>
+    </message>
+    <message>
+        <source>is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)</source>
+        <translation>non è una foto (JPEG, PNG, WebP, BMP, GIF o HEIC)</translation>
+    </message>
+    <message>
+        <source>is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF support)</source>
+        <translation>è una foto HEIC/HEIF che questo sistema non sa leggere (la sua libvips non ha HEIF)</translation>
+    </message>
+    <message>
+        <source>cannot be found</source>
+        <translation>non si trova</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>è un collegamento a nulla</translation>
+    </message>
+    <message>
+        <source>is not a file (a pipe, device or folder)</source>
+        <translation>non è un file (una pipe, un dispositivo o una cartella)</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>cannot be read (no permission)</source>
+        <translation>non si può leggere (nessun permesso)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: the picture library did not start</source>
+        <translation>non si può leggere: la libreria di immagini non è partita</translation>
+    </message>
+    <message>
+        <source>is too large for a BMP picture</source>
+        <translation>è troppo grande per un’immagine BMP</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non si può leggere</translation>
+    </message>
+    <message>
+        <source>Please give the card set a name.</source>
+        <translation>Dai un nome al mazzo.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a full stop: the game ends a name at its first one.</source>
+        <translation>Un nome non può contenere un punto: il gioco tronca il nome al primo.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold double quotes or line breaks.</source>
+        <translation>Un nome non può contenere virgolette doppie né a capo.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nome può avere al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Please give the card set a prefix.</source>
+        <translation>Dai un prefisso al mazzo.</translation>
+    </message>
+    <message>
+        <source>A prefix can have at most %1 characters: the game reads no more.</source>
+        <translation>Un prefisso può avere al massimo %1 caratteri: il gioco non ne legge di più.</translation>
+    </message>
+    <message>
+        <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
+        <translation>Un prefisso è fatto di lettere minuscole dalla a alla z e cifre, e inizia con una lettera.</translation>
+    </message>
+    <message>
+        <source>The prefix would take in the card covers (blank*.gif).</source>
+        <translation>Il prefisso comprenderebbe i dorsi delle carte (blank*.gif).</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
+        <translation>Il prefisso «%1» mescolerebbe le immagini di questo mazzo con quelle di un’altra categoria (prefisso «%2»).</translation>
+    </message>
+    <message>
+        <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
+        <translation>La cartella del gioco ha già immagini il cui nome inizia con «%1».</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for every board size.</source>
+        <translation>%1 immagini: abbastanza per ogni dimensione.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
+        <translation>%1 immagini: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %2.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
+        <translation>%1 immagini: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %2 e il grande %3.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
+        <translation>%1 immagini: troppo poche per qualsiasi gioco; il piccolo ne richiede %2 diverse.</translation>
+    </message>
+    <message>
+        <source>is the same photo as %1</source>
+        <translation>è la stessa foto di %1</translation>
+    </message>
+    <message>
+        <source>The card sets folder %1 cannot be made.</source>
+        <translation>Non si può creare la cartella dei mazzi %1.</translation>
+    </message>
+    <message>
+        <source>The card sets folder already holds %1: please choose another name.</source>
+        <translation>La cartella dei mazzi contiene già %1: scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>The picture library (libvips) did not start.</source>
+        <translation>La libreria di immagini (libvips) non è partita.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the card sets folder %1.</source>
+        <translation>Non si può scrivere nulla nella cartella dei mazzi %1.</translation>
+    </message>
+    <message>
+        <source>could not be written as a GIF picture</source>
+        <translation>non si è potuta scrivere come immagine GIF</translation>
+    </message>
+    <message>
+        <source>is one photo more than a card set holds (%1)</source>
+        <translation>è una foto in più di quante ne contenga un mazzo (%1)</translation>
+    </message>
+    <message>
+        <source>The pictures could not be written in %1.</source>
+        <translation>Non è stato possibile scrivere le immagini in %1.</translation>
+    </message>
+    <message>
+        <source>The card set file could not be written in %1.</source>
+        <translation>Non è stato possibile scrivere il file del mazzo in %1.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsForm</name>
     <message>
         <source>Pairlo</source>
@@ -878,6 +1151,14 @@
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
         <translation>PAIRLO.INI è scritto nella tabella codici di Windows (Windows-1252), che non può contenere il nome del set di carte %1. Non è stato installato nulla. Salva PAIRLO.INI come UTF-8 in un editor di testo, oppure dai un altro nome al set di carte, e installa di nuovo.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Crea mazzo dalle &amp;foto...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Il mazzo «%1» è stato creato in %2; è spuntato, pronto da installare.</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Uitsnede van de kaart</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Sleep of gebruik de pijltjestoetsen om de uitsnede te verschuiven; het wieltje of + en - zoomen.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -569,6 +580,268 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoSetWindow</name>
+    <message>
+        <source>Make a Card Set from Photos</source>
+        <translation>Kaartenset maken van foto’s</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>&amp;Map kiezen...</translation>
+    </message>
+    <message>
+        <source>Choose P&amp;hotos...</source>
+        <translation>&amp;Foto’s kiezen...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, GIF or HEIC.</source>
+        <translation>Kies een map met foto’s of losse foto’s: JPEG, PNG, WebP, BMP, GIF of HEIC.</translation>
+    </message>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Naam van de set:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;prefix:</source>
+        <translation>&amp;Prefix van de plaatjes:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Kaarten</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move the card&apos;s crop; the wheel or + and - zoom.</source>
+        <translation>Sleep het kader of gebruik de pijltjestoetsen om de uitsnede van de kaart te verschuiven; het wieltje of + en - zoomen.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Crop</source>
+        <translation>&amp;Automatische uitsnede</translation>
+    </message>
+    <message>
+        <source>Passed over:</source>
+        <translation>Overgeslagen:</translation>
+    </message>
+    <message>
+        <source>Passed over</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set</source>
+        <translation>Set &amp;maken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Choose a Folder of Photos</source>
+        <translation>Kies een map met foto’s</translation>
+    </message>
+    <message>
+        <source>Choose Photos</source>
+        <translation>Foto’s kiezen</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
+        <translation>Foto’s (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Alle bestanden (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) chosen</source>
+        <translation>
+            <numerusform>%n foto gekozen</numerusform>
+            <numerusform>%n foto’s gekozen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the photos...</source>
+        <translation>De foto’s worden gelezen...</translation>
+    </message>
+    <message>
+        <source>Reading the photos was cancelled.</source>
+        <translation>Het lezen van de foto’s is afgebroken.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Nothing: every photo makes a card.</source>
+        <translation>Niets: elke foto wordt een kaart.</translation>
+    </message>
+    <message>
+        <source>No photos chosen yet.</source>
+        <translation>Nog geen foto’s gekozen.</translation>
+    </message>
+    <message>
+        <source>Making the card set...</source>
+        <translation>De kaartenset wordt gemaakt...</translation>
+    </message>
+    <message>
+        <source>Making the card set was cancelled; nothing was made.</source>
+        <translation>Het maken van de set is afgebroken; er is niets gemaakt.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wordt afgebroken...</translation>
+    </message>
+    <message>
+        <source>is damaged or incomplete</source>
+        <translation>is beschadigd of onvolledig</translation>
+    </message>
+    <message>
+        <source>could not be cropped</source>
+        <translation>kon niet worden bijgesneden</translation>
+    </message>
+    <message>
+        <source>could not be scaled</source>
+        <translation>kon niet worden geschaald</translation>
+    </message>
+    <message>
+        <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
+        <translation>is te groot (%1 × %2 pixels; foto’s tot 200 megapixel worden gelezen)</translation>
+    </message>
+    <message>
+        <source>is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)</source>
+        <translation>is geen foto (JPEG, PNG, WebP, BMP, GIF of HEIC)</translation>
+    </message>
+    <message>
+        <source>is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF support)</source>
+        <translation>is een HEIC/HEIF-foto die dit systeem niet kan lezen (zijn libvips kent geen HEIF)</translation>
+    </message>
+    <message>
+        <source>cannot be found</source>
+        <translation>is niet te vinden</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>is een koppeling naar niets</translation>
+    </message>
+    <message>
+        <source>is not a file (a pipe, device or folder)</source>
+        <translation>is geen bestand (een pipe, apparaat of map)</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>is leeg</translation>
+    </message>
+    <message>
+        <source>cannot be read (no permission)</source>
+        <translation>kan niet worden gelezen (geen toestemming)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: the picture library did not start</source>
+        <translation>kan niet worden gelezen: de beeldbibliotheek is niet gestart</translation>
+    </message>
+    <message>
+        <source>is too large for a BMP picture</source>
+        <translation>is te groot voor een BMP-plaatje</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Please give the card set a name.</source>
+        <translation>Geef de kaartenset een naam.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a full stop: the game ends a name at its first one.</source>
+        <translation>Een naam mag geen punt bevatten: het spel kapt de naam af bij de eerste.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold double quotes or line breaks.</source>
+        <translation>Een naam mag geen dubbele aanhalingstekens of regeleinden bevatten.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Een naam mag hoogstens %1 tekens hebben.</translation>
+    </message>
+    <message>
+        <source>Please give the card set a prefix.</source>
+        <translation>Geef de kaartenset een prefix.</translation>
+    </message>
+    <message>
+        <source>A prefix can have at most %1 characters: the game reads no more.</source>
+        <translation>Een prefix mag hoogstens %1 tekens hebben: meer leest het spel niet.</translation>
+    </message>
+    <message>
+        <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
+        <translation>Een prefix bestaat uit de kleine letters a tot z en cijfers, en begint met een letter.</translation>
+    </message>
+    <message>
+        <source>The prefix would take in the card covers (blank*.gif).</source>
+        <translation>Het prefix zou de kaartruggen (blank*.gif) meenemen.</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
+        <translation>Het prefix “%1” zou de plaatjes van deze set mengen met die van een andere categorie (prefix “%2”).</translation>
+    </message>
+    <message>
+        <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
+        <translation>De map van het spel heeft al plaatjes waarvan de naam begint met “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for every board size.</source>
+        <translation>%1 plaatjes: genoeg voor elke grootte.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
+        <translation>%1 plaatjes: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %2 nodig.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
+        <translation>%1 plaatjes: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %2 nodig en het grote %3.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
+        <translation>%1 plaatjes: te weinig voor elk spel; het kleine heeft %2 verschillende plaatjes nodig.</translation>
+    </message>
+    <message>
+        <source>is the same photo as %1</source>
+        <translation>is dezelfde foto als %1</translation>
+    </message>
+    <message>
+        <source>The card sets folder %1 cannot be made.</source>
+        <translation>De map voor kaartensets %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The card sets folder already holds %1: please choose another name.</source>
+        <translation>De map met kaartensets bevat al %1: kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>The picture library (libvips) did not start.</source>
+        <translation>De beeldbibliotheek (libvips) is niet gestart.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the card sets folder %1.</source>
+        <translation>In de map met kaartensets %1 kan niets worden geschreven.</translation>
+    </message>
+    <message>
+        <source>could not be written as a GIF picture</source>
+        <translation>kon niet als GIF-plaatje worden geschreven</translation>
+    </message>
+    <message>
+        <source>is one photo more than a card set holds (%1)</source>
+        <translation>is een foto meer dan een set kan bevatten (%1)</translation>
+    </message>
+    <message>
+        <source>The pictures could not be written in %1.</source>
+        <translation>De plaatjes konden niet in %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The card set file could not be written in %1.</source>
+        <translation>Het bestand van de kaartenset kon niet in %1 worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsForm</name>
     <message>
         <source>Pairlo</source>
@@ -878,6 +1151,14 @@
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
         <translation>PAIRLO.INI is geschreven in de Windows-codetabel (Windows-1252), die de naam van de kaartenset %1 niet kan bevatten. Er is niets geïnstalleerd. Bewaar PAIRLO.INI als UTF-8 in een teksteditor, of geef de kaartenset een andere naam, en installeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Kaartenset van &amp;foto’s maken...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>De kaartenset “%1” is gemaakt in %2; hij is aangevinkt, klaar om te installeren.</translation>
     </message>
 </context>
 </TS>

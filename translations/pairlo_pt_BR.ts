@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Recorte da carta</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Arraste ou use as setas para mover o recorte; a roda ou + e - dão zoom.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFormLarge</name>
     <message>
         <source>Pairlo</source>
@@ -569,6 +580,268 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoSetWindow</name>
+    <message>
+        <source>Make a Card Set from Photos</source>
+        <translation>Criar um conjunto de cartas com fotos</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Escolher &amp;pasta...</translation>
+    </message>
+    <message>
+        <source>Choose P&amp;hotos...</source>
+        <translation>Escolher &amp;fotos...</translation>
+    </message>
+    <message>
+        <source>Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, GIF or HEIC.</source>
+        <translation>Escolha uma pasta de fotos ou algumas fotos: JPEG, PNG, WebP, BMP, GIF ou HEIC.</translation>
+    </message>
+    <message>
+        <source>Set &amp;name:</source>
+        <translation>&amp;Nome do conjunto:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;prefix:</source>
+        <translation>&amp;Prefixo das imagens:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move the card&apos;s crop; the wheel or + and - zoom.</source>
+        <translation>Arraste a moldura ou use as setas para mover o recorte da carta; a roda ou + e - dão zoom.</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Crop</source>
+        <translation>Recorte &amp;automático</translation>
+    </message>
+    <message>
+        <source>Passed over:</source>
+        <translation>Deixadas de lado:</translation>
+    </message>
+    <message>
+        <source>Passed over</source>
+        <translation>Deixadas de lado</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set</source>
+        <translation>C&amp;riar o conjunto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Choose a Folder of Photos</source>
+        <translation>Escolher uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>Choose Photos</source>
+        <translation>Escolher fotos</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Todos os arquivos (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photo(s) chosen</source>
+        <translation>
+            <numerusform>%n foto escolhida</numerusform>
+            <numerusform>%n fotos escolhidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading the photos...</source>
+        <translation>Lendo as fotos...</translation>
+    </message>
+    <message>
+        <source>Reading the photos was cancelled.</source>
+        <translation>A leitura das fotos foi cancelada.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Nothing: every photo makes a card.</source>
+        <translation>Nada: cada foto vira uma carta.</translation>
+    </message>
+    <message>
+        <source>No photos chosen yet.</source>
+        <translation>Nenhuma foto escolhida ainda.</translation>
+    </message>
+    <message>
+        <source>Making the card set...</source>
+        <translation>Criando o conjunto de cartas...</translation>
+    </message>
+    <message>
+        <source>Making the card set was cancelled; nothing was made.</source>
+        <translation>A criação do conjunto foi cancelada; nada foi criado.</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>is damaged or incomplete</source>
+        <translation>está danificada ou incompleta</translation>
+    </message>
+    <message>
+        <source>could not be cropped</source>
+        <translation>não pôde ser recortada</translation>
+    </message>
+    <message>
+        <source>could not be scaled</source>
+        <translation>não pôde ser redimensionada</translation>
+    </message>
+    <message>
+        <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
+        <translation>é grande demais (%1 × %2 pixels; são lidas fotos de até 200 megapixels)</translation>
+    </message>
+    <message>
+        <source>is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)</source>
+        <translation>não é uma foto (JPEG, PNG, WebP, BMP, GIF ou HEIC)</translation>
+    </message>
+    <message>
+        <source>is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF support)</source>
+        <translation>é uma foto HEIC/HEIF que este sistema não consegue ler (sua libvips não tem HEIF)</translation>
+    </message>
+    <message>
+        <source>cannot be found</source>
+        <translation>não foi encontrada</translation>
+    </message>
+    <message>
+        <source>is a link to nothing</source>
+        <translation>é um link para nada</translation>
+    </message>
+    <message>
+        <source>is not a file (a pipe, device or folder)</source>
+        <translation>não é um arquivo (um pipe, dispositivo ou pasta)</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>cannot be read (no permission)</source>
+        <translation>não pode ser lido (sem permissão)</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read: the picture library did not start</source>
+        <translation>não pode ser lido: a biblioteca de imagens não iniciou</translation>
+    </message>
+    <message>
+        <source>is too large for a BMP picture</source>
+        <translation>é grande demais para uma imagem BMP</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Please give the card set a name.</source>
+        <translation>Dê um nome ao conjunto de cartas.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a full stop: the game ends a name at its first one.</source>
+        <translation>Um nome não pode ter ponto: o jogo corta o nome no primeiro.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold double quotes or line breaks.</source>
+        <translation>Um nome não pode ter aspas duplas nem quebras de linha.</translation>
+    </message>
+    <message>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Um nome pode ter no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please give the card set a prefix.</source>
+        <translation>Dê um prefixo ao conjunto de cartas.</translation>
+    </message>
+    <message>
+        <source>A prefix can have at most %1 characters: the game reads no more.</source>
+        <translation>Um prefixo pode ter no máximo %1 caracteres: o jogo não lê mais.</translation>
+    </message>
+    <message>
+        <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
+        <translation>Um prefixo é feito das letras minúsculas de a a z e algarismos, e começa com uma letra.</translation>
+    </message>
+    <message>
+        <source>The prefix would take in the card covers (blank*.gif).</source>
+        <translation>O prefixo pegaria os versos das cartas (blank*.gif).</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
+        <translation>O prefixo “%1” misturaria as imagens deste conjunto com as de outra categoria (prefixo “%2”).</translation>
+    </message>
+    <message>
+        <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
+        <translation>A pasta do jogo já tem imagens cujo nome começa com “%1”.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for every board size.</source>
+        <translation>%1 imagens: o bastante para todos os tamanhos.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
+        <translation>%1 imagens: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %2.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
+        <translation>%1 imagens: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %2 e o grande de %3.</translation>
+    </message>
+    <message>
+        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
+        <translation>%1 imagens: poucas demais para qualquer jogo; o pequeno precisa de %2 imagens diferentes.</translation>
+    </message>
+    <message>
+        <source>is the same photo as %1</source>
+        <translation>é a mesma foto que %1</translation>
+    </message>
+    <message>
+        <source>The card sets folder %1 cannot be made.</source>
+        <translation>A pasta de conjuntos de cartas %1 não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The card sets folder already holds %1: please choose another name.</source>
+        <translation>A pasta de conjuntos de cartas já tem %1: escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>The picture library (libvips) did not start.</source>
+        <translation>A biblioteca de imagens (libvips) não iniciou.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in the card sets folder %1.</source>
+        <translation>Nada pode ser gravado na pasta de conjuntos de cartas %1.</translation>
+    </message>
+    <message>
+        <source>could not be written as a GIF picture</source>
+        <translation>não pôde ser gravada como imagem GIF</translation>
+    </message>
+    <message>
+        <source>is one photo more than a card set holds (%1)</source>
+        <translation>é uma foto a mais do que um conjunto comporta (%1)</translation>
+    </message>
+    <message>
+        <source>The pictures could not be written in %1.</source>
+        <translation>As imagens não puderam ser gravadas em %1.</translation>
+    </message>
+    <message>
+        <source>The card set file could not be written in %1.</source>
+        <translation>O arquivo do conjunto de cartas não pôde ser gravado em %1.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsForm</name>
     <message>
         <source>Pairlo</source>
@@ -878,6 +1151,14 @@
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
         <translation>O PAIRLO.INI está escrito na página de código do Windows (Windows-1252), que não comporta o nome de conjunto de cartas %1. Nada foi instalado. Salve o PAIRLO.INI como UTF-8 em um editor de texto, ou dê outro nome ao conjunto de cartas, e instale de novo.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Criar conjunto com &amp;fotos...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>O conjunto de cartas “%1” foi criado em %2; está marcado, pronto para instalar.</translation>
     </message>
 </context>
 </TS>
