@@ -474,6 +474,7 @@ private:
         say(why);
         dropContext();
         drop();
+        malloc_trim(0); // what the library read of a broken server goes back to the system
         std::lock_guard<std::mutex> lock(mutex);
         away.start();
     }

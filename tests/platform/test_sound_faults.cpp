@@ -303,20 +303,37 @@ void SoundFaultsTest::floodingServerIsLeft() {
     QVERIFY2(slowestCallMs < 500, qPrintable(QString::number(slowestCallMs)));
 }
 
+// Bytes that are no frame of the protocol, repeated: a pseudo-random stream, the same every run.
+static QByteArray garbage(int size) {
+    QByteArray bytes(size, '\0');
+    quint32 state = 20;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
 // Frames of the largest size the library takes cost their size while they are read and nothing
-// after; a larger one ends the connection at once. Either way the player is told.
+// after; a larger one, a request the client does not know or bytes that are no frames end the
+// connection at once. Either way the player is told once. The client library names a request it
+// does not know in a line of its own, which the module cannot hold back.
 void SoundFaultsTest::largestFramesLeaveNoLastingMemory_data() {
     QTest::addColumn<QByteArray>("flood");
     QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("libraryLines");
     QTest::newRow("eight frames of the largest size")
-        << frame(0, QByteArray(LargestFrame, '\x33')) << 8;
+        << frame(0, QByteArray(LargestFrame, '\x33')) << 8 << 0;
     QTest::newRow("a frame larger than that")
-        << frame(ControlChannel, QByteArray(1024, 'L'), LargestFrame + 1) << 1;
+        << frame(ControlChannel, QByteArray(1024, 'L'), LargestFrame + 1) << 1 << 0;
+    QTest::newRow("a request the client does not know") << reply(7, {1}, 9999) << -1 << 1;
+    QTest::newRow("bytes that are no frames") << garbage(64 * 1024) << -1 << 0;
 }
 
 void SoundFaultsTest::largestFramesLeaveNoLastingMemory() {
     QFETCH(QByteArray, flood);
     QFETCH(int, repeats);
+    QFETCH(int, libraryLines);
     QFile::remove(socket);
     FakeServer server(socket, true, flood, repeats);
     CaughtStderr caught;
@@ -331,8 +348,12 @@ void SoundFaultsTest::largestFramesLeaveNoLastingMemory() {
     }
     caught.restore();
     qInfo("resident memory %lld kB before, %lld kB after", before, after);
-    QVERIFY2(after - before < 12 * 1024, qPrintable(QString::number(after - before)));
-    QCOMPARE(caught.lines().size(), 1);
+    // At most one frame's worth stays with the process, however many came: never the backlog.
+    QVERIFY2(after - before < (LargestFrame + 4 * 1024 * 1024) / 1024,
+             qPrintable(QString::number(after - before)));
+    const QStringList lines = caught.lines();
+    QVERIFY2(lines.size() == 1 + libraryLines && lines.last().contains("no sound server"),
+             qPrintable(lines.join('\n')));
 }
 
 // A server that takes the connection and never answers is given up after a few seconds, with
