@@ -19,6 +19,7 @@ command -v vips >/dev/null || { echo "vips missing (libvips-tools)" >&2; exit 2;
 # from the photo's own seeds, so every photo differs and compresses about as a camera's does.
 make_photo() {
   local i=$1 tmp
+  [ -s "$photos/photo$(printf %03d "$i").jpg" ] && return
   tmp=$(mktemp -d "$photos/.make.XXXXXX")
   for band in 0 1 2; do
     vips gaussnoise "$tmp/low$band.v" 64 48 --sigma 55 --mean 128 --seed $((i * 3 + band))
@@ -28,14 +29,17 @@ make_photo() {
   vips gaussnoise "$tmp/grain.v" 4000 3000 --sigma 9 --mean 0 --seed $((i + 100000))
   vips add "$tmp/clouds.v" "$tmp/grain.v" "$tmp/sum.v"
   vips cast "$tmp/sum.v" "$tmp/photo.v" uchar
-  vips copy "$tmp/photo.v" "$photos/photo$(printf %03d "$i").jpg[Q=90]"
+  # Renamed into place whole, so that a run stopped half-way leaves no broken photo behind.
+  vips copy "$tmp/photo.v" "$tmp/photo.jpg[Q=90]"
+  mv "$tmp/photo.jpg" "$photos/photo$(printf %03d "$i").jpg"
   rm -rf "$tmp"
 }
 export -f make_photo
 export photos
 
-if [ "$(find "$photos" -name '*.jpg' | wc -l)" -ne "$count" ]; then
+if [ "$(find "$photos" -maxdepth 1 -name 'photo*.jpg' | wc -l)" -ne "$count" ]; then
   echo "Making $count photos of 4000 x 3000 (a few minutes)..."
+  find "$photos" -name '.make.*' -exec rm -rf {} +
   seq "$count" | xargs -P "$(nproc)" -I{} bash -c 'make_photo {}'
 fi
 
