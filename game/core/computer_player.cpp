@@ -35,6 +35,13 @@ QString strengthTitle(ComputerStrength strength) {
     return QCoreApplication::translate("pairlo::ComputerPlayer", "Perfect memory");
 }
 
+QString nameWithStrength(const QString& name, std::optional<ComputerStrength> computer) {
+    if (!computer)
+        return name;
+    return QCoreApplication::translate("pairlo::ComputerPlayer", "%1 (%2)", "name (strength)")
+        .arg(name, strengthTitle(*computer));
+}
+
 std::optional<ComputerStrength> strengthFromKey(const QString& key) {
     for (ComputerStrength strength :
          {ComputerStrength::Forgetful, ComputerStrength::Good, ComputerStrength::Perfect})

@@ -21,6 +21,10 @@ inline constexpr ComputerStrength StrongestComputer = ComputerStrength::Perfect;
 // The strength's name for players, in their language: "Beginner", "Good", "Perfect memory".
 QString strengthTitle(ComputerStrength strength);
 
+// A player's name as results and records show it: with the strength for a computer player
+// ("Computer (Good)"), as it is for a person.
+QString nameWithStrength(const QString& name, std::optional<ComputerStrength> computer);
+
 // "forgetful", "good" or "perfect": the names files and the benchmark use.
 QString strengthKey(ComputerStrength strength);
 std::optional<ComputerStrength> strengthFromKey(const QString& key);

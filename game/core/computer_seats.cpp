@@ -9,7 +9,8 @@ ComputerSeats::ComputerSeats(const GameData& game,
                              const QList<std::optional<ComputerStrength>>& strengths,
                              Random& random) {
     const BoardLayout* layout = boardLayoutFor(game.PairCount);
-    const int columns = layout ? layout->columns : 1;
+    columns = layout ? layout->columns : 1;
+    cardCount = game.CardCount();
     const auto strategy = ComputerPlayer::strategyFor(game.PlayerCount());
     for (int i = 0; i < game.PlayerCount(); ++i) {
         const std::optional<ComputerStrength> strength = strengths.value(i);
@@ -48,6 +49,25 @@ void ComputerSeats::observe(const GameEvents& events, const Game& game) {
             }
         }
     }
+}
+
+bool ComputerSeats::restore(int player, const QStringList& memoryItems) {
+    ComputerPlayer* seated = seat(player);
+    if (!seated)
+        return false;
+    std::optional<ComputerPlayer> restored =
+        ComputerPlayer::fromMemoryItems(memoryItems, cardCount, columns);
+    if (!restored || restored->strength() != seated->strength())
+        return false;
+    *seated = *restored;
+    return true;
+}
+
+QList<QStringList> ComputerSeats::memories() const {
+    QList<QStringList> items;
+    for (const auto& player : players)
+        items.append(player ? player->memoryItems() : QStringList());
+    return items;
 }
 
 ComputerPlayer* ComputerSeats::seat(int player) {

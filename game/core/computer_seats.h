@@ -23,6 +23,12 @@ public:
     // as the board reads it to draw the card.
     void observe(const GameEvents& events, const Game& game);
 
+    // Seat `player` goes on with the memory it had when the game was saved; false when the
+    // items are not a memory of this board and strength.
+    bool restore(int player, const QStringList& memoryItems);
+    // Each seat's memory as items, empty for a person.
+    QList<QStringList> memories() const;
+
     // The computer player in seat `player` (1-based), null for a person.
     ComputerPlayer* seat(int player);
     const ComputerPlayer* seat(int player) const;
@@ -30,6 +36,8 @@ public:
 
 private:
     std::vector<std::optional<ComputerPlayer>> players;
+    int cardCount = 0;
+    int columns = 1;
 };
 
 } // namespace pairlo
