@@ -334,8 +334,9 @@ void WholeGamesTest::gameAgainstTheComputer() {
             continue;
         }
         wasComputer = false;
-        if (!board->game().CardsEnabled || board->GameTimer.isEnabled()) {
-            game.settle();
+        const bool stepPending = board->GameTimer.isEnabled() && board->GameTimer.interval() > 0;
+        if (!board->game().CardsEnabled || stepPending) {
+            game.timers.advance(50);
             continue;
         }
         if (step % 4 == 0 && game.findMiss().first != 0)
