@@ -567,10 +567,6 @@
         <translation>Spieler %1 ist</translation>
     </message>
     <message>
-        <source>Computer:</source>
-        <translation>Computer:</translation>
-    </message>
-    <message>
         <source>Player %1: the computer, %2</source>
         <translation>Spieler %1: der Computer, %2</translation>
     </message>

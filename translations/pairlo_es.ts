@@ -567,10 +567,6 @@
         <translation>El jugador %1 es</translation>
     </message>
     <message>
-        <source>Computer:</source>
-        <translation>Ordenador:</translation>
-    </message>
-    <message>
         <source>Player %1: the computer, %2</source>
         <translation>Jugador %1: el ordenador, %2</translation>
     </message>

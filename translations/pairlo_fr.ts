@@ -567,10 +567,6 @@
         <translation>Le joueur %1 est</translation>
     </message>
     <message>
-        <source>Computer:</source>
-        <translation>Ordinateur&#xa0;:</translation>
-    </message>
-    <message>
         <source>Player %1: the computer, %2</source>
         <translation>Joueur %1&#xa0;: l&apos;ordinateur, %2</translation>
     </message>

@@ -567,10 +567,6 @@
         <translation>Il giocatore %1 è</translation>
     </message>
     <message>
-        <source>Computer:</source>
-        <translation>Computer:</translation>
-    </message>
-    <message>
         <source>Player %1: the computer, %2</source>
         <translation>Giocatore %1: il computer, %2</translation>
     </message>

@@ -567,10 +567,6 @@
         <translation>Speler %1 is</translation>
     </message>
     <message>
-        <source>Computer:</source>
-        <translation>Computer:</translation>
-    </message>
-    <message>
         <source>Player %1: the computer, %2</source>
         <translation>Speler %1: de computer, %2</translation>
     </message>

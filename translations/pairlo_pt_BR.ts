@@ -567,10 +567,6 @@
         <translation>O jogador %1 é</translation>
     </message>
     <message>
-        <source>Computer:</source>
-        <translation>Computador:</translation>
-    </message>
-    <message>
         <source>Player %1: the computer, %2</source>
         <translation>Jogador %1: o computador, %2</translation>
     </message>

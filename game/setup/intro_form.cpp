@@ -266,8 +266,8 @@ void IntroForm::showSeat(int row, int computer) {
         return;
     computer = std::clamp(computer, 0, 3);
     if ((seatComputer[row] != 0) != (computer != 0)) {
-        // The name box shows the computer's strength in place of the person's name, which comes
-        // back when a person takes the seat again.
+        // The name box shows the computer with its strength in place of the person's name, which
+        // comes back when a person takes the seat again.
         const QValidator* typing = Player[row]->validator();
         Player[row]->setValidator(nullptr);
         if (computer != 0) {
@@ -281,19 +281,42 @@ void IntroForm::showSeat(int row, int computer) {
     seatComputer[row] = computer;
     mnuSeatChoice[row][computer]->setChecked(true);
     Player[row]->setReadOnly(computer != 0);
-    QFont font = Player[row]->font();
-    font.setItalic(computer != 0);
-    Player[row]->setFont(font);
-    if (computer != 0) {
-        const QString strength = strengthTitle(ComputerStrength(computer));
-        labName[row]->setText(tr("Computer:"));
-        Player[row]->setText(strength);
-        Player[row]->setAccessibleName(tr("Player %1: the computer, %2").arg(row).arg(strength));
-    } else {
-        labName[row]->setText(tr("Name:"));
+    if (computer == 0) {
+        Player[row]->setFont(uiFont(ControlPoints));
         Player[row]->setAccessibleName(tr("Player %1 name").arg(row));
     }
-    fitFont(labName[row], labName[row]->text());
+    showComputerNames();
+}
+
+void IntroForm::showComputerNames() {
+    // The names the computer will play under, as the game start gives them: numbered when it
+    // takes several of the seats in play.
+    const int count = isTimedStateOn() ? 1 : textToInteger(labCounter->text());
+    int computers = 0;
+    for (int row = 2; row <= std::min(count, 4); ++row)
+        computers += seatComputer[row] != 0 ? 1 : 0;
+    for (int row = 2; row <= 4; ++row) {
+        if (seatComputer[row] == 0)
+            continue;
+        const auto strength = ComputerStrength(seatComputer[row]);
+        const QValidator* typing = Player[row]->validator();
+        Player[row]->setValidator(nullptr);
+        const QString text = nameWithStrength(computerName(row, computers > 1), strength);
+        Player[row]->setText(text);
+        Player[row]->setValidator(typing);
+        Player[row]->setCursorPosition(0);
+        // In italics, and smaller where the box is too narrow for the whole of it.
+        QFont font = uiFont(ControlPoints);
+        font.setItalic(true);
+        const int room = Player[row]->width() - 14;
+        if (font.pixelSize() <= 0)
+            font.setPixelSize(QFontInfo(font).pixelSize());
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        Player[row]->setFont(font);
+        Player[row]->setAccessibleName(
+            tr("Player %1: the computer, %2").arg(row).arg(strengthTitle(strength)));
+    }
 }
 
 void IntroForm::enableSeatChoices() {
@@ -301,6 +324,7 @@ void IntroForm::enableSeatChoices() {
     mnuSeats->setEnabled(count >= 2);
     for (int row = 2; row <= 4; ++row)
         mnuSeat[row]->setEnabled(row <= count);
+    showComputerNames();
 }
 
 void IntroForm::showEvent(QShowEvent* event) {

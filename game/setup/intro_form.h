@@ -133,6 +133,7 @@ private:
     void setRowVisible(int row, bool visible);
     // Shows seat `row` as a person's with a name box, or as the computer's with its strength.
     void showSeat(int row, int computer);
+    void showComputerNames();
     // Seats can be given to the computer only on the rows in play of a game that is not timed.
     void enableSeatChoices();
     void buildSeatMenus();

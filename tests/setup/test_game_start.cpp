@@ -261,9 +261,8 @@ void TestGameStart::computerSeats() {
     IntroForm* form = game.open();
     QCOMPARE(form->Player[2]->text(), QString("Bea"));
     QVERIFY(!form->Player[2]->isReadOnly());
-    QCOMPARE(form->Player[3]->text(), QString("Perfect memory"));
+    QCOMPARE(form->Player[3]->text(), QString("Computer (Perfect memory)"));
     QVERIFY(form->Player[3]->isReadOnly());
-    QCOMPARE(form->labName[3]->text(), QString("Computer:"));
     QCOMPARE(form->Player[3]->accessibleName(), QString("Player 3: the computer, Perfect memory"));
     QVERIFY(form->mnuSeatChoice[3][3]->isChecked());
     // Only the rows in play can be given to the computer.
@@ -272,11 +271,12 @@ void TestGameStart::computerSeats() {
 
     // Seat 2 to the computer and back: the person's name comes back.
     form->mnuSeatChoice[2][2]->trigger();
-    QCOMPARE(form->Player[2]->text(), QString("Good"));
-    QCOMPARE(form->labName[2]->text(), QString("Computer:"));
+    QCOMPARE(form->Player[2]->text(), QString("Computer 2 (Good)"));
+    QCOMPARE(form->Player[3]->text(), QString("Computer 3 (Perfect memory)"));
+    QCOMPARE(form->Player[2]->accessibleName(), QString("Player 2: the computer, Good"));
     form->mnuSeatChoice[2][0]->trigger();
     QCOMPARE(form->Player[2]->text(), QString("Bea"));
-    QCOMPARE(form->labName[2]->text(), QString("Name:"));
+    QCOMPARE(form->Player[3]->text(), QString("Computer (Perfect memory)"));
     QVERIFY(!form->Player[2]->isReadOnly());
     form->mnuSeatChoice[2][1]->trigger();
 
@@ -296,7 +296,7 @@ void TestGameStart::computerSeats() {
 
     // The next setup shows the same seats; the timed state takes the choice away.
     form = game.open();
-    QCOMPARE(form->Player[2]->text(), QString("Beginner"));
+    QCOMPARE(form->Player[2]->text(), QString("Computer 2 (Beginner)"));
     QTest::mouseClick(form->cmdTimedGame, Qt::LeftButton);
     QVERIFY(!form->mnuSeats->isEnabled());
     QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
