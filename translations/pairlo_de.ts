@@ -79,6 +79,42 @@
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Trefferquoten von %1, das älteste Spiel zuerst: %2.</translation>
     </message>
+    <message>
+        <source>With the computer</source>
+        <translation>Gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Won against %1</source>
+        <translation>Gewonnen gegen %1</translation>
+    </message>
+    <message>
+        <source>won by 1 pair in %1 attempts</source>
+        <translation>mit 1 Paar Vorsprung in %1 Versuchen</translation>
+    </message>
+    <message>
+        <source>won by %1 pairs in %2 attempts</source>
+        <translation>mit %1 Paaren Vorsprung in %2 Versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ComputerPlayer</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Perfect memory</source>
+        <translation>Perfektes Gedächtnis</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
@@ -531,6 +567,46 @@
     <message>
         <source>&amp;Best Games...</source>
         <translation>Bes&amp;te Spiele...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>Computer&amp;spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Mensch</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computer: &amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computer: &amp;Gut</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computer: &amp;Perfektes Gedächtnis</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Spieler &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Spieler %1 ist</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Spieler %1: der Computer, %2</translation>
     </message>
 </context>
 <context>

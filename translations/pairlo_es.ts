@@ -79,6 +79,42 @@
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Porcentajes de acierto de %1, la partida más antigua primero: %2.</translation>
     </message>
+    <message>
+        <source>With the computer</source>
+        <translation>Contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Won against %1</source>
+        <translation>Ganadas contra %1</translation>
+    </message>
+    <message>
+        <source>won by 1 pair in %1 attempts</source>
+        <translation>ganada por 1 pareja en %1 intentos</translation>
+    </message>
+    <message>
+        <source>won by %1 pairs in %2 attempts</source>
+        <translation>ganada por %1 parejas en %2 intentos</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ComputerPlayer</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Perfect memory</source>
+        <translation>Memoria perfecta</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
@@ -531,6 +567,46 @@
     <message>
         <source>&amp;Best Games...</source>
         <translation>&amp;Mejores partidas...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordenador %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Jugadores del ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Persona</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Ordenador: p&amp;rincipiante</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Ordenador: &amp;bueno</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Ordenador: memoria per&amp;fecta</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Jugador &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>El jugador %1 es</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Jugador %1: el ordenador, %2</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,42 @@
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Taux de réussite de %1, la partie la plus ancienne d&apos;abord&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>With the computer</source>
+        <translation>Contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Won against %1</source>
+        <translation>Gagnées contre %1</translation>
+    </message>
+    <message>
+        <source>won by 1 pair in %1 attempts</source>
+        <translation>gagnée d&apos;une paire en %1 essais</translation>
+    </message>
+    <message>
+        <source>won by %1 pairs in %2 attempts</source>
+        <translation>gagnée de %1 paires en %2 essais</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ComputerPlayer</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Perfect memory</source>
+        <translation>Mémoire parfaite</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
@@ -531,6 +567,46 @@
     <message>
         <source>&amp;Best Games...</source>
         <translation>&amp;Meilleures parties...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordinateur %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Personne</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Ordinateur&#xa0;: &amp;débutant</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Ordinateur&#xa0;: &amp;bon</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Ordinateur&#xa0;: mémoire p&amp;arfaite</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Joueur &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Le joueur %1 est</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Joueur %1&#xa0;: l&apos;ordinateur, %2</translation>
     </message>
 </context>
 <context>

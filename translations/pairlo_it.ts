@@ -79,6 +79,42 @@
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Percentuali di successo di %1, la partita più vecchia per prima: %2.</translation>
     </message>
+    <message>
+        <source>With the computer</source>
+        <translation>Contro il computer</translation>
+    </message>
+    <message>
+        <source>Won against %1</source>
+        <translation>Vinte contro %1</translation>
+    </message>
+    <message>
+        <source>won by 1 pair in %1 attempts</source>
+        <translation>vinta di 1 coppia in %1 tentativi</translation>
+    </message>
+    <message>
+        <source>won by %1 pairs in %2 attempts</source>
+        <translation>vinta di %1 coppie in %2 tentativi</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ComputerPlayer</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bravo</translation>
+    </message>
+    <message>
+        <source>Perfect memory</source>
+        <translation>Memoria perfetta</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
@@ -531,6 +567,46 @@
     <message>
         <source>&amp;Best Games...</source>
         <translation>&amp;Partite migliori...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Giocatori computer</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Persona</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computer: p&amp;rincipiante</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computer: &amp;bravo</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computer: memoria per&amp;fetta</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Giocatore &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Il giocatore %1 è</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Giocatore %1: il computer, %2</translation>
     </message>
 </context>
 <context>

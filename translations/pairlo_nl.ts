@@ -79,6 +79,42 @@
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Slagingspercentages van %1, het oudste spel eerst: %2.</translation>
     </message>
+    <message>
+        <source>With the computer</source>
+        <translation>Tegen de computer</translation>
+    </message>
+    <message>
+        <source>Won against %1</source>
+        <translation>Gewonnen van %1</translation>
+    </message>
+    <message>
+        <source>won by 1 pair in %1 attempts</source>
+        <translation>gewonnen met 1 paar verschil in %1 pogingen</translation>
+    </message>
+    <message>
+        <source>won by %1 pairs in %2 attempts</source>
+        <translation>gewonnen met %1 paren verschil in %2 pogingen</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ComputerPlayer</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Perfect memory</source>
+        <translation>Perfect geheugen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
@@ -531,6 +567,46 @@
     <message>
         <source>&amp;Best Games...</source>
         <translation>&amp;Beste spellen...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Computerspelers</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Mens</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computer: &amp;beginner</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computer: &amp;goed</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computer: &amp;perfect geheugen</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Speler &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Speler %1 is</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Speler %1: de computer, %2</translation>
     </message>
 </context>
 <context>

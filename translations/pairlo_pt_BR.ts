@@ -79,6 +79,42 @@
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Taxas de acerto de %1, a partida mais antiga primeiro: %2.</translation>
     </message>
+    <message>
+        <source>With the computer</source>
+        <translation>Contra o computador</translation>
+    </message>
+    <message>
+        <source>Won against %1</source>
+        <translation>Vitórias contra %1</translation>
+    </message>
+    <message>
+        <source>won by 1 pair in %1 attempts</source>
+        <translation>vitória por 1 par em %1 tentativas</translation>
+    </message>
+    <message>
+        <source>won by %1 pairs in %2 attempts</source>
+        <translation>vitória por %1 pares em %2 tentativas</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::ComputerPlayer</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bom</translation>
+    </message>
+    <message>
+        <source>Perfect memory</source>
+        <translation>Memória perfeita</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
@@ -531,6 +567,46 @@
     <message>
         <source>&amp;Best Games...</source>
         <translation>&amp;Melhores partidas...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computador %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Jogadores do computador</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Pessoa</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computador: &amp;iniciante</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computador: &amp;bom</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computador: memória per&amp;feita</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Jogador &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>O jogador %1 é</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Jogador %1: o computador, %2</translation>
     </message>
 </context>
 <context>

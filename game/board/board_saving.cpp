@@ -15,13 +15,30 @@ namespace pairlo {
 bool GameFormLarge::buildGame() {
     if (state.ResumedGame) {
         gamePlayed.emplace(resumedGameData(*state.ResumedGame));
+        const QList<QStringList> memories = state.ResumedGame->memories;
         state.ResumedGame.reset();
+        seatComputers(memories);
         return true;
     }
     const QString& folder = context.platform.gameFolder;
     gamePlayed.emplace(state, buildCandidatePictures(folder, state), coverCandidates(folder),
                        context.platform.random);
+    seatComputers({});
     return false;
+}
+
+void GameFormLarge::seatComputers(const QList<QStringList>& memories) {
+    QList<std::optional<ComputerStrength>> strengths;
+    for (const Player& player : game().Players)
+        strengths.append(player.computer);
+    // A timed game is one person's, whatever the seats say.
+    if (game().TimedGame || std::none_of(strengths.begin(), strengths.end(),
+                                         [](const auto& strength) { return strength.has_value(); }))
+        return;
+    computers.emplace(game(), strengths, context.platform.random);
+    for (int player = 1; player <= memories.size(); ++player)
+        if (!memories[player - 1].isEmpty())
+            computers->restore(player, memories[player - 1]);
 }
 
 qint64 GameFormLarge::gameNowMs() const {
@@ -47,8 +64,10 @@ void GameFormLarge::keepGame(const GameEvents& events) {
 
 void GameFormLarge::saveGame() {
     // Written behind the game's back: the clock and the cards never wait for the disk.
-    files.replace(context.platform.path(QLatin1String(SavedGameFileName)),
-                  formatSavedGame(savedGameOf(game(), gameNowMs())));
+    SavedGame saved = savedGameOf(game(), gameNowMs());
+    if (computers)
+        saved.memories = computers->memories();
+    files.replace(context.platform.path(QLatin1String(SavedGameFileName)), formatSavedGame(saved));
 }
 
 void GameFormLarge::finishGame() {

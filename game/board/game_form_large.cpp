@@ -28,7 +28,8 @@ constexpr double ReshufflePoints = 24;
 GameFormLarge::GameFormLarge(GameContext& context)
     : Form(context.windows, QStringLiteral("GameFormLarge")), TimeDisplay(context.platform.timers),
       GameTimer(context.platform.timers), Timer1(context.platform.timers),
-      DealPause(context.platform.timers), context(context), state(context.state) {
+      DealPause(context.platform.timers), ComputerPause(context.platform.timers), context(context),
+      state(context.state) {
     setWindowTitle(tr("Pairlo"));
     setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
 
@@ -42,6 +43,8 @@ GameFormLarge::GameFormLarge(GameContext& context)
     for (BoardTimer timer : {BoardTimer::Timer1, BoardTimer::DealPause, BoardTimer::GameTimer,
                              BoardTimer::TimeDisplay})
         timerOf(timer).setOnTick([this, timer] { onTick(timer); });
+    ComputerPause.setEnabled(false);
+    ComputerPause.setOnTick([this] { computerTurnsCard(); });
 
     surface = new BoardSurface;
     surface->setObjectName(QStringLiteral("surface"));
@@ -195,8 +198,40 @@ void GameFormLarge::failToDeal() {
 // --- the game ---
 
 void GameFormLarge::card_Click(int i) {
-    if (!closed && gamePlayed && !paused)
+    if (!closed && gamePlayed && !paused && !isComputerTurn())
         apply(gamePlayed->click(i, gameNowMs()));
+}
+
+// --- computer players ---
+
+bool GameFormLarge::isComputerTurn() const {
+    return computers && computers->seat(game().CurrentPlayer) != nullptr;
+}
+
+void GameFormLarge::scheduleComputer() {
+    // Its cards wait while a step of the game is pending; each card gets a pause of its own.
+    const bool stepPending = GameTimer.isEnabled() && GameTimer.interval() > 0;
+    if (closed || !isComputerTurn() || !game().CardsEnabled || !game().GameInProgress ||
+        stepPending || ComputerPause.isEnabled())
+        return;
+    const int spread = ComputerPauseMaxMs - ComputerPauseMinMs + 1;
+    ComputerPause.setInterval(ComputerPauseMinMs + context.platform.random.pick(spread) - 1);
+    ComputerPause.setEnabled(true);
+}
+
+void GameFormLarge::computerTurnsCard() {
+    // A held timer does not tick; should it all the same, the pause keeps running.
+    if (!closed && (paused || holds > 0))
+        return;
+    ComputerPause.setEnabled(false);
+    if (closed || !gamePlayed)
+        return;
+    ComputerPlayer* player = computers ? computers->seat(game().CurrentPlayer) : nullptr;
+    const bool stepPending = GameTimer.isEnabled() && GameTimer.interval() > 0;
+    if (!player || !game().CardsEnabled || stepPending)
+        return;
+    const int position = player->chooseCard(context.platform.random);
+    apply(gamePlayed->click(position, gameNowMs()));
 }
 
 void GameFormLarge::onTick(BoardTimer timer) {
@@ -208,7 +243,15 @@ void GameFormLarge::onTick(BoardTimer timer) {
 void GameFormLarge::apply(const GameEvents& events) {
     using Kind = GameEvent::Kind;
     gamePlayed->writeBack(state);
+    // The computer players see what the board is about to show, before the game is saved with
+    // their memories.
+    if (computers)
+        computers->observe(events, *gamePlayed);
     keepGame(events);
+    struct Next {
+        GameFormLarge* board;
+        ~Next() { board->scheduleComputer(); }
+    } next{this};
     for (const GameEvent& event : events) {
         const int p = event.position;
         switch (event.kind) {
@@ -293,7 +336,7 @@ void GameFormLarge::holdGame() {
     if (holds++ > 0)
         return;
     heldSinceMs = context.platform.timers.nowMs();
-    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay})
+    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay, &ComputerPause})
         timer->hold();
 }
 
@@ -301,7 +344,7 @@ void GameFormLarge::releaseGame() {
     if (--holds > 0)
         return;
     heldMs += context.platform.timers.nowMs() - heldSinceMs;
-    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay})
+    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay, &ComputerPause})
         timer->resume();
     if (closeAfterHold && !closed)
         close();
@@ -429,6 +472,7 @@ void GameFormLarge::Form_Unload() {
     GameTimer.setEnabled(false);
     Timer1.setEnabled(false);
     DealPause.setEnabled(false);
+    ComputerPause.setEnabled(false);
     if (gamePlayed && gamePlayed->canDeal() && game().GameInProgress)
         OmegaWave1->StopWave();
     files.flush();

@@ -4,6 +4,7 @@
 #include "board_widgets.h"
 #include "card_keyboard.h"
 #include "controls/owave.h"
+#include "core/computer_seats.h"
 #include "core/game.h"
 #include "file_writer.h"
 #include "game_context.h"
@@ -46,6 +47,14 @@ public:
     Timer GameTimer;
     Timer Timer1;
     Timer DealPause;
+    // The pause before each card a computer player turns, so that people can follow it.
+    Timer ComputerPause;
+    static constexpr int ComputerPauseMinMs = 600;
+    static constexpr int ComputerPauseMaxMs = 1200;
+    // True while a computer player has the turn: the board takes no clicks then.
+    bool isComputerTurn() const;
+    // The game's computer players; null when only people play.
+    const ComputerSeats* computerSeats() const { return computers ? &*computers : nullptr; }
 
     CaptionLabel* labTimeDisplay = nullptr;
     CaptionLabel* labReShuffle = nullptr;
@@ -97,11 +106,17 @@ private:
     void showMatches(int matches);
     void describeCard(int position, const QString& condition);
     void failToDeal();
+    // Gives a computer player whose turn it is its pause before its next card; turns that card
+    // when the pause is over.
+    void scheduleComputer();
+    void computerTurnsCard();
 
     // The interrupted game and the history (board_saving.cpp).
     // Builds the game to play: the resumed one when the setup window handed one on, else a new
     // deal. True for a resumed game.
     bool buildGame();
+    // The computer players of the game, with the memories a resumed game kept.
+    void seatComputers(const QList<QStringList>& memories);
     // Game time now: the time message boxes and the pause held the game does not count.
     qint64 gameNowMs() const;
     // Saves the game when the events hand the cards back to the player, and files the game in
@@ -117,6 +132,7 @@ private:
     GameContext& context;
     GameState& state;
     std::optional<Game> gamePlayed;
+    std::optional<ComputerSeats> computers;
     // The saved game and the history, written off the window's thread.
     FileWriter files{[this] { noticeFileFailure(); }};
     const BoardLayout* boardLayout = nullptr;

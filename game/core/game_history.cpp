@@ -67,7 +67,46 @@ int FinishedGame::secondsLeft() const {
     return timed ? std::max(0, timeLimitSeconds - secondsUsed) : 0;
 }
 
+bool hasComputer(const FinishedGame& game) {
+    return std::any_of(game.players.begin(), game.players.end(),
+                       [](const PlayerScore& player) { return player.computer.has_value(); });
+}
+
+std::optional<int> leadOverStrongest(const FinishedGame& game) {
+    if (game.outcome != GameOutcome::Cleared)
+        return std::nullopt;
+    int bestPerson = -1;
+    int bestStrongest = -1;
+    int bestOther = -1;
+    for (const PlayerScore& player : game.players) {
+        if (!player.computer)
+            bestPerson = std::max(bestPerson, player.matches);
+        else if (*player.computer == StrongestComputer)
+            bestStrongest = std::max(bestStrongest, player.matches);
+        else
+            bestOther = std::max(bestOther, player.matches);
+    }
+    // The person must have won the game outright: ahead of every other player.
+    if (bestPerson < 0 || bestStrongest < 0 || bestPerson <= std::max(bestStrongest, bestOther))
+        return std::nullopt;
+    int people = 0;
+    for (const PlayerScore& player : game.players)
+        people += !player.computer && player.matches == bestPerson ? 1 : 0;
+    if (people > 1)
+        return std::nullopt;
+    return bestPerson - bestStrongest;
+}
+
+QList<RecordKind> recordKinds(const FinishedGame& game) {
+    QList<RecordKind> kinds{recordKind(game)};
+    if (leadOverStrongest(game))
+        kinds.append(RecordKind::BeatStrongest);
+    return kinds;
+}
+
 RecordKind recordKind(const FinishedGame& game) {
+    if (hasComputer(game))
+        return RecordKind::WithComputer;
     if (game.players.size() > 1)
         return RecordKind::SeveralPlayers;
     if (!game.timed)
@@ -83,6 +122,44 @@ std::optional<int> recordRatio(const FinishedGame& game) {
         return 100;
     return std::nullopt;
 }
+
+namespace {
+
+// `game` against `other` by the rule of one kind of record.
+bool isBetterOfKind(RecordKind kind, const FinishedGame& game, const FinishedGame& other) {
+    switch (kind) {
+    case RecordKind::OnePlayer: {
+        // A game without a ratio (reshuffled) ranks below every game that has one.
+        const int ratio = recordRatio(game).value_or(-1);
+        const int otherRatio = recordRatio(other).value_or(-1);
+        if (ratio != otherRatio)
+            return ratio > otherRatio;
+        return game.attempts < other.attempts;
+    }
+    case RecordKind::Timed:
+        return game.secondsLeft() > other.secondsLeft();
+    case RecordKind::SeveralPlayers:
+    case RecordKind::WithComputer:
+        return game.attempts < other.attempts;
+    case RecordKind::BeatStrongest: {
+        const int lead = leadOverStrongest(game).value_or(-1);
+        const int otherLead = leadOverStrongest(other).value_or(-1);
+        if (lead != otherLead)
+            return lead > otherLead;
+        return game.attempts < other.attempts;
+    }
+    case RecordKind::None:
+        break;
+    }
+    return false;
+}
+
+bool isOfKind(const FinishedGame& game, RecordKind kind) {
+    return kind == RecordKind::BeatStrongest ? leadOverStrongest(game).has_value()
+                                             : recordKind(game) == kind;
+}
+
+} // namespace
 
 QStringList onePlayerNames(const QList<FinishedGame>& history) {
     QStringList names;
@@ -104,23 +181,7 @@ QList<FinishedGame> ratioHistory(const QList<FinishedGame>& history, const QStri
 }
 
 bool isBetterGame(const FinishedGame& game, const FinishedGame& other) {
-    switch (recordKind(game)) {
-    case RecordKind::OnePlayer: {
-        // A game without a ratio (reshuffled) ranks below every game that has one.
-        const int ratio = recordRatio(game).value_or(-1);
-        const int otherRatio = recordRatio(other).value_or(-1);
-        if (ratio != otherRatio)
-            return ratio > otherRatio;
-        return game.attempts < other.attempts;
-    }
-    case RecordKind::Timed:
-        return game.secondsLeft() > other.secondsLeft();
-    case RecordKind::SeveralPlayers:
-        return game.attempts < other.attempts;
-    case RecordKind::None:
-        break;
-    }
-    return false;
+    return isBetterOfKind(recordKind(game), game, other);
 }
 
 std::optional<FinishedGame> bestGame(const QList<FinishedGame>& history, RecordKind kind,
@@ -129,17 +190,21 @@ std::optional<FinishedGame> bestGame(const QList<FinishedGame>& history, RecordK
     if (kind == RecordKind::None)
         return best;
     for (const FinishedGame& game : history) {
-        if (recordKind(game) != kind || game.cardCount != cardCount)
+        if (!isOfKind(game, kind) || game.cardCount != cardCount)
             continue;
-        if (!best || isBetterGame(game, *best))
+        if (!best || isBetterOfKind(kind, game, *best))
             best = game;
     }
     return best;
 }
 
 bool setsRecord(const QList<FinishedGame>& earlier, const FinishedGame& game) {
-    const std::optional<FinishedGame> best = bestGame(earlier, recordKind(game), game.cardCount);
-    return best && isBetterGame(game, *best);
+    for (RecordKind kind : recordKinds(game)) {
+        const std::optional<FinishedGame> best = bestGame(earlier, kind, game.cardCount);
+        if (best && isBetterOfKind(kind, game, *best))
+            return true;
+    }
+    return false;
 }
 
 QByteArray historyLine(const FinishedGame& game) {
@@ -157,6 +222,15 @@ QByteArray historyLine(const FinishedGame& game) {
     for (const PlayerScore& player : game.players)
         items << oneLine(player.name) << QString::number(player.matches)
               << QString::number(player.misses);
+    // Who took the seats, as one more item: a digit per player, 0 a person, else the computer's
+    // strength. Only a game with the computer has it; versions that know no computer players
+    // take such a line for one they cannot read, and keep people's records apart from it.
+    if (hasComputer(game)) {
+        QString seats = QStringLiteral("seats=");
+        for (const PlayerScore& player : game.players)
+            seats += QString::number(player.computer ? int(*player.computer) : 0);
+        items << seats;
+    }
     // The item writer puts each item on a line of its own; here they share one line.
     QByteArray line = writeItems(items);
     line.replace("\r\n", ",");
@@ -165,7 +239,13 @@ QByteArray historyLine(const FinishedGame& game) {
 }
 
 std::optional<FinishedGame> parseHistoryLine(const QString& line) {
-    const QStringList items = readItems(line);
+    QStringList items = readItems(line);
+    QString seats;
+    if ((items.size() - FixedItems) % ItemsPerPlayer == 1 && items.last().startsWith(u"seats=")) {
+        seats = items.takeLast().mid(6);
+        if (seats.size() != (items.size() - FixedItems) / ItemsPerPlayer)
+            return std::nullopt;
+    }
     const qsizetype playerItems = items.size() - FixedItems;
     if (playerItems < ItemsPerPlayer || playerItems > 4 * ItemsPerPlayer ||
         playerItems % ItemsPerPlayer != 0)
@@ -206,6 +286,13 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line) {
             !playerMisses)
             return std::nullopt;
         game.players.append({withoutLineEnds(items[i]), *playerMatches, *playerMisses});
+        if (!seats.isEmpty()) {
+            const int seat = seats[(i - FixedItems) / ItemsPerPlayer].digitValue();
+            if (seat < 0 || seat > int(StrongestComputer))
+                return std::nullopt;
+            if (seat > 0)
+                game.players.last().computer = ComputerStrength(seat);
+        }
         matches += *playerMatches;
         misses += *playerMisses;
     }
@@ -219,6 +306,8 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line) {
                        game.secondsUsed > game.timeLimitSeconds))
         return std::nullopt;
     if (!game.timed && (game.timeLimitSeconds != 0 || !cleared))
+        return std::nullopt;
+    if (!seats.isEmpty() && (!hasComputer(game) || game.timed || game.players[0].computer))
         return std::nullopt;
     return game;
 }

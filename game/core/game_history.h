@@ -1,6 +1,8 @@
 // The history of finished games kept beside the preferences, and the best games it holds.
 #pragma once
 
+#include "computer_player.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -19,6 +21,8 @@ struct PlayerScore {
     QString name;
     int matches = 0;
     int misses = 0;
+    // The computer's strength in a seat the computer took; nothing for a person.
+    std::optional<ComputerStrength> computer = std::nullopt;
     bool operator==(const PlayerScore&) const = default;
 };
 
@@ -53,7 +57,19 @@ enum class RecordKind {
     OnePlayer,      // best success ratio, then fewest attempts
     Timed,          // most time left
     SeveralPlayers, // fewest attempts to clear the board, whoever found the pairs
+    // Games with the computer in a seat are kept apart from people's games:
+    WithComputer,  // fewest attempts to clear the board, as between people
+    BeatStrongest, // a person's win against the strongest computer: the widest lead
 };
+
+// True when the computer took a seat in the game.
+bool hasComputer(const FinishedGame& game);
+// The lead in pairs a person won by over every computer at the strongest strength in the game,
+// when a person won it and such a computer played; nothing otherwise.
+std::optional<int> leadOverStrongest(const FinishedGame& game);
+// The kinds of record a game counts for: its own kind, and a person's win against the strongest
+// besides.
+QList<RecordKind> recordKinds(const FinishedGame& game);
 
 RecordKind recordKind(const FinishedGame& game);
 
@@ -75,8 +91,8 @@ bool isBetterGame(const FinishedGame& game, const FinishedGame& other);
 std::optional<FinishedGame> bestGame(const QList<FinishedGame>& history, RecordKind kind,
                                      int cardCount);
 
-// True when `game` beats the best earlier game of its kind and size. The first game of a kind
-// beats nothing, so it sets no record to announce.
+// True when `game` beats the best earlier game of one of its kinds and size. The first game of a
+// kind beats nothing, so it sets no record to announce.
 bool setsRecord(const QList<FinishedGame>& earlier, const FinishedGame& game);
 
 // One line of quoted items, ended by CR LF.

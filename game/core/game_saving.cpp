@@ -9,7 +9,7 @@ namespace {
 QList<PlayerScore> scores(const GameData& data) {
     QList<PlayerScore> players;
     for (const Player& player : data.Players)
-        players.append({player.name, player.matches, player.misses});
+        players.append({player.name, player.matches, player.misses, player.computer});
     return players;
 }
 
@@ -50,7 +50,7 @@ GameData resumedGameData(const SavedGame& game) {
     data.TimeLimitSeconds = game.timeLimitSeconds;
     data.CategoryName = game.category;
     for (const PlayerScore& player : game.players)
-        data.Players.append({player.name, player.matches, player.misses});
+        data.Players.append({player.name, player.matches, player.misses, player.computer});
     data.CurrentPlayer = game.currentPlayer;
     for (int p = 1; p <= game.cardCount(); ++p) {
         data.CardFaces[p] = game.faces[p - 1];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "category_names.h"
+#include "computer_player.h"
 #include "saved_game.h"
 
 #include <QList>
@@ -24,6 +25,8 @@ struct Player {
     QString name;
     int matches = 0;
     int misses = 0;
+    // The computer's strength when the computer takes this seat; nothing for a person.
+    std::optional<ComputerStrength> computer = std::nullopt;
 };
 
 // A clock text: minutes, a colon and two digits of seconds ("1:05").

@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -124,11 +125,29 @@ int nameRow(const QString& key) {
     return key[4].digitValue();
 }
 
+// The seat of a seat key ("SEAT2" to "SEAT4"), 0 for any other key.
+int seatRow(const QString& key) {
+    if (key.size() != 5 || !key.startsWith(u"SEAT") || key[4] < u'2' || key[4] > u'4')
+        return 0;
+    return key[4].digitValue();
+}
+
+// The value a seat item holds: who takes the seat.
+const QStringList& seatValues() {
+    static const QStringList values = {QStringLiteral("person"), QStringLiteral("forgetful"),
+                                       QStringLiteral("good"), QStringLiteral("perfect")};
+    return values;
+}
+
+QString seatItem(int row, int computer) {
+    return QStringLiteral("seat%1=").arg(row) + seatValues().value(computer, seatValues()[0]);
+}
+
 bool isKnownKey(const QString& key) {
     static const QStringList keys = {QStringLiteral("CATGY"), QStringLiteral("GSIZE"),
                                      QStringLiteral("INTER"), QStringLiteral("TIMED"),
                                      QStringLiteral("GTIME"), QStringLiteral("PLYRS")};
-    return keys.contains(key) || nameRow(key) != 0;
+    return keys.contains(key) || nameRow(key) != 0 || seatRow(key) != 0;
 }
 
 // False when the item makes the file unreadable.
@@ -168,6 +187,9 @@ bool apply(const QString& item, SetupChoices& choices) {
                 return false;
             choices.players = value;
         }
+    } else if (const int row = seatRow(key)) {
+        if (const qsizetype who = seatValues().indexOf(value); who >= 0)
+            choices.computers[row - 1] = int(who);
     } else if (!value.isEmpty()) {
         choices.names[nameRow(key) - 1] = value;
     }
@@ -205,6 +227,17 @@ QStringList updatedPreferences(const QStringList& items, const SetupChoices& cho
             item = QStringLiteral("plyrs=") + choices.players;
         else if (const int row = nameRow(key))
             item = QStringLiteral("plyr%1=").arg(row) + choices.names[row - 1];
+        else if (const int seat = seatRow(key))
+            item = seatItem(seat, choices.computers[seat - 1]);
+    }
+    for (int row = 2; row <= NameBoxes; ++row) {
+        if (choices.computers[row - 1] == 0 || written.size() >= MaxPreferenceItems)
+            continue;
+        const bool held = std::any_of(written.begin(), written.end(), [row](const QString& item) {
+            return seatRow(preferenceKey(item)) == row;
+        });
+        if (!held)
+            written.append(seatItem(row, choices.computers[row - 1]));
     }
     return written;
 }

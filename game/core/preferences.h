@@ -46,7 +46,9 @@ struct PreferencesFile {
 std::optional<PreferencesFile> readPreferences(const QString& text, const SetupChoices& start = {});
 
 // The items to write back: every known key rewritten in lower case from the choices, every other
-// item as it was, no item added.
+// item as it was. The only items ever added are those of a seat the computer takes ("seat2=good")
+// that the file does not hold yet, while the file has room for them; older versions of the game
+// keep them unread, and play those seats as people.
 QStringList updatedPreferences(const QStringList& items, const SetupChoices& choices);
 
 } // namespace pairlo

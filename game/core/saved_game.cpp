@@ -1,6 +1,7 @@
 // The game in progress as a file in the game folder, so that an interrupted game can go on.
 #include "saved_game.h"
 
+#include "deck.h"
 #include "items.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <numeric>
 
 namespace pairlo {
@@ -110,7 +112,33 @@ std::optional<SavedGame> parseSavedGame(ItemTaker& items) {
         if (!name || name->isEmpty() || name->size() > MaxNameLength || !matches || !misses)
             return std::nullopt;
         game.players.append({*name, *matches, *misses});
+        // A computer's seat and memory; a game saved before there were computer players has
+        // people in every seat.
+        QStringList memory;
+        if (const auto computer = items.text(numbered("COMPUTER", i))) {
+            const std::optional<ComputerStrength> strength = strengthFromKey(*computer);
+            const auto count = items.number(numbered("MEMORY", i));
+            if (i == 0 || !strength || !count || *count > MaxCards + 1)
+                return std::nullopt;
+            for (int k = 0; k < *count; ++k) {
+                const auto item = items.text(numbered("MEMORY", i) + u'.' + QString::number(k));
+                if (!item)
+                    return std::nullopt;
+                memory.append(*item);
+            }
+            const BoardLayout* layout = boardLayoutFor(*pairs);
+            const auto player =
+                ComputerPlayer::fromMemoryItems(memory, 2 * *pairs, layout ? layout->columns : 1);
+            if (!player || player->strength() != *strength || player->openCard() != 0)
+                return std::nullopt;
+            game.players.last().computer = strength;
+        }
+        game.memories.append(memory);
     }
+    // A game of people only has no memories to keep.
+    if (std::all_of(game.memories.begin(), game.memories.end(),
+                    [](const QStringList& memory) { return memory.isEmpty(); }))
+        game.memories.clear();
     for (int i = 0; i < game.cardCount(); ++i) {
         const auto face = items.text(numbered("CARD", i));
         const auto misses = items.number(numbered("CARDMISSES", i));
@@ -203,6 +231,13 @@ QByteArray formatSavedGame(const SavedGame& game) {
         items << numbered("PLAYER", i) + u'=' + game.players[i].name
               << numbered("MATCHES", i) + u'=' + QString::number(game.players[i].matches)
               << numbered("MISSES", i) + u'=' + QString::number(game.players[i].misses);
+        if (!game.players[i].computer)
+            continue;
+        const QStringList memory = game.memories.value(i);
+        items << numbered("COMPUTER", i) + u'=' + strengthKey(*game.players[i].computer)
+              << numbered("MEMORY", i) + u'=' + QString::number(memory.size());
+        for (qsizetype k = 0; k < memory.size(); ++k)
+            items << numbered("MEMORY", i) + u'.' + QString::number(k) + u'=' + memory[k];
     }
     for (qsizetype p = 0; p < game.faces.size(); ++p) {
         items << numbered("CARD", p) + u'=' + game.faces[p]

@@ -30,6 +30,8 @@ struct SavedGame {
     int secondsUsed = 0;
     bool shuffle = false;
     int attemptsSinceShuffle = 0;
+    // What each computer player remembers (its memory's items); empty for a person.
+    QList<QStringList> memories;
 
     int cardCount() const { return 2 * pairCount; }
     int attempts() const;

@@ -36,6 +36,11 @@ QString playerName(const QString& typed, int row) {
     return typed.left(end);
 }
 
+QString computerName(int row, bool severalSeats) {
+    return severalSeats ? QCoreApplication::translate("pairlo::IntroForm", "Computer %1").arg(row)
+                        : QCoreApplication::translate("pairlo::IntroForm", "Computer");
+}
+
 QString withTypographicQuotes(const QString& text) {
     QString result = text;
     for (qsizetype i = 0; i < result.size(); ++i) {

@@ -23,6 +23,9 @@ struct SetupChoices {
     // The text of the name boxes 1 to 4.
     std::array<QString, NameBoxes> names = {QStringLiteral("Player 1"), QStringLiteral("Player 2"),
                                             QStringLiteral("Player 3"), QStringLiteral("Player 4")};
+    // Who takes each seat: 0 a person, else the computer at that strength (1 weakest to 3).
+    // The first seat is always a person's.
+    std::array<int, NameBoxes> computers = {};
 
     int playerCount() const;
     bool operator==(const SetupChoices&) const = default;
@@ -34,6 +37,10 @@ int pairCountForSize(int size);
 // The name a player plays under: the box's text cut to 25 characters (never inside one), or
 // "Player" and the row when the box is empty. Blanks are a name like any other.
 QString playerName(const QString& typed, int row);
+
+// The name the computer plays under in seat `row`: "Computer", or "Computer 3" when it takes
+// several seats.
+QString computerName(int row, bool severalSeats);
 
 // The text with every straight double quote made typographic: an opening one at the start or
 // after a blank or an opening bracket, a closing one elsewhere. The preferences file cannot hold

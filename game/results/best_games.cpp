@@ -26,8 +26,9 @@ namespace {
 constexpr double TextPoints = 10;
 constexpr double TitlePoints = 13.5;
 constexpr int BoardSizes[] = {20, 30, 42};
-constexpr RecordKind Kinds[] = {RecordKind::OnePlayer, RecordKind::Timed,
-                                RecordKind::SeveralPlayers};
+constexpr RecordKind Kinds[BestGames::RecordKinds] = {
+    RecordKind::OnePlayer, RecordKind::Timed, RecordKind::SeveralPlayers, RecordKind::WithComputer,
+    RecordKind::BeatStrongest};
 constexpr int ChartGames = 50;
 
 QLabel* textLabel(QWidget* parent, const QString& name, double points, bool bold = false) {
@@ -63,7 +64,7 @@ QString dateText(const QDateTime& moment) {
 QString playerNames(const FinishedGame& game) {
     QStringList names;
     for (const PlayerScore& player : game.players)
-        names.append(player.name);
+        names.append(nameWithStrength(player.name, player.computer));
     return names.join(QStringLiteral(", "));
 }
 
@@ -98,7 +99,7 @@ BestGames::BestGames(GameContext& context)
     grid->setContentsMargins(space * 2 / 3, space / 2, space * 2 / 3, space / 2);
     grid->setHorizontalSpacing(space * 3 / 2);
     grid->setVerticalSpacing(space / 2);
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < RecordKinds; ++kind) {
         QLabel* heading =
             textLabel(records, QStringLiteral("labKind%1").arg(kind + 1), TextPoints, true);
         heading->setText(kindName(kind));
@@ -110,7 +111,7 @@ BestGames::BestGames(GameContext& context)
         heading->setText(tr("%1 cards").arg(BoardSizes[size]));
         heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(heading, size + 1, 0);
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < RecordKinds; ++kind) {
             QLabel* cell = textLabel(
                 records, QStringLiteral("labRecord%1_%2").arg(BoardSizes[size]).arg(kind + 1),
                 TextPoints);
@@ -122,7 +123,7 @@ BestGames::BestGames(GameContext& context)
             grid->addWidget(cell, size + 1, kind + 1);
         }
     }
-    for (int kind = 1; kind <= 3; ++kind)
+    for (int kind = 1; kind <= RecordKinds; ++kind)
         grid->setColumnStretch(kind, 1);
     column->addWidget(records);
 
@@ -180,8 +181,12 @@ QString BestGames::kindName(int kind) {
         return tr("One player");
     case 1:
         return tr("Against the clock");
-    default:
+    case 2:
         return tr("Several players");
+    case 3:
+        return tr("With the computer");
+    default:
+        return tr("Won against %1").arg(strengthTitle(StrongestComputer));
     }
 }
 
@@ -226,7 +231,7 @@ void BestGames::refresh() {
 
 void BestGames::showRecords() {
     for (int size = 0; size < 3; ++size) {
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < RecordKinds; ++kind) {
             QLabel* cell = labRecord[size][kind];
             const std::optional<FinishedGame> best =
                 bestGame(history, Kinds[kind], BoardSizes[size]);
@@ -246,6 +251,11 @@ void BestGames::showRecords() {
                 figure =
                     tr("%1 left of %2")
                         .arg(clockText(best->secondsLeft()), clockText(best->timeLimitSeconds));
+            } else if (Kinds[kind] == RecordKind::BeatStrongest) {
+                const int lead = leadOverStrongest(*best).value_or(0);
+                figure = lead == 1
+                             ? tr("won by 1 pair in %1 attempts").arg(best->attempts)
+                             : tr("won by %1 pairs in %2 attempts").arg(lead).arg(best->attempts);
             } else {
                 figure = tr("%1 attempts").arg(best->attempts);
             }

@@ -28,8 +28,10 @@ public:
 
     QWidget* background;
     QLabel* labTitle;
-    // Records by board size (rows: 20, 30, 42 cards) and kind (one player, timed, several).
-    QLabel* labRecord[3][3];
+    // Records by board size (rows: 20, 30, 42 cards) and kind (one player, timed, several, with
+    // the computer, a win against the strongest computer).
+    static constexpr int RecordKinds = 5;
+    QLabel* labRecord[3][RecordKinds];
     QLabel* labPlayer;
     QComboBox* cmbPlayer;
     RatioChart* chart;
@@ -43,7 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The heading of a column of records: one player, against the clock, several players.
+    // The heading of a column of records: one player, against the clock, several players, with
+    // the computer, won against the strongest.
     static QString kindName(int kind);
     void showRecords();
     void showPlayer(const QString& name);

@@ -37,7 +37,7 @@ void StatsForm::Form_Load() {
     rankPlayers(state);
     for (int place = 1; place <= state.PlayerCount(); ++place) {
         const Player& player = state.Players[place - 1];
-        setCaption(labPlayer[place], player.name);
+        setCaption(labPlayer[place], nameWithStrength(player.name, player.computer));
         setCaption(labScore[place], QString::number(player.matches));
         labScore[place]->setAccessibleName(tr("Matches: %1").arg(player.matches));
         labPlayer[place]->show();

@@ -15,8 +15,18 @@ void IntroForm::cmdBeginGame_Click() {
     GameState& state = context.state;
     const SetupChoices choices = currentChoices();
     state.Players.clear();
-    for (int row = 1; row <= choices.playerCount(); ++row)
-        state.Players.append({playerName(choices.names[row - 1], row), 0});
+    // A timed game is one person's; the computer takes only the seats of the rows in play.
+    int computers = 0;
+    for (int row = 2; row <= choices.playerCount() && !choices.timed; ++row)
+        computers += choices.computers[row - 1] != 0 ? 1 : 0;
+    for (int row = 1; row <= choices.playerCount(); ++row) {
+        const int computer = choices.timed ? 0 : choices.computers[row - 1];
+        if (computer != 0)
+            state.Players.append(
+                {computerName(row, computers > 1), 0, 0, ComputerStrength(computer)});
+        else
+            state.Players.append({playerName(choices.names[row - 1], row), 0});
+    }
     state.SelectedCategory = choices.category;
     state.PairCount = pairCountForSize(choices.size);
     if (state.PairCount == 0) {

@@ -60,6 +60,13 @@ void IntroForm::showChoices(const SetupChoices& choices) {
         Player[row]->setText(choices.names[row - 1]);
         Player[row]->setValidator(typing);
     }
+    for (int row = 2; row <= 4; ++row) {
+        // A seat already the computer's keeps the name read as its person's.
+        if (seatComputer[row] != 0)
+            seatPersonName[row] = choices.names[row - 1];
+        showSeat(row, choices.computers[row - 1]);
+    }
+    enableSeatChoices();
     describeSettings();
 }
 
@@ -71,8 +78,10 @@ SetupChoices IntroForm::currentChoices() const {
     choices.timed = isTimedStateOn();
     choices.timeLimit = labTimeGame->text();
     choices.shuffle = labAutoShuffle->property("value").toString() == u"on";
-    for (int row = 1; row <= 4; ++row)
-        choices.names[row - 1] = Player[row]->text();
+    for (int row = 1; row <= 4; ++row) {
+        choices.names[row - 1] = seatComputer[row] != 0 ? seatPersonName[row] : Player[row]->text();
+        choices.computers[row - 1] = seatComputer[row];
+    }
     return choices;
 }
 

@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace pairlo {
@@ -213,6 +215,116 @@ void IntroForm::buildMenus() {
     connect(mnuHowTo, &QAction::triggered, this, &IntroForm::mnuHowTo_Click);
     connect(mnuBestGames, &QAction::triggered, this, &IntroForm::mnuBestGames_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &IntroForm::mnuHelpAbout_Click);
+    buildSeatMenus();
+}
+
+void IntroForm::buildSeatMenus() {
+    // The File menu holds who takes each seat; each seat's name box offers the same choices in
+    // its context menu (the menu key or Shift+F10 opens it from the keyboard).
+    mnuSeats = new QMenu(tr("Computer &Players"), this);
+    mnuSeats->setObjectName(QStringLiteral("mnuSeats"));
+    mnuFile->insertMenu(mnuExit, mnuSeats);
+    mnuFile->insertSeparator(mnuExit);
+    const QString choices[4] = {tr("&Person"), tr("Computer: &Beginner"), tr("Computer: &Good"),
+                                tr("Computer: P&erfect memory")};
+    for (int row = 2; row <= 4; ++row) {
+        mnuSeat[row] = mnuSeats->addMenu(tr("Player &%1").arg(row));
+        mnuSeat[row]->setObjectName(QStringLiteral("mnuSeat[%1]").arg(row));
+        auto* group = new QActionGroup(mnuSeat[row]);
+        for (int computer = 0; computer < 4; ++computer) {
+            QAction* action = mnuSeat[row]->addAction(choices[computer]);
+            action->setObjectName(QStringLiteral("mnuSeat[%1][%2]").arg(row).arg(computer));
+            action->setCheckable(true);
+            action->setChecked(computer == 0);
+            group->addAction(action);
+            mnuSeatChoice[row][computer] = action;
+            connect(action, &QAction::triggered, this,
+                    [this, row, computer] { mnuSeat_Click(row, computer); });
+        }
+        Player[row]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(Player[row], &QWidget::customContextMenuRequested, this, [this, row](QPoint at) {
+            QMenu* menu = Player[row]->createStandardContextMenu();
+            menu->addSeparator();
+            QMenu* seat = menu->addMenu(tr("Player %1 is").arg(row));
+            seat->addActions(mnuSeat[row]->actions());
+            menu->exec(Player[row]->mapToGlobal(at));
+            delete menu;
+        });
+    }
+    enableSeatChoices();
+}
+
+void IntroForm::mnuSeat_Click(int row, int computer) {
+    if (row < 2 || row > 4 || computer < 0 || computer > 3 || !mnuSeat[row]->isEnabled())
+        return;
+    showSeat(row, computer);
+    play(QStringLiteral("click05.wav"));
+}
+
+void IntroForm::showSeat(int row, int computer) {
+    if (row < 2 || row > 4)
+        return;
+    computer = std::clamp(computer, 0, 3);
+    if ((seatComputer[row] != 0) != (computer != 0)) {
+        // The name box shows the computer with its strength in place of the person's name, which
+        // comes back when a person takes the seat again.
+        const QValidator* typing = Player[row]->validator();
+        Player[row]->setValidator(nullptr);
+        if (computer != 0) {
+            seatPersonName[row] = Player[row]->text();
+        } else {
+            Player[row]->setText(seatPersonName[row]);
+            seatPersonName[row].clear();
+        }
+        Player[row]->setValidator(typing);
+    }
+    seatComputer[row] = computer;
+    mnuSeatChoice[row][computer]->setChecked(true);
+    Player[row]->setReadOnly(computer != 0);
+    if (computer == 0) {
+        Player[row]->setFont(uiFont(ControlPoints));
+        Player[row]->setAccessibleName(tr("Player %1 name").arg(row));
+    }
+    showComputerNames();
+}
+
+void IntroForm::showComputerNames() {
+    // The names the computer will play under, as the game start gives them: numbered when it
+    // takes several of the seats in play.
+    const int count = isTimedStateOn() ? 1 : textToInteger(labCounter->text());
+    int computers = 0;
+    for (int row = 2; row <= std::min(count, 4); ++row)
+        computers += seatComputer[row] != 0 ? 1 : 0;
+    for (int row = 2; row <= 4; ++row) {
+        if (seatComputer[row] == 0)
+            continue;
+        const auto strength = ComputerStrength(seatComputer[row]);
+        const QValidator* typing = Player[row]->validator();
+        Player[row]->setValidator(nullptr);
+        const QString text = nameWithStrength(computerName(row, computers > 1), strength);
+        Player[row]->setText(text);
+        Player[row]->setValidator(typing);
+        Player[row]->setCursorPosition(0);
+        // In italics, and smaller where the box is too narrow for the whole of it.
+        QFont font = uiFont(ControlPoints);
+        font.setItalic(true);
+        const int room = Player[row]->width() - 14;
+        if (font.pixelSize() <= 0)
+            font.setPixelSize(QFontInfo(font).pixelSize());
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        Player[row]->setFont(font);
+        Player[row]->setAccessibleName(
+            tr("Player %1: the computer, %2").arg(row).arg(strengthTitle(strength)));
+    }
+}
+
+void IntroForm::enableSeatChoices() {
+    const int count = isTimedStateOn() ? 1 : textToInteger(labCounter->text());
+    mnuSeats->setEnabled(count >= 2);
+    for (int row = 2; row <= 4; ++row)
+        mnuSeat[row]->setEnabled(row <= count);
+    showComputerNames();
 }
 
 void IntroForm::showEvent(QShowEvent* event) {
@@ -324,6 +436,7 @@ void IntroForm::cmdPlus_Click() {
     labCounter->setText(QString::number(count + 1));
     describeSettings();
     setRowVisible(count + 1, true);
+    enableSeatChoices();
     play(QStringLiteral("click01.wav"));
 }
 
@@ -335,6 +448,7 @@ void IntroForm::cmdMinus_Click() {
     describeSettings();
     if (count <= 4)
         setRowVisible(count, false);
+    enableSeatChoices();
     play(QStringLiteral("click02.wav"));
 }
 
@@ -346,6 +460,7 @@ void IntroForm::enterTimedState() {
     for (int row = 2; row <= 4; ++row)
         setRowVisible(row, false);
     setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, false);
+    enableSeatChoices();
 }
 
 void IntroForm::cmdTimedGame_Click() {
@@ -353,6 +468,7 @@ void IntroForm::cmdTimedGame_Click() {
         setAvailable({cmdTimePlus, cmdTimeMinus, labTimeGame}, false);
         context.state.TimedGame = false;
         setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, true);
+        enableSeatChoices();
         play(QStringLiteral("click05.wav"));
     } else {
         enterTimedState();

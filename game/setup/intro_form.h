@@ -55,6 +55,8 @@ public:
     void mnuHowTo_Click();
     void mnuBestGames_Click();
     void mnuHelpAbout_Click();
+    // Who takes seat `row` (2 to 4): 0 a person, else the computer at that strength.
+    void mnuSeat_Click(int row, int computer);
 
     // False when the program has been ended.
     bool LoadPreferences();
@@ -103,6 +105,10 @@ public:
     QAction* mnuHowTo;
     QAction* mnuBestGames;
     QAction* mnuHelpAbout;
+    QMenu* mnuSeats;
+    // For seats 2 to 4, the menu of who takes it and its choices: a person, then the strengths.
+    std::array<QMenu*, 5> mnuSeat{};
+    std::array<std::array<QAction*, 4>, 5> mnuSeatChoice{};
 
     QStringList PreferenceLines; // the items of the preferences file, as read
     int SavedCategoryIndex = 0;
@@ -125,6 +131,12 @@ private:
     void showAutoShuffle(bool on);
     void select(DropDownList* list, int position);
     void setRowVisible(int row, bool visible);
+    // Shows seat `row` as a person's with a name box, or as the computer's with its strength.
+    void showSeat(int row, int computer);
+    void showComputerNames();
+    // Seats can be given to the computer only on the rows in play of a game that is not timed.
+    void enableSeatChoices();
+    void buildSeatMenus();
     void enterTimedState();
     // Sets the controls from the choices read as the window loads.
     void showChoices(const SetupChoices& choices);
@@ -137,6 +149,9 @@ private:
     bool mayDiscardInterruptedGame();
 
     GameContext& context;
+    // Who takes each seat, and the name a person had typed in a seat the computer now takes.
+    std::array<int, 5> seatComputer{};
+    std::array<QString, 5> seatPersonName{};
     Timer startPause;
     bool starting = false;
     bool centred = false;

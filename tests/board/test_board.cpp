@@ -36,6 +36,8 @@ struct Choice {
     bool shuffle = false;
     QString clock = QStringLiteral("1:00");
     int currentPlayer = 0;
+    // The computer's strength in each seat from the second on; 0 for a person.
+    QList<int> computers = {};
     // Real Qt timers and real message boxes in place of virtual time and the recorder.
     bool real = false;
 };
@@ -89,8 +91,13 @@ struct Board {
         state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
         state.SelectedCategory = 1;
         state.PairCount = game.pairs;
-        for (int i = 1; i <= game.players; ++i)
+        for (int i = 1; i <= game.players; ++i) {
             state.Players.append({QStringLiteral("Player%1").arg(i), 0});
+            if (const int computer = game.computers.value(i - 2); i >= 2 && computer != 0) {
+                state.Players.last().name = QStringLiteral("Computer %1").arg(i);
+                state.Players.last().computer = ComputerStrength(computer);
+            }
+        }
         state.CurrentPlayer = game.currentPlayer;
         state.TimedGame = game.timed;
         state.TimeLimitSeconds = clockSeconds(game.clock);
@@ -175,6 +182,13 @@ struct Board {
         click(b);
         timers.advance(3000);
     }
+    // A miss, and the steps after it until the cards are free again, not a moment longer.
+    void missAndSettle() {
+        const auto [a, b] = miss();
+        click(a);
+        click(b);
+        settle();
+    }
 
     QStringList soundsSince(qsizetype from) const { return sound.playedNames().mid(from); }
     int faceUpCount() const {
@@ -188,6 +202,17 @@ struct Board {
             if (!form->card[p]->isHidden() && !form->card[p]->isEnabled())
                 return false;
         return true;
+    }
+    // Lets time pass a millisecond at a time until the number of face-up cards changes; the time
+    // it took, or -1 when nothing changed within `limit`.
+    int untilFacesChange(int limit = 5000) {
+        const int before = faceUpCount();
+        for (int t = 1; t <= limit; ++t) {
+            timers.advance(1);
+            if (!form || !windows.isOpen("GameFormLarge") || faceUpCount() != before)
+                return t;
+        }
+        return -1;
     }
     int visibleCards() const {
         int count = 0;
@@ -524,6 +549,124 @@ private slots:
         form->mnuPause_Click();
         board.findPair();
         QCOMPARE(board.visibleCards(), 18);
+    }
+
+    // The computer turns its cards at a person's pace: a pause of 0.6 to 1.2 s before each card,
+    // with the same sounds and steps as a person's attempt, and the prompt naming it. The board
+    // takes no clicks meanwhile.
+    void computerPlaysAtAPersonsPace() {
+        Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Good)}});
+        GameFormLarge* form = board.start();
+        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+        QVERIFY(!form->isComputerTurn());
+        board.missAndSettle();
+        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Computer 2"));
+        QVERIFY(form->isComputerTurn());
+        QVERIFY(board.cardsEnabled());
+        const qsizetype start = board.sound.calls.size();
+        board.click(board.pair().first);
+        QCOMPARE(board.sound.calls.size(), start);
+        QCOMPARE(form->game().FirstCard, 0);
+
+        // Each card's pause counts from the moment the cards were free, or from its first card.
+        QList<qint64> pauses;
+        QStringList sounds;
+        qint64 since = board.timers.nowMs();
+        bool wasReady = true;
+        for (int t = 0; t < 60'000; ++t) {
+            board.timers.advance(1);
+            for (const QString& name : board.soundsSince(start + sounds.size())) {
+                sounds.append(name);
+                if (name == u"card5.wav" || name == u"card6.wav") {
+                    pauses.append(board.timers.nowMs() - since);
+                    since = board.timers.nowMs();
+                }
+            }
+            const bool ready = form->game().CardsEnabled &&
+                               !(form->GameTimer.isEnabled() && form->GameTimer.interval() > 0);
+            if (ready && !wasReady)
+                since = board.timers.nowMs();
+            wasReady = ready;
+            if (ready && !form->isComputerTurn())
+                break;
+        }
+        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+        QVERIFY(pauses.size() >= 2);
+        QCOMPARE(pauses.size() % 2, 0);
+        for (qint64 waited : pauses)
+            QVERIFY2(waited >= 600 && waited <= 1200, qPrintable(QString::number(waited)));
+        // Its attempts sound as a person's: the cards, then a match or the turn passing back.
+        QCOMPARE(sounds.first(), QStringLiteral("card5.wav"));
+        QCOMPARE(sounds.last(), QStringLiteral("chng1.wav"));
+        QVERIFY(sounds.contains(QStringLiteral("card4.wav")));
+    }
+
+    // Pause (P), the Exit question and Help hold the computer's turn where it stands; it goes on
+    // with the rest of its pause.
+    void pauseInTheComputersTurn() {
+        Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Perfect)}});
+        GameFormLarge* form = board.start();
+        board.missAndSettle();
+        QVERIFY(form->isComputerTurn());
+        QCOMPARE(board.untilFacesChange(), form->ComputerPause.interval());
+        QCOMPARE(board.faceUpCount(), 1);
+        board.timers.advance(300);
+        const int left = form->ComputerPause.remainingMs();
+        form->mnuPause->trigger();
+        board.timers.advance(20'000);
+        QCOMPARE(board.faceUpCount(), 1);
+        board.messages.scriptAnswers({false});
+        board.messages.whileOpen = [&] { board.timers.advance(5000); };
+        form->mnuExit_Click();
+        board.messages.whileOpen = nullptr;
+        QCOMPARE(board.faceUpCount(), 1);
+        form->mnuPause->trigger();
+        QCOMPARE(board.untilFacesChange(), left);
+        QCOMPARE(board.faceUpCount(), 2);
+    }
+
+    // After every attempt the saved game keeps what the computer remembers; a resumed game's
+    // computer goes on with that memory, and plays on to the end.
+    void resumedComputerRemembers() {
+        Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Perfect)}});
+        GameFormLarge* form = board.start();
+        board.missAndSettle();
+        while (form->isComputerTurn())
+            board.timers.advance(100);
+        board.settle();
+        form->waitForFiles();
+        QByteArray bytes;
+        QVERIFY(readFileBytes(board.platform.path("pairlo.sav"), bytes));
+        const SavedGameReading reading = readSavedGame(bytes, [](const QString&) { return true; });
+        QVERIFY(reading.game);
+        QVERIFY(reading.game->players[1].computer == ComputerStrength::Perfect);
+        const QStringList memory = reading.game->memories.value(1);
+        QCOMPARE(memory, form->computerSeats()->memories().value(1));
+        // It has seen the person's two cards and its own.
+        int seen = 0;
+        for (int p = 1; p <= 20; ++p)
+            seen += form->computerSeats()->seat(2)->remembered(p).isEmpty() ? 0 : 1;
+        QVERIFY(seen >= 2);
+        board.windows.close("GameFormLarge");
+
+        board.state.ResumedGame = reading.game;
+        form = board.open();
+        QCOMPARE(form->computerSeats()->memories().value(1), memory);
+        // The game plays out: the person finds a pair when it is their turn, and misses first.
+        for (int guard = 0; guard < 400 && board.windows.isOpen("GameFormLarge"); ++guard) {
+            if (form->isComputerTurn() || !board.cardsEnabled()) {
+                board.timers.advance(100);
+                continue;
+            }
+            if (guard % 3 == 0 && board.miss().first != 0)
+                board.missAndSettle();
+            else
+                board.findPair();
+        }
+        board.timers.advance(3000);
+        QVERIFY(board.windows.isOpen("StatsForm"));
+        QCOMPARE(board.state.Players[0].matches + board.state.Players[1].matches, 10);
+        QVERIFY(board.state.Players[1].computer == ComputerStrength::Perfect);
     }
 
     // Every tenth attempt is followed by a reshuffle, a miss or a match, except the last pair.

@@ -64,6 +64,16 @@ FinishedGame reshuffled(int cards, int attempts) {
     return game;
 }
 
+// Ann against the computer at `strength`, 20 cards cleared in `attempts`, Ann `lead` pairs ahead.
+FinishedGame againstComputer(ComputerStrength strength, int attempts, int lead) {
+    FinishedGame game = severalPlayers(20, attempts);
+    game.players[0].matches = (10 + lead) / 2;
+    game.players[1].matches = 10 - game.players[0].matches;
+    game.players[1].name = QStringLiteral("Computer");
+    game.players[1].computer = strength;
+    return game;
+}
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -99,6 +109,20 @@ SavedGame timedGame() {
     game.timed = true;
     game.timeLimitSeconds = 90;
     game.secondsLeft = 49;
+    return game;
+}
+
+// The saved game with the computer in seat 2, remembering some of the cards shown.
+SavedGame withComputer() {
+    SavedGame game = savedGame();
+    game.players[1].computer = ComputerStrength::Good;
+    ComputerPlayer player(ComputerStrength::Good, ComputerPlayer::Strategy::Duel, 20, 5, 77);
+    for (int p = 1; p <= 20; ++p)
+        if (!game.faces[p - 1].isEmpty())
+            player.cardPlaced(p);
+    for (int p : {3, 5, 6, 9})
+        player.cardShown(p, game.faces[p - 1]);
+    game.memories = {{}, player.memoryItems()};
     return game;
 }
 
@@ -141,6 +165,10 @@ void TestGameRecords::historyLineReadsBackEqual_data() {
     awkward.players[1].name = QStringLiteral("Smith, Jo");
     awkward.category = QStringLiteral("Cats, dogs = pets");
     QTest::newRow("commas and quotes in names") << awkward;
+    QTest::newRow("a computer in a seat") << againstComputer(ComputerStrength::Good, 30, 2);
+    FinishedGame three = severalPlayers(30, 40);
+    three.players.append({QStringLiteral("Computer 3"), 0, 0, ComputerStrength::Forgetful});
+    QTest::newRow("two people and a computer") << three;
 }
 
 void TestGameRecords::lineEndsInsideQuotesReadAsBlanks() {
@@ -291,6 +319,24 @@ void TestGameRecords::recordsPerSizeAndKind_data() {
     const QList<FinishedGame> tables{severalPlayers(20, 30), onePlayer(20, 100, 10)};
     QTest::newRow("several players, fewer attempts") << tables << severalPlayers(20, 29) << true;
     QTest::newRow("several players, as many attempts") << tables << severalPlayers(20, 30) << false;
+    // Games with the computer are kept apart from people's; a win against the strongest is a
+    // record of its own, by the widest lead.
+    QTest::newRow("with the computer, kept apart from people's")
+        << tables << againstComputer(ComputerStrength::Good, 12, 0) << false;
+    QTest::newRow("with the computer, fewer attempts")
+        << QList<FinishedGame>{againstComputer(ComputerStrength::Good, 30, 0)}
+        << againstComputer(ComputerStrength::Forgetful, 29, -4) << true;
+    const QList<FinishedGame> wins{againstComputer(ComputerStrength::Perfect, 18, 2),
+                                   againstComputer(ComputerStrength::Good, 40, 10)};
+    QTest::newRow("a wider win against the strongest")
+        << wins << againstComputer(ComputerStrength::Perfect, 25, 4) << true;
+    QTest::newRow("as wide a win against the strongest, more attempts")
+        << wins << againstComputer(ComputerStrength::Perfect, 25, 2) << false;
+    QTest::newRow("a loss to the strongest counts by attempts")
+        << QList<FinishedGame>{againstComputer(ComputerStrength::Perfect, 40, -2)}
+        << againstComputer(ComputerStrength::Perfect, 39, -6) << true;
+    QTest::newRow("a wide win against a weaker strength is no win against the strongest")
+        << wins << againstComputer(ComputerStrength::Good, 41, 10) << false;
 }
 
 void TestGameRecords::recordsPerSizeAndKind() {
@@ -298,9 +344,13 @@ void TestGameRecords::recordsPerSizeAndKind() {
     QFETCH(FinishedGame, game);
     QFETCH(bool, record);
     QCOMPARE(setsRecord(earlier, game), record);
-    // The game's own line then holds the best of its kind.
-    if (record)
-        QCOMPARE(bestGame(earlier + QList{game}, recordKind(game), game.cardCount), game);
+    // The game's own line then holds the best of one of its kinds.
+    if (record) {
+        bool best = false;
+        for (RecordKind kind : recordKinds(game))
+            best = best || bestGame(earlier + QList{game}, kind, game.cardCount) == game;
+        QVERIFY(best);
+    }
 }
 
 void TestGameRecords::playerRatiosOverTheirLatestGames() {
@@ -348,6 +398,7 @@ void TestGameRecords::savedGameReadsBackEqual_data() {
     fresh.attemptsSinceShuffle = 0;
     fresh.secondsLeft = 90;
     QTest::newRow("nothing played yet") << fresh;
+    QTest::newRow("a computer with its memory") << withComputer();
 }
 
 void TestGameRecords::savedGameReadsBackEqual() {
@@ -398,6 +449,19 @@ void TestGameRecords::damagedSavedGameIsRefused_data() {
     QTest::newRow("name too long")
         << changed([](SavedGame& g) { g.players[1].name = QString(26, u'b'); });
     QTest::newRow("empty name") << changed([](SavedGame& g) { g.players[1].name.clear(); });
+    // A computer's seat: never the first, its memory whole and of its own strength.
+    const QByteArray computer = formatSavedGame(withComputer());
+    const auto inComputer = [&](const char* from, const char* to) {
+        QByteArray bytes = computer;
+        return bytes.replace(from, to);
+    };
+    QTest::newRow("the computer in seat 1") << inComputer("COMPUTER2=", "COMPUTER1=");
+    QTest::newRow("a memory of another strength")
+        << inComputer("COMPUTER2=good", "COMPUTER2=perfect");
+    QTest::newRow("a memory item missing") << inComputer("\"MEMORY2.2=", "\"MEMORY2.9=");
+    QTest::newRow("a memory of a place beyond the board")
+        << inComputer("\"MEMORY2.1=3 ", "\"MEMORY2.1=33 ");
+    QTest::newRow("a memory without its seat") << inComputer("\"COMPUTER2=good\"", "\"X=\"");
     QTest::newRow("board already cleared") << changed([](SavedGame& g) {
         g.faces = QStringList(20, QString());
         g.cardMisses = QList<int>(20, 1);

@@ -46,6 +46,8 @@ private slots:
     void threePlayersAreRankedAndTheTurnCarriesOver();
     void timedGameRunsOut();
     void largeBoardReshufflesEveryTenthAttempt();
+    void gameAgainstTheComputer_data();
+    void gameAgainstTheComputer();
 };
 
 void WholeGamesTest::onePlayerGameEndsWithItsRatio() {
@@ -294,6 +296,70 @@ void WholeGamesTest::largeBoardReshufflesEveryTenthAttempt() {
     QCOMPARE(results->labScoreOne->text(), QStringLiteral("42"));
     QVERIFY(results->Label5->isHidden());
     QVERIFY(results->labRatioOne->isHidden());
+}
+
+// A person against the computer at each strength, from the setup window to the results: the
+// person misses once in a while, the computer plays its turns on its own at its pace.
+void WholeGamesTest::gameAgainstTheComputer_data() {
+    QTest::addColumn<int>("strength");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("beginner") << 1 << "Computer (Beginner)";
+    QTest::newRow("good") << 2 << "Computer (Good)";
+    QTest::newRow("perfect memory") << 3 << "Computer (Perfect memory)";
+}
+
+void WholeGamesTest::gameAgainstTheComputer() {
+    QFETCH(int, strength);
+    QFETCH(QString, shown);
+    WholeGame game;
+    QVERIFY(game.copied);
+    IntroForm* intro = game.start();
+    QVERIFY(intro);
+    WholeGame::click(intro->cmdPlus);
+    WholeGame::typeInto(intro->Player[1], QStringLiteral("Ada"));
+    intro->mnuSeatChoice[2][strength]->trigger();
+    GameFormLarge* board = game.beginGame();
+    QVERIFY(board);
+    game.deal();
+    QCOMPARE(board->Label2->text(), QStringLiteral("Go, Ada"));
+
+    int computerTurns = 0;
+    bool wasComputer = false;
+    for (int step = 0; step < 2000 && game.board(); ++step) {
+        if (board->isComputerTurn()) {
+            computerTurns += wasComputer ? 0 : 1;
+            wasComputer = true;
+            QCOMPARE(board->Label2->text(), QStringLiteral("Go, Computer"));
+            game.timers.advance(50);
+            continue;
+        }
+        wasComputer = false;
+        const bool stepPending = board->GameTimer.isEnabled() && board->GameTimer.interval() > 0;
+        if (!board->game().CardsEnabled || stepPending) {
+            game.timers.advance(50);
+            continue;
+        }
+        if (step % 4 == 0 && game.findMiss().first != 0)
+            game.missPair();
+        else
+            game.matchPair();
+    }
+    WholeGame::flush();
+    QCOMPARE(game.windows.openNames(), QStringList{"StatsForm"});
+    QVERIFY(computerTurns > 0);
+    auto* results = game.window<StatsForm>("StatsForm");
+    QStringList names;
+    for (int place = 1; place <= 2; ++place)
+        names.append(results->labPlayer[place]->text());
+    QVERIFY(names.contains(QStringLiteral("Ada")));
+    QVERIFY2(names.contains(shown), qPrintable(names.join(u'|')));
+    // The history keeps who took the seats.
+    const QList<FinishedGame> history = readHistory(game.read(QLatin1String(HistoryFileName)));
+    QCOMPARE(history.size(), 1);
+    QVERIFY(!history[0].players[0].computer);
+    QVERIFY(history[0].players[1].computer == ComputerStrength(strength));
+    QVERIFY(readItems(decodeText(game.read("pairlo.cfg")))
+                .contains(QStringLiteral("seat2=") + strengthKey(ComputerStrength(strength))));
 }
 
 QTEST_MAIN(WholeGamesTest)

@@ -366,8 +366,14 @@ void ResultsWindowsTest::bestGamesWindow() {
         finished(42, {"Ann", "Bo"}, 70, std::nullopt),
         finished(20, {"Ann"}, 18, 57),
     };
+    // Games with the computer: records of their own, apart from people's games.
+    FinishedGame won = finished(20, {"Ann", "Computer"}, 17, std::nullopt);
+    won.players = {{"Ann", 6, 3}, {"Computer", 4, 4, ComputerStrength::Perfect}};
+    FinishedGame lost = finished(20, {"Ann", "Computer"}, 12, std::nullopt);
+    lost.players = {{"Ann", 3, 1}, {"Computer", 7, 1, ComputerStrength::Good}};
+    const QList<FinishedGame> withComputer{won, lost};
     QByteArray lines;
-    for (const FinishedGame& one : games)
+    for (const FinishedGame& one : games + withComputer)
         lines += historyLine(one);
     game.writeRaw(QLatin1String(HistoryFileName), lines + "a damaged line\r\n");
     game.state.Players = {{QStringLiteral("Bo"), 0}};
@@ -384,6 +390,15 @@ void ResultsWindowsTest::bestGamesWindow() {
     QCOMPARE(figure(2, 2), QStringLiteral("70 attempts"));
     QCOMPARE(form->labRecord[2][2]->text().section(u'\n', 1, 1), QStringLiteral("Ann, Bo"));
     QVERIFY(form->labRecord[2][0]->accessibleName().startsWith(QStringLiteral("42 cards, ")));
+    QCOMPARE(figure(0, 2), QStringLiteral("-"));
+    QCOMPARE(figure(0, 3), QStringLiteral("12 attempts"));
+    QCOMPARE(form->labRecord[0][3]->text().section(u'\n', 1, 1),
+             QStringLiteral("Ann, Computer (Good)"));
+    QCOMPARE(figure(0, 4), QStringLiteral("won by 2 pairs in 17 attempts"));
+    QCOMPARE(form->labRecord[0][4]->text().section(u'\n', 1, 1),
+             QStringLiteral("Ann, Computer (Perfect memory)"));
+    QVERIFY(form->labRecord[0][4]->accessibleName().startsWith(
+        QStringLiteral("20 cards, Won against Perfect memory: won by 2 pairs")));
 
     // The setup window's first player is chosen; the others are offered latest first.
     QCOMPARE(form->cmbPlayer->currentText(), QStringLiteral("Bo"));
@@ -413,7 +428,7 @@ void ResultsWindowsTest::bestGamesWithoutHistory() {
     auto* form = qobject_cast<BestGames*>(game.windows.show(QStringLiteral("BestGames")));
     QVERIFY(form);
     for (int size = 0; size < 3; ++size)
-        for (int kind = 0; kind < 3; ++kind)
+        for (int kind = 0; kind < BestGames::RecordKinds; ++kind)
             QCOMPARE(form->labRecord[size][kind]->text(), QStringLiteral("-"));
     QVERIFY(!form->cmbPlayer->isEnabled());
     QVERIFY(form->chart->ratios().isEmpty());

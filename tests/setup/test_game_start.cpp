@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace pairlo;
@@ -23,6 +24,7 @@ private slots:
     void preferencesWritten();
     void unwritablePreferencesStillStart();
     void timeTextsOnlyForTimedGames();
+    void computerSeats();
 };
 
 void TestGameStart::namesAndCountsHandedOn() {
@@ -247,6 +249,60 @@ void TestGameStart::timeTextsOnlyForTimedGames() {
         QCOMPARE(game.state.TimedGame, timed);
         QCOMPARE(game.state.TimeLimitText(), expected);
     }
+}
+
+// Seats 2 to 4 can be the computer's: chosen from the File menu (or a name box's own menu),
+// shown plainly on the row, saved in items of their own beside the people's names, and handed on
+// to the game; a timed game stays one person's.
+void TestGameStart::computerSeats() {
+    Game game;
+    game.writeDefaults();
+    game.writePreferences({"plyrs=3", "plyr2=Bea", "plyr3=Cy", "seat3=perfect", "gsize=0"});
+    IntroForm* form = game.open();
+    QCOMPARE(form->Player[2]->text(), QString("Bea"));
+    QVERIFY(!form->Player[2]->isReadOnly());
+    QCOMPARE(form->Player[3]->text(), QString("Computer (Perfect memory)"));
+    QVERIFY(form->Player[3]->isReadOnly());
+    QCOMPARE(form->Player[3]->accessibleName(), QString("Player 3: the computer, Perfect memory"));
+    QVERIFY(form->mnuSeatChoice[3][3]->isChecked());
+    // Only the rows in play can be given to the computer.
+    QVERIFY(form->mnuSeat[3]->isEnabled());
+    QVERIFY(!form->mnuSeat[4]->isEnabled());
+
+    // Seat 2 to the computer and back: the person's name comes back.
+    form->mnuSeatChoice[2][2]->trigger();
+    QCOMPARE(form->Player[2]->text(), QString("Computer 2 (Good)"));
+    QCOMPARE(form->Player[3]->text(), QString("Computer 3 (Perfect memory)"));
+    QCOMPARE(form->Player[2]->accessibleName(), QString("Player 2: the computer, Good"));
+    form->mnuSeatChoice[2][0]->trigger();
+    QCOMPARE(form->Player[2]->text(), QString("Bea"));
+    QCOMPARE(form->Player[3]->text(), QString("Computer (Perfect memory)"));
+    QVERIFY(!form->Player[2]->isReadOnly());
+    form->mnuSeatChoice[2][1]->trigger();
+
+    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    game.timers.runUntilIdle();
+    const GameState& state = game.state;
+    QCOMPARE(state.PlayerCount(), 3);
+    QVERIFY(!state.Players[0].computer);
+    QCOMPARE(state.Players[1].name, QString("Computer 2"));
+    QVERIFY(state.Players[1].computer == ComputerStrength::Forgetful);
+    QCOMPARE(state.Players[2].name, QString("Computer 3"));
+    QVERIFY(state.Players[2].computer == ComputerStrength::Perfect);
+    // The names stay the people's; the seats are items of their own.
+    QCOMPARE(game.read("pairlo.cfg"),
+             QByteArray("\"plyrs=3\"\r\n\"plyr2=Bea\"\r\n\"plyr3=Cy\"\r\n\"seat3=perfect\"\r\n"
+                        "\"gsize=0\"\r\n\"seat2=forgetful\"\r\n"));
+
+    // The next setup shows the same seats; the timed state takes the choice away.
+    form = game.open();
+    QCOMPARE(form->Player[2]->text(), QString("Computer 2 (Beginner)"));
+    QTest::mouseClick(form->cmdTimedGame, Qt::LeftButton);
+    QVERIFY(!form->mnuSeats->isEnabled());
+    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    game.timers.runUntilIdle();
+    QCOMPARE(game.state.PlayerCount(), 1);
+    QVERIFY(!game.state.Players[0].computer);
 }
 
 QTEST_MAIN(TestGameStart)

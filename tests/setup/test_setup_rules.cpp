@@ -21,6 +21,8 @@ private slots:
     void categoryStatements();
     void preferencesReadAndWrittenBack_data();
     void preferencesReadAndWrittenBack();
+    void computerSeatsKeptAsItemsOfTheirOwn_data();
+    void computerSeatsKeptAsItemsOfTheirOwn();
     void playerNames_data();
     void playerNames();
     void quotesBecomeTypographic_data();
@@ -254,6 +256,53 @@ void TestSetupRules::preferencesReadAndWrittenBack() {
     QVERIFY(again);
     QCOMPARE(again->items, items);
     QCOMPARE(updatedPreferences(again->items, again->choices), items);
+}
+
+// Who takes seats 2 to 4 is kept in items of their own, which older versions keep unread: the
+// name items keep the people's names, and an item is added only for a seat the computer takes.
+void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("seats"); // read: seats 1 to 4, 0 a person, else the strength
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a computer seat chosen: its item added at the end")
+        << QByteArray("plyrs=3\r\nplyr2=Bea\r\n") << "0000"
+        << "0020" << QByteArray("\"plyrs=3\"\r\n\"plyr2=Bea\"\r\n\"seat3=good\"\r\n");
+    QTest::newRow("seat items read and rewritten in place, a person's kept")
+        << QByteArray("seat4=forgetful\r\nSEAT2=perfect\r\nplyrs=4\r\n") << "0301"
+        << "0300" << QByteArray("\"seat4=person\"\r\n\"seat2=perfect\"\r\n\"plyrs=4\"\r\n");
+    QTest::newRow("values in other case and other seats are not seats")
+        << QByteArray("seat2=Good\r\nseat1=good\r\nseat5=good\r\n") << "0000"
+        << "0000" << QByteArray("\"seat2=person\"\r\n\"seat1=good\"\r\n\"seat5=good\"\r\n");
+    QTest::newRow("no room in a full file") << QByteArray("x\r\n").repeated(30) << "0000"
+                                            << "0300" << QByteArray("\"x\"\r\n").repeated(30);
+}
+
+void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, seats);
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, written);
+    const auto seatText = [](const SetupChoices& choices) {
+        QString text;
+        for (int computer : choices.computers)
+            text += QString::number(computer);
+        return text;
+    };
+    const std::optional<PreferencesFile> read = readPreferences(decodeText(file));
+    QVERIFY(read);
+    QCOMPARE(seatText(read->choices), seats);
+    SetupChoices changed = read->choices;
+    for (int i = 0; i < NameBoxes; ++i)
+        changed.computers[i] = chosen[i].digitValue();
+    const QStringList items = updatedPreferences(read->items, changed);
+    QCOMPARE(writeItems(items), written);
+    const std::optional<PreferencesFile> again = readPreferences(decodeText(writeItems(items)));
+    QVERIFY(again);
+    if (read->items.size() < MaxPreferenceItems)
+        QCOMPARE(seatText(again->choices), chosen);
+    // The names stay the people's, for a version that reads no seat items.
+    QCOMPARE(again->choices.names, read->choices.names);
 }
 
 void TestSetupRules::playerNames_data() {

@@ -1,0 +1,258 @@
+// Plays games between computer players headless through the game core, on virtual time, and
+// prints what each strength achieves alone and head to head, beside the exact optimum.
+//
+// pairlo-bench-computer [--games N] [--seed N] [--pairs 10|15|21]
+//
+//   optimum PAIRS EXACT_ATTEMPTS ASYMPTOTIC_ATTEMPTS DUEL_LEAD_OF_FIRST
+//   alone STRENGTH PAIRS MEAN_ATTEMPTS
+//   versus A B GAMES A_WINS B_WINS DRAWS MEAN_LEAD_OF_A
+//   margin duel solitaire MEAN_LEAD STANDARD_ERROR
+//   decision MEAN_MICROSECONDS P99.9_MICROSECONDS MAX_MICROSECONDS DECISIONS
+//
+// `solitaire` is the strongest memory playing for the fewest attempts even against one opponent.
+// A versus line plays its games on each board size in turn (N per line in all), half of them with
+// each side beginning; lines starting with # give the figures per size.
+#include "core/computer_seats.h"
+#include "core/game.h"
+#include "random.h"
+#include "timer.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace pairlo;
+
+namespace {
+
+struct Contestant {
+    const char* name;
+    ComputerStrength strength;
+    bool forceSolitaire = false;
+};
+
+const Contestant Forgetful{"forgetful", ComputerStrength::Forgetful};
+const Contestant Good{"good", ComputerStrength::Good};
+const Contestant Perfect{"perfect", ComputerStrength::Perfect};
+const Contestant Solitaire{"solitaire", ComputerStrength::Perfect, true};
+
+struct Timing {
+    double totalNs = 0;
+    std::vector<float> ns; // every decision's time
+};
+
+struct Outcome {
+    QList<int> matches;
+    QList<int> attempts;
+};
+
+QStringList pictures() {
+    QStringList names;
+    for (int i = 1; i <= 24; ++i)
+        names.append(QStringLiteral("pic%1.gif").arg(i, 2, 10, QChar(u'0')));
+    return names;
+}
+
+// One game on virtual time: the board's four timers on a manual clock, every event told to the
+// computer players, and a card turned by the player whose turn it is whenever the cards are free.
+Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& random,
+             Timing& timing) {
+    GameState shared;
+    shared.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+    shared.SelectedCategory = 1;
+    shared.PairCount = pairs;
+    for (int i = 0; i < seats.size(); ++i)
+        shared.Players.append({QString::fromLatin1(seats[i].name), 0, 0});
+    shared.CurrentPlayer = firstSeat - 1; // the first turn goes to the player after this one
+    static const QStringList candidates = pictures();
+    Game game(shared, candidates, {QStringLiteral("blank1.gif")}, random);
+
+    QList<std::optional<ComputerStrength>> strengths;
+    for (const Contestant& seat : seats)
+        strengths.append(seat.strength);
+    ComputerSeats computers(game.data(), strengths, random);
+    for (int i = 0; i < seats.size(); ++i) {
+        if (seats[i].forceSolitaire) {
+            ComputerPlayer* player = computers.seat(i + 1);
+            *player = ComputerPlayer(ComputerStrength::Perfect, ComputerPlayer::Strategy::Solitaire,
+                                     game.data().CardCount(), boardLayoutFor(pairs)->columns,
+                                     quint64(i + 1) * 7919);
+        }
+    }
+
+    ManualTimerHost host;
+    std::array<std::unique_ptr<Timer>, BoardTimerCount> timers;
+    bool ended = false;
+    std::function<void(const GameEvents&)> apply = [&](const GameEvents& events) {
+        computers.observe(events, game);
+        for (const GameEvent& event : events) {
+            if (event.kind == GameEvent::Kind::Timer) {
+                Timer& timer = *timers[int(event.timer)];
+                if (event.number >= 0)
+                    timer.setInterval(event.number);
+                timer.setEnabled(event.flag);
+            } else if (event.kind == GameEvent::Kind::Results) {
+                ended = true;
+                for (auto& timer : timers)
+                    timer->setEnabled(false);
+            }
+        }
+    };
+    for (int t = 0; t < BoardTimerCount; ++t) {
+        timers[t] = std::make_unique<Timer>(host);
+        timers[t]->setInterval(game.data().Timers[t].interval);
+        timers[t]->setEnabled(game.data().Timers[t].enabled);
+        timers[t]->setOnTick([&, t] { apply(game.tick(BoardTimer(t), host.nowMs(), random)); });
+    }
+    apply(game.start());
+    for (int guard = 0; !ended && guard < 100000; ++guard) {
+        if (host.hasArmedTimers()) {
+            host.advance(host.msUntilNextTick());
+            continue;
+        }
+        if (!game.data().CardsEnabled)
+            break;
+        ComputerPlayer* player = computers.seat(game.data().CurrentPlayer);
+        const auto before = std::chrono::steady_clock::now();
+        const int position = player->chooseCard(random);
+        const double ns =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - before)
+                .count();
+        timing.totalNs += ns;
+        timing.ns.push_back(float(ns));
+        apply(game.click(position, host.nowMs()));
+        host.advance(1);
+    }
+    Outcome outcome;
+    for (const Player& player : game.data().Players) {
+        outcome.matches.append(player.matches);
+        outcome.attempts.append(player.matches + player.misses);
+    }
+    if (!ended)
+        std::fprintf(stderr, "a game did not end\n");
+    return outcome;
+}
+
+struct Duel {
+    int games = 0, aWins = 0, bWins = 0, draws = 0;
+    double leadSum = 0, leadSquares = 0;
+    void add(const Duel& other) {
+        games += other.games;
+        aWins += other.aWins;
+        bWins += other.bWins;
+        draws += other.draws;
+        leadSum += other.leadSum;
+        leadSquares += other.leadSquares;
+    }
+    double mean() const { return games ? leadSum / games : 0; }
+    double standardError() const {
+        if (games < 2)
+            return 0;
+        const double m = mean();
+        return std::sqrt((leadSquares / games - m * m) / (games - 1));
+    }
+};
+
+Duel duel(int pairs, const Contestant& a, const Contestant& b, int games, Random& random,
+          Timing& timing) {
+    Duel result;
+    for (int g = 0; g < games; ++g) {
+        // Half the games with each side beginning.
+        const Outcome outcome = play(pairs, {a, b}, g % 2 == 0 ? 1 : 2, random, timing);
+        const int lead = outcome.matches[0] - outcome.matches[1];
+        ++result.games;
+        result.leadSum += lead;
+        result.leadSquares += double(lead) * lead;
+        if (lead > 0)
+            ++result.aWins;
+        else if (lead < 0)
+            ++result.bWins;
+        else
+            ++result.draws;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int games = 2000;
+    quint64 seed = 20261214;
+    QList<int> sizes{10, 15, 21};
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == QLatin1String("--games"))
+            games = std::max(arguments[i + 1].toInt(), 2);
+        else if (arguments[i] == QLatin1String("--seed"))
+            seed = arguments[i + 1].toULongLong();
+        else if (arguments[i] == QLatin1String("--pairs"))
+            sizes = {arguments[i + 1].toInt()};
+    }
+    for (int pairs : sizes) {
+        if (!boardLayoutFor(pairs)) {
+            std::fprintf(stderr, "pairlo-bench-computer: %d pairs is not a board size\n", pairs);
+            return 2;
+        }
+    }
+    Random random(seed);
+    Timing timing;
+    std::printf("# pairlo-bench-computer --games %d --seed %llu\n", games,
+                static_cast<unsigned long long>(seed));
+    for (int pairs : sizes)
+        std::printf("optimum %d %.4f %.4f %.4f\n", pairs, optimum::soloAttempts(pairs),
+                    optimum::soloAttemptsAsymptotic(pairs), optimum::duelLead(pairs));
+    std::fflush(stdout);
+
+    for (const Contestant& contestant : {Forgetful, Good, Perfect, Solitaire}) {
+        for (int pairs : sizes) {
+            double attempts = 0, squares = 0;
+            for (int g = 0; g < games; ++g) {
+                const double a = play(pairs, {contestant}, 1, random, timing).attempts[0];
+                attempts += a;
+                squares += a * a;
+            }
+            const double mean = attempts / games;
+            const double error = std::sqrt((squares / games - mean * mean) / (games - 1));
+            std::printf("alone %s %d %.4f\n", contestant.name, pairs, mean);
+            std::printf("# alone %s %d: standard error %.4f, %+.2f %% against the optimum\n",
+                        contestant.name, pairs, error,
+                        100 * (mean / optimum::soloAttempts(pairs) - 1));
+            std::fflush(stdout);
+        }
+    }
+
+    const QList<QPair<Contestant, Contestant>> pairings{
+        {Good, Forgetful}, {Perfect, Good}, {Perfect, Forgetful}, {Perfect, Solitaire}};
+    for (const auto& [a, b] : pairings) {
+        Duel total;
+        QList<Duel> perSize;
+        for (int s = 0; s < sizes.size(); ++s) {
+            // The games of the line shared out over the sizes, an even number on each.
+            const int share = (games / int(sizes.size()) + 1) / 2 * 2;
+            const int count = s + 1 < sizes.size() ? share : std::max(games - total.games, 2);
+            perSize.append(duel(sizes[s], a, b, count, random, timing));
+            total.add(perSize.last());
+        }
+        std::printf("versus %s %s %d %d %d %d %.4f\n", a.name, b.name, total.games, total.aWins,
+                    total.bWins, total.draws, total.mean());
+        for (int s = 0; s < sizes.size(); ++s) {
+            const Duel& d = perSize[s];
+            std::printf("# versus %s %s on %d pairs: %d %d %d %d %.4f (± %.4f), wins %.1f %%\n",
+                        a.name, b.name, sizes[s], d.games, d.aWins, d.bWins, d.draws, d.mean(),
+                        d.standardError(), 100.0 * d.aWins / d.games);
+        }
+        if (a.name == Perfect.name && b.name == Solitaire.name)
+            std::printf("margin duel solitaire %.4f %.4f\n", total.mean(), total.standardError());
+        std::fflush(stdout);
+    }
+    std::printf("decision %.2f %.2f %lld\n",
+                timing.totalNs / 1000 / std::max<qint64>(timing.decisions, 1), timing.maxNs / 1000,
+                static_cast<long long>(timing.decisions));
+    return 0;
+}

@@ -1,0 +1,90 @@
+// The computer players of one game and what they are told.
+#include "computer_seats.h"
+
+#include "random.h"
+
+namespace pairlo {
+
+ComputerSeats::ComputerSeats(const GameData& game,
+                             const QList<std::optional<ComputerStrength>>& strengths,
+                             Random& random) {
+    const BoardLayout* layout = boardLayoutFor(game.PairCount);
+    columns = layout ? layout->columns : 1;
+    cardCount = game.CardCount();
+    const auto strategy = ComputerPlayer::strategyFor(game.PlayerCount());
+    for (int i = 0; i < game.PlayerCount(); ++i) {
+        const std::optional<ComputerStrength> strength = strengths.value(i);
+        if (!strength) {
+            players.emplace_back();
+            continue;
+        }
+        const quint64 seed = quint64(random.draw() * 0x1.0p53);
+        players.emplace_back(ComputerPlayer(*strength, strategy, game.CardCount(), columns, seed));
+    }
+}
+
+void ComputerSeats::observe(const GameEvents& events, const Game& game) {
+    for (const GameEvent& event : events) {
+        for (std::optional<ComputerPlayer>& player : players) {
+            if (!player)
+                continue;
+            switch (event.kind) {
+            case GameEvent::Kind::CardBack:
+                player->cardFaceDown(event.position);
+                break;
+            case GameEvent::Kind::CardFace:
+                player->cardShown(event.position, game.cardFace(event.position));
+                break;
+            case GameEvent::Kind::CardFound:
+                player->cardFound(event.position);
+                break;
+            case GameEvent::Kind::CardLifted:
+                player->cardLifted(event.position);
+                break;
+            case GameEvent::Kind::CardPlaced:
+                player->cardPlaced(event.position);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+bool ComputerSeats::restore(int player, const QStringList& memoryItems) {
+    ComputerPlayer* seated = seat(player);
+    if (!seated)
+        return false;
+    std::optional<ComputerPlayer> restored =
+        ComputerPlayer::fromMemoryItems(memoryItems, cardCount, columns);
+    if (!restored || restored->strength() != seated->strength())
+        return false;
+    *seated = *restored;
+    return true;
+}
+
+QList<QStringList> ComputerSeats::memories() const {
+    QList<QStringList> items;
+    for (const auto& player : players)
+        items.append(player ? player->memoryItems() : QStringList());
+    return items;
+}
+
+ComputerPlayer* ComputerSeats::seat(int player) {
+    if (player < 1 || player > int(players.size()) || !players[player - 1])
+        return nullptr;
+    return &*players[player - 1];
+}
+
+const ComputerPlayer* ComputerSeats::seat(int player) const {
+    return const_cast<ComputerSeats*>(this)->seat(player);
+}
+
+bool ComputerSeats::any() const {
+    for (const auto& player : players)
+        if (player)
+            return true;
+    return false;
+}
+
+} // namespace pairlo

@@ -1,0 +1,43 @@
+// The computer players of one game, one for each seat the computer takes, each told what the
+// board shows as the game's events come.
+#pragma once
+
+#include "computer_player.h"
+#include "game.h"
+
+#include <optional>
+#include <vector>
+
+namespace pairlo {
+
+class Random;
+
+class ComputerSeats {
+public:
+    // `strengths` holds one entry per player of the game: the computer's strength, or nothing
+    // for a person. Each computer draws the seed of its memory from `random`.
+    ComputerSeats(const GameData& game, const QList<std::optional<ComputerStrength>>& strengths,
+                  Random& random);
+
+    // Tells every computer player what these events show. A face shown is read from the game,
+    // as the board reads it to draw the card.
+    void observe(const GameEvents& events, const Game& game);
+
+    // Seat `player` goes on with the memory it had when the game was saved; false when the
+    // items are not a memory of this board and strength.
+    bool restore(int player, const QStringList& memoryItems);
+    // Each seat's memory as items, empty for a person.
+    QList<QStringList> memories() const;
+
+    // The computer player in seat `player` (1-based), null for a person.
+    ComputerPlayer* seat(int player);
+    const ComputerPlayer* seat(int player) const;
+    bool any() const;
+
+private:
+    std::vector<std::optional<ComputerPlayer>> players;
+    int cardCount = 0;
+    int columns = 1;
+};
+
+} // namespace pairlo
