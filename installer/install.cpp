@@ -25,6 +25,12 @@ QString joined(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
 
+// The status shown while an old copy of a picture goes, in the player's language.
+QString deletingStatus(const QString& target) {
+    return QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
+        .arg(target);
+}
+
 QString normalFolder(const QString& folder) {
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
@@ -223,7 +229,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                     continue;
                 }
                 const QString target = joined(game, old);
-                status(QStringLiteral("Deleting Existing ") + target);
+                status(deletingStatus(target));
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
             }
@@ -234,8 +240,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
                 const QString target = joined(game, name);
                 if (!QFileInfo(target).isSymLink() && !QFileInfo::exists(target))
                     continue;
-                status(QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
-                           .arg(target));
+                status(deletingStatus(target));
                 if (!QFile::remove(target))
                     return fail(InstallOutcome::ReplaceFailed);
             }

@@ -145,7 +145,7 @@ void IntroForm::buildControls() {
             control<QLineEdit>(area, QStringLiteral("Player") + index, 3480, top, 3615, 495);
         Player[row]->setMaxLength(std::numeric_limits<int>::max());
         Player[row]->setValidator(new NameValidator(Player[row]));
-        Player[row]->setText(tr("Player %1").arg(row));
+        Player[row]->setText(defaultPlayerName(row));
     }
 
     cmdAutoShuffle = button(area, QStringLiteral("cmdAutoShuffle"), tr("Intermittent Shuffle:"),
@@ -236,8 +236,8 @@ void IntroForm::describeSettings() {
     labAutoShuffle->setAccessibleName(tr("Intermittent shuffle: %1").arg(labAutoShuffle->text()));
 }
 
-void IntroForm::play(const QString& name) {
-    OmegaWave1->setWaveFile(context.platform.path(name));
+void IntroForm::play(Sound sound) {
+    OmegaWave1->setWaveFile(context.platform.path(soundFile(sound)));
     OmegaWave1->PlayWave();
 }
 
@@ -291,11 +291,11 @@ bool IntroForm::Form_QueryUnload() {
 }
 
 void IntroForm::Choose_Category_Click() {
-    play(QStringLiteral("click05.wav"));
+    play(Sound::Click05);
 }
 
 void IntroForm::Choose_Category_DropDown() {
-    play(QStringLiteral("click04.wav"));
+    play(Sound::Click04);
 }
 
 void IntroForm::Choose_Game_Type_Click() {
@@ -310,11 +310,11 @@ void IntroForm::Choose_Game_Type_Click() {
             tr("Cannot play Large Game if screen resolution is less than 1024 x 867."));
         select(Choose_Game_Type, width >= MediumScreenTwips ? 1 : 0);
     }
-    play(QStringLiteral("click05.wav"));
+    play(Sound::Click05);
 }
 
 void IntroForm::Choose_Game_Type_DropDown() {
-    play(QStringLiteral("click04.wav"));
+    play(Sound::Click04);
 }
 
 void IntroForm::cmdPlus_Click() {
@@ -324,7 +324,7 @@ void IntroForm::cmdPlus_Click() {
     labCounter->setText(QString::number(count + 1));
     describeSettings();
     setRowVisible(count + 1, true);
-    play(QStringLiteral("click01.wav"));
+    play(Sound::Click01);
 }
 
 void IntroForm::cmdMinus_Click() {
@@ -335,7 +335,7 @@ void IntroForm::cmdMinus_Click() {
     describeSettings();
     if (count <= 4)
         setRowVisible(count, false);
-    play(QStringLiteral("click02.wav"));
+    play(Sound::Click02);
 }
 
 void IntroForm::enterTimedState() {
@@ -353,10 +353,10 @@ void IntroForm::cmdTimedGame_Click() {
         setAvailable({cmdTimePlus, cmdTimeMinus, labTimeGame}, false);
         context.state.TimedGame = false;
         setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, true);
-        play(QStringLiteral("click05.wav"));
+        play(Sound::Click05);
     } else {
         enterTimedState();
-        play(QStringLiteral("click04.wav"));
+        play(Sound::Click04);
     }
 }
 
@@ -364,7 +364,7 @@ void IntroForm::cmdTimePlus_Click() {
     if (const auto text = stepTimeLimit(labTimeGame->text(), true)) {
         labTimeGame->setText(*text);
         describeSettings();
-        play(QStringLiteral("click02.wav"));
+        play(Sound::Click02);
     }
 }
 
@@ -372,7 +372,7 @@ void IntroForm::cmdTimeMinus_Click() {
     if (const auto text = stepTimeLimit(labTimeGame->text(), false)) {
         labTimeGame->setText(*text);
         describeSettings();
-        play(QStringLiteral("click02.wav"));
+        play(Sound::Click02);
     }
 }
 
@@ -381,12 +381,12 @@ void IntroForm::cmdAutoShuffle_Click() {
         showAutoShuffle(false);
         describeSettings();
         context.state.IntermittentShuffle = false;
-        play(QStringLiteral("click05.wav"));
+        play(Sound::Click05);
     } else {
         showAutoShuffle(true);
         describeSettings();
         context.state.IntermittentShuffle = true;
-        play(QStringLiteral("click04.wav"));
+        play(Sound::Click04);
     }
 }
 
