@@ -258,10 +258,11 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
         }
         QStringList statuses;
+        InstallHooks hooks;
+        hooks.setStatus = [&](const QString& text) { statuses << text; };
         const InstallOutcome outcome = installCardSets(
             source.path(), game.platform.gameFolder,
-            {CardSet{QStringLiteral("Tests"), QStringLiteral("tst")}}, game.messages,
-            {.setStatus = [&](const QString& text) { statuses << text; }});
+            {CardSet{QStringLiteral("Tests"), QStringLiteral("tst")}}, game.messages, hooks);
         QCOMPARE(outcome, InstallOutcome::Completed);
         QVERIFY(statuses.size() >= 4);
         for (const QString& status : statuses)
