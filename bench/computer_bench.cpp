@@ -89,7 +89,7 @@ Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& r
     std::array<std::unique_ptr<Timer>, BoardTimerCount> timers;
     bool ended = false;
     std::function<void(const GameEvents&)> apply = [&](const GameEvents& events) {
-        computers.observe(events, game);
+        computers.observe(events);
         for (const GameEvent& event : events) {
             if (event.kind == GameEvent::Kind::Timer) {
                 Timer& timer = *timers[int(event.timer)];

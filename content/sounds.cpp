@@ -1,6 +1,8 @@
 // Small additive and noise synthesis for the game's sound effects.
 #include "sounds.h"
 
+#include "core/sounds.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -92,14 +94,18 @@ std::vector<double> flick(double lowHz, double highHz, double lengthMs, unsigned
     return b.samples;
 }
 
+QString file(pairlo::Sound sound) {
+    return soundFile(sound);
+}
+
 } // namespace
 
 std::vector<Sound> gameSounds() {
     std::vector<Sound> sounds;
-    sounds.push_back({"click01.wav", click(2400, 45, 4000, 11)});
-    sounds.push_back({"click02.wav", click(1500, 55, 2600, 12)});
-    sounds.push_back({"click04.wav", click(900, 70, 1500, 13)});
-    sounds.push_back({"click05.wav", click(1900, 50, 3200, 14)});
+    sounds.push_back({file(pairlo::Sound::Click01), click(2400, 45, 4000, 11)});
+    sounds.push_back({file(pairlo::Sound::Click02), click(1500, 55, 2600, 12)});
+    sounds.push_back({file(pairlo::Sound::Click04), click(900, 70, 1500, 13)});
+    sounds.push_back({file(pairlo::Sound::Click05), click(1900, 50, 3200, 14)});
 
     {
         Buffer b(640); // a bright rising fanfare: C5 G5 C6
@@ -107,48 +113,48 @@ std::vector<Sound> gameSounds() {
         b.tone(150, 200, noteFrequency(79), noteFrequency(79), 0.5, 6, 6, Warm);
         b.tone(300, 340, noteFrequency(84), noteFrequency(84), 0.55, 6, 4, Bell);
         b.tone(300, 340, noteFrequency(76), noteFrequency(76), 0.25, 6, 4, Warm);
-        sounds.push_back({"start1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::GameStart), b.samples});
     }
-    sounds.push_back({"card4.wav", flick(5000, 2200, 90, 21, 1300)});
-    sounds.push_back({"card5.wav", flick(3500, 1500, 110, 22, 950)});
-    sounds.push_back({"card6.wav", flick(2400, 900, 130, 23, 700)});
+    sounds.push_back({file(pairlo::Sound::CardDown), flick(5000, 2200, 90, 21, 1300)});
+    sounds.push_back({file(pairlo::Sound::FirstCard), flick(3500, 1500, 110, 22, 950)});
+    sounds.push_back({file(pairlo::Sound::SecondCard), flick(2400, 900, 130, 23, 700)});
     {
         Buffer b(700); // a gentle two-bell chime a fifth apart: E6 then B6
         b.tone(0, 700, noteFrequency(88), noteFrequency(88), 0.45, 4, 5, Bell);
         b.tone(110, 590, noteFrequency(95), noteFrequency(95), 0.4, 4, 6, Bell);
-        sounds.push_back({"match2.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::Match), b.samples});
     }
     {
         Buffer b(260); // a soft low thud
         b.tone(0, 260, 130, 65, 0.9, 4, 12, {{1.0, 1.0}, {2.0, 0.15}});
         b.noise(0, 60, 400, 200, 0.5, 2, 31, 0.6);
-        sounds.push_back({"snd1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::PairGone), b.samples});
     }
     {
         Buffer b(420); // ding-dong down a major third: G5 then E5
         b.tone(0, 200, noteFrequency(79), noteFrequency(79), 0.5, 5, 8, Bell);
         b.tone(170, 250, noteFrequency(76), noteFrequency(76), 0.5, 5, 7, Bell);
-        sounds.push_back({"chng1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::TurnChange), b.samples});
     }
     {
         Buffer b(360); // two short alert beeps on A5
         const std::vector<std::pair<double, double>> reedy = {{1.0, 1.0}, {3.0, 0.3}, {5.0, 0.12}};
         b.tone(0, 130, noteFrequency(81), noteFrequency(81), 0.6, 5, 2, reedy);
         b.tone(200, 150, noteFrequency(81), noteFrequency(81), 0.6, 5, 2, reedy);
-        sounds.push_back({"warn1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::Warning), b.samples});
     }
     {
         Buffer b(780); // a falling line G4 E4 C4, the last one sliding down
         b.tone(0, 220, noteFrequency(67), noteFrequency(67), 0.55, 8, 3, Warm);
         b.tone(200, 220, noteFrequency(64), noteFrequency(64), 0.55, 8, 3, Warm);
         b.tone(400, 380, noteFrequency(60), noteFrequency(55), 0.6, 8, 3, Warm);
-        sounds.push_back({"timeout1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::TimeUp), b.samples});
     }
     {
         Buffer b(620); // a whoosh: noise whose band sweeps up and back down
         b.noise(0, 380, 300, 4000, 1.0, 150, 41, 0.35);
         b.noise(300, 320, 4000, 600, 0.8, 40, 42, 0.35);
-        sounds.push_back({"reshuff1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::Reshuffle), b.samples});
     }
     {
         Buffer b(790); // a rising arpeggio C5 E5 G5 C6 ending in a held chord
@@ -156,7 +162,7 @@ std::vector<Sound> gameSounds() {
         for (int i = 0; i < 4; ++i)
             b.tone(i * 110, 790 - i * 110, noteFrequency(notes[i]), noteFrequency(notes[i]),
                    i == 3 ? 0.4 : 0.3, 5, 3.5, Bell);
-        sounds.push_back({"win1.wav", b.samples});
+        sounds.push_back({file(pairlo::Sound::Win), b.samples});
     }
     return sounds;
 }

@@ -5,7 +5,6 @@
 #include "core/game_saving.h"
 #include "items.h"
 #include "pictures.h"
-#include "results/results_rules.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -73,17 +72,9 @@ void GameFormLarge::saveGame() {
 void GameFormLarge::finishGame() {
     // After any save still on its way, so none of them can bring the finished game back.
     files.remove(context.platform.path(QLatin1String(SavedGameFileName)));
-    // The ratio exactly as the results window is about to show it, if it shows one.
-    const GameData& data = game();
-    int found = 0;
-    for (const Player& player : data.Players)
-        found += player.matches;
-    std::optional<int> ratio;
-    if (data.PlayerCount() == 1 && !data.IntermittentShuffle && found == data.PairCount)
-        ratio = successRatio(data.CardCount(), missTotal(state));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const FinishedGame finished =
-        finishedGameOf(data, gameNowMs(), ratio, now.addMSecs(-now.time().msec()));
+        finishedGameOf(game(), gameNowMs(), now.addMSecs(-now.time().msec()));
 
     const QString path = context.platform.path(QLatin1String(HistoryFileName));
     // No history yet, or one that cannot be read, holds no record to beat.

@@ -246,7 +246,7 @@ void GameFormLarge::apply(const GameEvents& events) {
     // The computer players see what the board is about to show, before the game is saved with
     // their memories.
     if (computers)
-        computers->observe(events, *gamePlayed);
+        computers->observe(events);
     keepGame(events);
     struct Next {
         GameFormLarge* board;
@@ -259,7 +259,7 @@ void GameFormLarge::apply(const GameEvents& events) {
             showBack(p);
             break;
         case Kind::CardFace:
-            showFace(p);
+            showFace(p, event.face);
             break;
         case Kind::CardFound:
             card[p]->hide();
@@ -291,22 +291,13 @@ void GameFormLarge::apply(const GameEvents& events) {
                     describeCard(k, tr("found"));
             break;
         case Kind::Sound:
-            play(event.text);
+            play(event.sound);
             break;
-        case Kind::Category:
-            Label1->setText(event.text);
-            break;
-        case Kind::MatchesLabel:
-            Label3->setText(event.text);
-            break;
-        case Kind::Prompt:
-            Label2->setText(event.text);
-            break;
+        case Kind::Table:
+        case Kind::Turn:
         case Kind::Matches:
-            showMatches(event.number);
-            break;
         case Kind::Clock:
-            showClock(event.text);
+            showCaption(event);
             break;
         case Kind::Timer:
             if (event.number >= 0)
@@ -314,7 +305,7 @@ void GameFormLarge::apply(const GameEvents& events) {
             timerOf(event.timer).setEnabled(event.flag);
             break;
         case Kind::Results:
-            context.windows.show(event.text);
+            context.windows.show(resultsWindowName(event.results));
             close();
             return;
         }
@@ -325,9 +316,16 @@ void GameFormLarge::apply(const GameEvents& events) {
 
 template <typename Box> auto GameFormLarge::holding(Box box) {
     holdGame();
+    ++boxesOpen;
     struct Release {
         GameFormLarge* board;
-        ~Release() { board->releaseGame(); }
+        ~Release() {
+            --board->boxesOpen;
+            board->releaseGame();
+            // A close asked for while the box was open happens now, paused or not.
+            if (board->boxesOpen == 0 && board->closeAfterBox && !board->closed)
+                board->close();
+        }
     } release{this};
     return box();
 }
@@ -346,20 +344,61 @@ void GameFormLarge::releaseGame() {
     heldMs += context.platform.timers.nowMs() - heldSinceMs;
     for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay, &ComputerPause})
         timer->resume();
-    if (closeAfterHold && !closed)
-        close();
 }
 
 bool GameFormLarge::Form_QueryUnload() {
     // The board goes no earlier than the box it opened: it closes once the box is answered.
-    closeAfterHold = holds > 0;
-    return holds == 0;
+    // The pause holds the game but no box, so a paused board closes at once.
+    closeAfterBox = boxesOpen > 0;
+    return boxesOpen == 0;
 }
 
-void GameFormLarge::showClock(const QString& text) {
-    labTimeDisplay->setText(text);
-    labTimeDisplay->setAccessibleName(tr("Time left: %1").arg(text));
-    labTimeDisplay->show();
+QString GameFormLarge::resultsWindowName(Results results) {
+    switch (results) {
+    case Results::SeveralPlayers:
+        return QStringLiteral("StatsForm");
+    case Results::Timed:
+        return QStringLiteral("TimedGameForm");
+    case Results::OnePlayer:
+        break;
+    }
+    return QStringLiteral("OneStatForm");
+}
+
+void GameFormLarge::showCaption(const GameEvent& event) {
+    // Every text below the cards and above them is made here, in the player's language, from
+    // what the game says happened; names of players and categories are shown as they are.
+    using Kind = GameEvent::Kind;
+    switch (event.kind) {
+    case Kind::Table: {
+        const QString category =
+            event.allCategories
+                ? QCoreApplication::translate("pairlo::IntroForm", " Random (all categories)")
+                : event.category;
+        Label1->setText(
+            (event.flag ? tr("TIMED Category:  %1") : tr("Category:  %1")).arg(category));
+        Label3->setText(tr("Matches:"));
+        break;
+    }
+    case Kind::Turn: {
+        const QString name = game().Players.value(event.player - 1).name;
+        Label2->setText((event.flag ? tr("HURRY, %1") : tr("Go, %1")).arg(name));
+        showMatches(event.number);
+        break;
+    }
+    case Kind::Matches:
+        showMatches(event.number);
+        break;
+    case Kind::Clock: {
+        const QString text = clockText(event.number);
+        labTimeDisplay->setText(text);
+        labTimeDisplay->setAccessibleName(tr("Time left: %1").arg(text));
+        labTimeDisplay->show();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void GameFormLarge::showMatches(int matches) {
@@ -396,8 +435,7 @@ void GameFormLarge::keyPressEvent(QKeyEvent* event) {
         Form::keyPressEvent(event);
 }
 
-void GameFormLarge::showFace(int position) {
-    const QString face = cardFace(position);
+void GameFormLarge::showFace(int position, const QString& face) {
     card[position]->setPicture(loadCardPicture(context.platform.gameFolder, face));
     describeCard(position, QFileInfo(face).completeBaseName());
 }
@@ -411,8 +449,8 @@ void GameFormLarge::reloadCover() {
     CardCover = loadCardPicture(context.platform.gameFolder, game().CoverFileName);
 }
 
-void GameFormLarge::play(const QString& waveName) {
-    OmegaWave1->setWaveFile(context.platform.path(waveName));
+void GameFormLarge::play(Sound sound) {
+    OmegaWave1->setWaveFile(context.platform.path(soundFile(sound)));
     OmegaWave1->PlayWave();
 }
 

@@ -98,12 +98,15 @@ private:
     void releaseGame();
 
     void setCardsEnabled(bool enabled);
-    void showFace(int position);
+    void showFace(int position, const QString& face);
     void showBack(int position);
     void reloadCover();
-    void play(const QString& waveName);
-    void showClock(const QString& text);
+    void play(Sound sound);
+    // The captions, the prompt, the count of matches and the clock: every text the game's events
+    // put on the board.
+    void showCaption(const GameEvent& event);
     void showMatches(int matches);
+    static QString resultsWindowName(Results results);
     void describeCard(int position, const QString& condition);
     void failToDeal();
     // Gives a computer player whose turn it is its pause before its next card; turns that card
@@ -138,11 +141,13 @@ private:
     const BoardLayout* boardLayout = nullptr;
     bool closed = false;
     CardKeyboard keyboard{card, surface};
-    // Message boxes open over the board, the time they held the game, and a close they put off.
+    // What holds the game (message boxes and the pause) and the time it was held; the message
+    // boxes open over the board and a close they put off.
     int holds = 0;
     qint64 heldSinceMs = 0;
     qint64 heldMs = 0;
-    bool closeAfterHold = false;
+    int boxesOpen = 0;
+    bool closeAfterBox = false;
     bool paused = false;
 };
 

@@ -23,7 +23,7 @@ ComputerSeats::ComputerSeats(const GameData& game,
     }
 }
 
-void ComputerSeats::observe(const GameEvents& events, const Game& game) {
+void ComputerSeats::observe(const GameEvents& events) {
     for (const GameEvent& event : events) {
         for (std::optional<ComputerPlayer>& player : players) {
             if (!player)
@@ -33,7 +33,7 @@ void ComputerSeats::observe(const GameEvents& events, const Game& game) {
                 player->cardFaceDown(event.position);
                 break;
             case GameEvent::Kind::CardFace:
-                player->cardShown(event.position, game.cardFace(event.position));
+                player->cardShown(event.position, event.face);
                 break;
             case GameEvent::Kind::CardFound:
                 player->cardFound(event.position);

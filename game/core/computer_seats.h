@@ -19,9 +19,9 @@ public:
     ComputerSeats(const GameData& game, const QList<std::optional<ComputerStrength>>& strengths,
                   Random& random);
 
-    // Tells every computer player what these events show. A face shown is read from the game,
-    // as the board reads it to draw the card.
-    void observe(const GameEvents& events, const Game& game);
+    // Tells every computer player what these events show: the board's public events and nothing
+    // else, so a face is known only once a card shows it.
+    void observe(const GameEvents& events);
 
     // Seat `player` goes on with the memory it had when the game was saved; false when the
     // items are not a memory of this board and strength.

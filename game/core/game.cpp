@@ -3,8 +3,6 @@
 
 #include "random.h"
 
-#include <QCoreApplication>
-
 namespace pairlo {
 
 using Kind = GameEvent::Kind;
@@ -42,12 +40,6 @@ bool Game::isOnBoard(int position) const {
     return position >= 1 && position <= state.CardCount() && state.CardOnBoard[position];
 }
 
-QString Game::resultsWindow() const {
-    if (state.PlayerCount() >= 2)
-        return QStringLiteral("StatsForm");
-    return state.TimedGame ? QStringLiteral("TimedGameForm") : QStringLiteral("OneStatForm");
-}
-
 void Game::writeBack(GameState& shared) const {
     shared.Players = state.Players;
     shared.CurrentPlayer = state.CurrentPlayer;
@@ -77,12 +69,37 @@ void Game::post(Kind kind, int position) {
     out.append({.kind = kind, .position = position});
 }
 
-void Game::sound(const char* name) {
-    out.append({.kind = Kind::Sound, .text = QString::fromLatin1(name)});
+void Game::sound(pairlo::Sound which) {
+    out.append({.kind = Kind::Sound, .sound = which});
 }
 
-void Game::show(Kind kind, const QString& text) {
-    out.append({.kind = kind, .text = text});
+void Game::showTable() {
+    out.append({.kind = Kind::Table,
+                .flag = state.TimedGame,
+                .category = state.CategoryName,
+                .allCategories = state.CategoryName == AllCategoriesName});
+}
+
+void Game::showTurn() {
+    out.append({.kind = Kind::Turn,
+                .player = state.CurrentPlayer,
+                .number = state.Players[state.CurrentPlayer - 1].matches,
+                .flag = state.TimedGame});
+}
+
+void Game::showMatches() {
+    out.append({.kind = Kind::Matches,
+                .player = state.CurrentPlayer,
+                .number = state.Players[state.CurrentPlayer - 1].matches});
+}
+
+void Game::showClock(int secondsLeft) {
+    out.append({.kind = Kind::Clock, .number = secondsLeft});
+}
+
+void Game::showResults(pairlo::Results which) {
+    state.GameInProgress = false;
+    out.append({.kind = Kind::Results, .results = which});
 }
 
 void Game::setCardsEnabled(bool enabled) {
@@ -107,7 +124,7 @@ int Game::dealStepDelay() const {
 void Game::layCardOfDeal() {
     const int p = state.DealPositions[state.DealtCards++];
     post(Kind::CardBack, p);
-    sound("card4.wav");
+    sound(Sound::CardDown);
 }
 
 void Game::dealPause() {
@@ -121,23 +138,13 @@ void Game::dealPause() {
 }
 
 void Game::startPlay(qint64 nowMs) {
-    // The board's captions, in the player's language; a category's own name stays as it is.
-    const QString category =
-        state.CategoryName == AllCategoriesName
-            ? QCoreApplication::translate("pairlo::IntroForm", " Random (all categories)")
-            : state.CategoryName;
-    show(Kind::Category,
-         (state.TimedGame
-              ? QCoreApplication::translate("pairlo::GameFormLarge", "TIMED Category:  %1")
-              : QCoreApplication::translate("pairlo::GameFormLarge", "Category:  %1"))
-             .arg(category));
-    show(Kind::MatchesLabel, QCoreApplication::translate("pairlo::GameFormLarge", "Matches:"));
+    showTable();
     ChangePlayer();
     state.PlayStartMs = nowMs;
     if (state.TimedGame) {
         state.ClockStartMs = nowMs;
         state.ClockSecondsLeft = state.TimeLimitSeconds;
-        show(Kind::Clock, clockText(state.TimeLimitSeconds));
+        showClock(state.TimeLimitSeconds);
         setTimer(BoardTimer::TimeDisplay, pause::ClockTick, true);
     }
     setCardsEnabled(true);
@@ -149,16 +156,10 @@ GameEvents Game::resume() {
     out.clear();
     for (int p = 1; p <= state.CardCount(); ++p)
         post(isOnBoard(p) ? Kind::CardBack : Kind::CardFound, p);
-    show(Kind::Category,
-         (state.TimedGame ? QStringLiteral("TIMED Category:  ") : QStringLiteral("Category:  ")) +
-             state.CategoryName);
-    show(Kind::MatchesLabel, QStringLiteral("Matches:"));
-    const Player& player = state.Players[state.CurrentPlayer - 1];
-    show(Kind::Prompt,
-         (state.TimedGame ? QStringLiteral("HURRY, ") : QStringLiteral("Go, ")) + player.name);
-    out.append({.kind = Kind::Matches, .number = player.matches});
+    showTable();
+    showTurn();
     if (state.TimedGame)
-        show(Kind::Clock, clockText(state.ClockSecondsLeft));
+        showClock(state.ClockSecondsLeft);
     setCardsEnabled(true);
     return std::exchange(out, {});
 }
@@ -175,9 +176,9 @@ GameEvents Game::click(int i, qint64 nowMs) {
             setTimer(BoardTimer::TimeDisplay, pause::ClockTick, true);
     }
     if (state.FirstCard == 0) {
-        post(Kind::CardFace, i);
+        out.append({.kind = Kind::CardFace, .position = i, .face = state.CardFaces[i]});
         state.FirstCard = i;
-        sound("card5.wav");
+        sound(Sound::FirstCard);
         return std::exchange(out, {});
     }
     if (i == state.FirstCard)
@@ -186,8 +187,8 @@ GameEvents Game::click(int i, qint64 nowMs) {
     const int first = state.FirstCard;
     state.SecondCard = i;
     ++state.AttemptsSinceShuffle;
-    post(Kind::CardFace, i);
-    sound("card6.wav");
+    out.append({.kind = Kind::CardFace, .position = i, .face = state.CardFaces[i]});
+    sound(Sound::SecondCard);
     if (state.CardFaces[first] != state.CardFaces[i]) {
         ++state.CardMisses[first - 1];
         ++state.CardMisses[i - 1];
@@ -200,10 +201,10 @@ GameEvents Game::click(int i, qint64 nowMs) {
         if (state.CardMisses[p - 1] == 0)
             state.CardMisses[p - 1] = 1;
     ++state.Players[state.CurrentPlayer - 1].matches;
-    // The clock of a one-player game stops on the click that finds the last pair.
-    if (state.PlayerCount() == 1 && state.Players[0].matches == state.PairCount)
+    // The clock stops on the click that finds the last pair.
+    if (state.TimedGame && allPairsFound())
         setTimer(BoardTimer::TimeDisplay, -1, false);
-    sound("match2.wav");
+    sound(Sound::Match);
     schedule(TimerFunction::RemovePair, pause::RemovePair);
     setCardsEnabled(false);
     return std::exchange(out, {});
@@ -244,14 +245,13 @@ GameEvents Game::tick(BoardTimer timer, qint64 nowMs, Random& random) {
             afterMatch();
             break;
         case TimerFunction::ShowResults:
-            showResults();
+            showResults(results());
             break;
         case TimerFunction::FinishReshuffle:
             finishReshuffle(random);
             break;
         case TimerFunction::TimeUp:
-            state.GameInProgress = false;
-            show(Kind::Results, QStringLiteral("TimedGameForm"));
+            showResults(Results::Timed);
             break;
         case TimerFunction::ReleaseCards:
             releaseCards();
@@ -268,7 +268,7 @@ void Game::flipBack() {
     post(Kind::ReloadCover);
     post(Kind::CardBack, state.SecondCard);
     post(Kind::CardBack, state.FirstCard);
-    sound("card4.wav");
+    sound(Sound::CardDown);
     state.FirstCard = 0;
     state.SecondCard = 0;
     state.TimerFunction = TimerFunction::AfterMiss;
@@ -281,14 +281,11 @@ void Game::removePair() {
         state.CardOnBoard[p] = false;
         post(Kind::CardFound, p);
     }
-    out.append({.kind = Kind::Matches, .number = state.Players[state.CurrentPlayer - 1].matches});
-    sound("snd1.wav");
+    showMatches();
+    sound(Sound::PairGone);
     state.FirstCard = 0;
     state.SecondCard = 0;
-    int found = 0;
-    for (const Player& player : state.Players)
-        found += player.matches;
-    if (found == state.PairCount) {
+    if (allPairsFound()) {
         state.TimerFunction = TimerFunction::ShowResults;
         setInterval(BoardTimer::GameTimer, pause::ShowResults);
     } else {
@@ -322,11 +319,6 @@ void Game::afterMatch() {
     setInterval(BoardTimer::GameTimer, pause::Release);
 }
 
-void Game::showResults() {
-    state.GameInProgress = false;
-    show(Kind::Results, resultsWindow());
-}
-
 void Game::releaseCards() {
     setCardsEnabled(true);
     setTimer(BoardTimer::GameTimer, -1, false);
@@ -336,13 +328,8 @@ void Game::ChangePlayer() {
     ++state.CurrentPlayer;
     if (state.CurrentPlayer > state.PlayerCount() || state.CurrentPlayer < 1)
         state.CurrentPlayer = 1;
-    const Player& player = state.Players[state.CurrentPlayer - 1];
-    show(Kind::Prompt,
-         (state.TimedGame ? QCoreApplication::translate("pairlo::GameFormLarge", "HURRY, %1")
-                          : QCoreApplication::translate("pairlo::GameFormLarge", "Go, %1"))
-             .arg(player.name));
-    out.append({.kind = Kind::Matches, .number = player.matches});
-    sound("chng1.wav");
+    showTurn();
+    sound(Sound::TurnChange);
 }
 
 // --- the reshuffle ---
@@ -365,7 +352,7 @@ void Game::ReShuffleCards() {
     state.TimerFunction = TimerFunction::FinishReshuffle;
     setInterval(BoardTimer::GameTimer,
                 state.PassTurnAfterShuffle ? pause::ReshufflePassTurn : pause::Reshuffle);
-    sound("reshuff1.wav");
+    sound(Sound::Reshuffle);
 }
 
 void Game::finishReshuffle(Random& random) {
@@ -403,15 +390,15 @@ void Game::clockTick(qint64 nowMs) {
     if (left == 0) {
         setTimer(BoardTimer::TimeDisplay, -1, false);
         setTimer(BoardTimer::GameTimer, -1, false);
-        sound("timeout1.wav");
+        sound(Sound::TimeUp);
         setCardsEnabled(false);
         schedule(TimerFunction::TimeUp, pause::TimeUp);
-        show(Kind::Clock, clockText(0));
+        showClock(0);
         return;
     }
     if (before > ClockWarningSeconds && left <= ClockWarningSeconds)
-        sound("warn1.wav");
-    show(Kind::Clock, clockText(left));
+        sound(Sound::Warning);
+    showClock(left);
     // The next tick falls on the next whole second since the start, however late this one was.
     const qint64 nextMs = qint64(elapsed + 1) * pause::ClockTick;
     setInterval(BoardTimer::TimeDisplay, int(std::max<qint64>(nextMs - elapsedMs, 1)));

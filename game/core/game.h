@@ -1,9 +1,11 @@
 // One game on the board without its window: the deal, the turns, the clock and the reshuffle.
-// It takes clicks and timer ticks and answers with what the board has to show and play.
+// It takes clicks and timer ticks and answers with events that say what happened (GameEvent).
 #pragma once
 
 #include "deck.h"
 #include "game_state.h"
+#include "outcome.h"
+#include "sounds.h"
 #include "turn_steps.h"
 
 #include <QList>
@@ -20,31 +22,60 @@ class Random;
 enum class BoardTimer { Timer1, DealPause, GameTimer, TimeDisplay };
 inline constexpr int BoardTimerCount = 4;
 
-// Something the board has to show, play or do.
+// What happened in the game, as data: the board draws it and makes every text from it, and
+// a player who only watches the board (a computer player) can follow the game by it alone.
+// Events never carry a display text and never tell more than the board shows: a face is only
+// named when the card turns face up.
+//
+//   CardBack      position: the card lies face down (dealt, turned back, or laid out again
+//                 after a resume)
+//   CardFace      position, face: the card turns face up and shows this picture
+//   CardFound     position: the card has left the board as half of a found pair
+//   CardLifted    position: the reshuffle has lifted the card; what was known of it is void
+//   CardPlaced    position: the reshuffle has laid a card there, face down
+//   ReloadCover   the cover picture is read again before cards turn face down
+//   CardsEnabled  flag: the cards on the board take clicks, or none does
+//   Reshuffling   flag: a reshuffle is under way (true) or done (false)
+//   Sound         sound: the sound to play
+//   Table         the game's standing facts, at the start of play and on a resume:
+//                 category (its name as the category file gives it), allCategories (the
+//                 choice of all categories together, whose name is the game's own),
+//                 flag: a timed game
+//   Turn          player: whose turn it is now (1 to the number of players), number: the
+//                 pairs that player has found, flag: a timed game. On a resume it repeats
+//                 whose turn it was.
+//   Matches       player, number: the pairs the player whose turn it is has found now
+//   Clock         number: the seconds left on a timed game's clock
+//   Timer         timer: number is the interval to set (-1 keeps it), flag enables it
+//   Results       results: which results the game ends with; the board then closes
 struct GameEvent {
     enum class Kind {
-        CardBack,     // position: the card shows the cover
-        CardFace,     // position: the card shows its picture
-        CardFound,    // position: the card has left the board as half of a found pair
-        CardLifted,   // position: the reshuffle has lifted the card
-        CardPlaced,   // position: the reshuffle has laid a card there, face down
-        ReloadCover,  // the cover picture is read again before cards turn face down
-        CardsEnabled, // flag: the cards on the board take clicks, or none does
-        Reshuffling,  // flag: the "Reshuffling" notice is shown or hidden
-        Sound,        // text: the wave file to play
-        Category,     // text: the category caption
-        MatchesLabel, // text: the caption beside the count of matches
-        Prompt,       // text: the turn prompt
-        Matches,      // number: the pairs found by the player whose turn it is
-        Clock,        // text: the time left, shown
-        Timer,        // timer: number is the interval to set (-1 keeps it), flag enables it
-        Results,      // text: the results window to show; the board then closes
+        CardBack,
+        CardFace,
+        CardFound,
+        CardLifted,
+        CardPlaced,
+        ReloadCover,
+        CardsEnabled,
+        Reshuffling,
+        Sound,
+        Table,
+        Turn,
+        Matches,
+        Clock,
+        Timer,
+        Results,
     };
     Kind kind;
     int position = 0;
+    int player = 0;
     int number = 0;
     bool flag = false;
-    QString text = {};
+    QString face = {};
+    QString category = {};
+    bool allCategories = false;
+    pairlo::Sound sound = pairlo::Sound::CardDown;
+    pairlo::Results results = pairlo::Results::OnePlayer;
     BoardTimer timer = BoardTimer::Timer1;
 
     bool operator==(const GameEvent&) const = default;
@@ -130,8 +161,9 @@ public:
     const GameData& data() const { return state; }
     QString cardFace(int position) const;
     bool isOnBoard(int position) const;
-    // The results window the end of this game shows.
-    QString resultsWindow() const;
+    // The results the end of this game shows.
+    pairlo::Results results() const { return resultsOf(state.PlayerCount(), state.TimedGame); }
+    bool allPairsFound() const { return pairlo::allPairsFound(state.Players, state.PairCount); }
     // Writes what the game keeps in the shared state: matches, misses and whose turn it is.
     void writeBack(GameState& shared) const;
 
@@ -140,8 +172,12 @@ private:
     void setInterval(BoardTimer timer, int interval);
     void schedule(pairlo::TimerFunction step, int pauseMs);
     void post(GameEvent::Kind kind, int position = 0);
-    void sound(const char* name);
-    void show(GameEvent::Kind kind, const QString& text);
+    void sound(pairlo::Sound sound);
+    void showTable();
+    void showTurn();
+    void showMatches();
+    void showClock(int secondsLeft);
+    void showResults(pairlo::Results results);
     void setCardsEnabled(bool enabled);
 
     void layCardOfDeal();
@@ -151,7 +187,6 @@ private:
     void removePair();
     void afterMiss();
     void afterMatch();
-    void showResults();
     void finishReshuffle(Random& random);
     void releaseCards();
     void clockTick(qint64 nowMs);

@@ -71,24 +71,22 @@ GameData resumedGameData(const SavedGame& game) {
     return data;
 }
 
-FinishedGame finishedGameOf(const GameData& data, qint64 nowMs, std::optional<int> ratio,
-                            const QDateTime& finished) {
+FinishedGame finishedGameOf(const GameData& data, qint64 nowMs, const QDateTime& finished) {
     FinishedGame game;
     game.finished = finished;
     game.cardCount = data.CardCount();
     game.category = data.CategoryName;
     game.players = scores(data);
-    int found = 0;
-    for (const PlayerScore& player : game.players) {
+    for (const PlayerScore& player : game.players)
         game.attempts += player.matches + player.misses;
-        found += player.matches;
-    }
     game.secondsUsed = secondsPlayed(data, nowMs);
     game.timed = data.TimedGame;
     game.timeLimitSeconds = data.TimedGame ? data.TimeLimitSeconds : 0;
     game.shuffle = data.IntermittentShuffle;
-    game.ratio = ratio;
-    game.outcome = found == data.PairCount ? GameOutcome::Cleared : GameOutcome::TimeUp;
+    game.ratio =
+        shownRatio(data.Players, data.PairCount, data.IntermittentShuffle, data.CardMisses);
+    game.outcome =
+        allPairsFound(data.Players, data.PairCount) ? GameOutcome::Cleared : GameOutcome::TimeUp;
     return game;
 }
 

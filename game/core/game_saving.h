@@ -19,8 +19,7 @@ SavedGame savedGameOf(const GameData& data, qint64 nowMs);
 // clicks, and the clocks waiting for the first click.
 GameData resumedGameData(const SavedGame& game);
 
-// The game that ended at `nowMs`, with the success ratio its results window showed.
-FinishedGame finishedGameOf(const GameData& data, qint64 nowMs, std::optional<int> ratio,
-                            const QDateTime& finished);
+// The game that ended at `nowMs`, with the success ratio its results window shows.
+FinishedGame finishedGameOf(const GameData& data, qint64 nowMs, const QDateTime& finished);
 
 } // namespace pairlo

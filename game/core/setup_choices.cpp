@@ -24,9 +24,23 @@ int pairCountForSize(int size) {
     }
 }
 
+QString defaultPlayerName(int row) {
+    return QCoreApplication::translate("pairlo::IntroForm", "Player %1").arg(row);
+}
+
+QString shownName(const QString& stored, int row) {
+    if (stored.isEmpty() || stored == QStringLiteral("Player %1").arg(row))
+        return defaultPlayerName(row);
+    return stored;
+}
+
+QString nameToStore(const QString& shown, const QString& stored, int row) {
+    return shown == shownName(stored, row) ? stored : shown;
+}
+
 QString playerName(const QString& typed, int row) {
     if (typed.isEmpty())
-        return QCoreApplication::translate("pairlo::IntroForm", "Player %1").arg(row);
+        return defaultPlayerName(row);
     qsizetype end = 0;
     for (int characters = 0; characters < MaxNameLength && end < typed.size(); ++characters) {
         const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size() &&

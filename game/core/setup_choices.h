@@ -20,9 +20,10 @@ struct SetupChoices {
     bool timed = false;
     QString timeLimit = QStringLiteral("1:00");
     bool shuffle = false;
-    // The text of the name boxes 1 to 4.
-    std::array<QString, NameBoxes> names = {QStringLiteral("Player 1"), QStringLiteral("Player 2"),
-                                            QStringLiteral("Player 3"), QStringLiteral("Player 4")};
+    // The names of rows 1 to 4. Read from the preferences file they are the names as stored,
+    // where an empty one is a row whose player has typed no name (shown as the row's default
+    // name in the player's language); taken from the window they are the boxes' texts.
+    std::array<QString, NameBoxes> names = {};
     // Who takes each seat: 0 a person, else the computer at that strength (1 weakest to 3).
     // The first seat is always a person's.
     std::array<int, NameBoxes> computers = {};
@@ -34,8 +35,20 @@ struct SetupChoices {
 // Pairs on the board of each size position; 0 for a position that is no size.
 int pairCountForSize(int size);
 
+// The default name of a row ("Player 1"), in the player's language.
+QString defaultPlayerName(int row);
+
+// What a name box shows for the name stored for its row: the stored name, or the row's default
+// name in the player's language when none is stored. The English default that earlier versions
+// stored for an untouched box counts as none, so it follows the language too.
+QString shownName(const QString& stored, int row);
+
+// What to store for a row whose box shows `shown`: the name stored before while the box still
+// shows what it was given, so that a change of language never rewrites a name; else the text.
+QString nameToStore(const QString& shown, const QString& stored, int row);
+
 // The name a player plays under: the box's text cut to 25 characters (never inside one), or
-// "Player" and the row when the box is empty. Blanks are a name like any other.
+// the row's default name when the box is empty. Blanks are a name like any other.
 QString playerName(const QString& typed, int row);
 
 // The name the computer plays under in seat `row`: "Computer", or "Computer 3" when it takes

@@ -30,11 +30,7 @@ void OneStatForm::Form_Load() {
     setCaption(labScoreOne, QString::number(state.CardCount()));
     labPlayerOne->setAccessibleName(tr("Player: %1").arg(name));
     labScoreOne->setAccessibleName(tr("Number of cards: %1").arg(state.CardCount()));
-    // A reshuffle moves cards away from the positions their misses were counted at, so no
-    // ratio can be told then.
-    const std::optional<int> ratio = state.IntermittentShuffle
-                                         ? std::nullopt
-                                         : successRatio(state.CardCount(), missTotal(state));
+    const std::optional<int> ratio = shownRatio(state);
     if (ratio) {
         setCaption(labRatioOne, ratioText(*ratio));
         labRatioOne->setAccessibleName(tr("Ratio: %1").arg(labRatioOne->text()));

@@ -123,7 +123,7 @@ void ResultsForm::showRecordLine(const QString& text) {
 }
 
 void ResultsForm::playWinSound() {
-    OmegaWave1->setWaveFile(context.platform.path(QStringLiteral("win1.wav")));
+    OmegaWave1->setWaveFile(context.platform.path(soundFile(Sound::Win)));
     OmegaWave1->PlayWave();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/owave.h"
+#include "core/sounds.h"
 #include "game_context.h"
 
 #include <QWidget>

@@ -36,7 +36,7 @@ void TimedGameForm::Form_Load() {
     const GameState& state = context.state;
     const Player player = state.Players.value(0);
     const int found = player.matches;
-    const bool boardCleared = found == state.PairCount;
+    const bool boardCleared = allPairsFound(state.Players, state.PairCount);
     setCaption(labPlayerOne, player.name);
     setCaption(labScoreOne, QString::number(found));
     setCaption(labTotal, QString::number(state.PairCount));
@@ -45,10 +45,7 @@ void TimedGameForm::Form_Load() {
     labTimeLimit->setAccessibleName(tr("Time limit: %1").arg(state.TimeLimitText()));
     labScoreOne->setAccessibleName(tr("Matches: %1 of %2").arg(found).arg(state.PairCount));
     labTotal->setAccessibleName(tr("Pairs on the board: %1").arg(state.PairCount));
-    // Only a cleared board without a reshuffle has misses that tell how well it was played.
-    const std::optional<int> ratio = boardCleared && !state.IntermittentShuffle
-                                         ? successRatio(2 * qint64(found), missTotal(state))
-                                         : std::nullopt;
+    const std::optional<int> ratio = shownRatio(state);
     if (ratio) {
         setCaption(labRatioOne, ratioText(*ratio));
         labRatioOne->setAccessibleName(tr("Ratio: %1").arg(labRatioOne->text()));

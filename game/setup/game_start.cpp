@@ -51,7 +51,7 @@ void IntroForm::cmdBeginGame_Click() {
     SavePreferences();
     if (state.TimedGame)
         state.TimeLimitSeconds = clockSeconds(labTimeGame->text());
-    play(QStringLiteral("start1.wav"));
+    play(Sound::GameStart);
 
     // The start sound gets its moment before the board takes over. The window keeps painting but
     // takes no input until then.

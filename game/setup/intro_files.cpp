@@ -52,12 +52,13 @@ void IntroForm::showChoices(const SetupChoices& choices) {
     for (int row = 2; row <= 4; ++row)
         setRowVisible(row, row <= choices.playerCount());
     labTimeGame->setText(choices.timeLimit);
+    StoredNames = choices.names;
     for (int row = 1; row <= 4; ++row) {
         // A name is shown as the file holds it; only what is typed or pasted has its quotes
         // made typographic.
         const QValidator* typing = Player[row]->validator();
         Player[row]->setValidator(nullptr);
-        Player[row]->setText(choices.names[row - 1]);
+        Player[row]->setText(shownName(choices.names[row - 1], row));
         Player[row]->setValidator(typing);
     }
     for (int row = 2; row <= 4; ++row) {
@@ -86,7 +87,10 @@ SetupChoices IntroForm::currentChoices() const {
 }
 
 bool IntroForm::SavePreferences() {
-    const QStringList items = updatedPreferences(PreferenceLines, currentChoices());
+    SetupChoices choices = currentChoices();
+    for (int row = 1; row <= NameBoxes; ++row)
+        choices.names[row - 1] = nameToStore(choices.names[row - 1], StoredNames[row - 1], row);
+    const QStringList items = updatedPreferences(PreferenceLines, choices);
     QString reason;
     if (!replaceFile(context.platform.path(PreferencesName), writeItems(items), &reason)) {
         // Told once: with the disk still full the next game would only say it again.
@@ -98,6 +102,7 @@ bool IntroForm::SavePreferences() {
         return false;
     }
     PreferenceLines = items;
+    StoredNames = choices.names;
     return true;
 }
 

@@ -147,7 +147,7 @@ void IntroForm::buildControls() {
             control<QLineEdit>(area, QStringLiteral("Player") + index, 3480, top, 3615, 495);
         Player[row]->setMaxLength(std::numeric_limits<int>::max());
         Player[row]->setValidator(new NameValidator(Player[row]));
-        Player[row]->setText(tr("Player %1").arg(row));
+        Player[row]->setText(defaultPlayerName(row));
     }
 
     cmdAutoShuffle = button(area, QStringLiteral("cmdAutoShuffle"), tr("Intermittent Shuffle:"),
@@ -258,7 +258,7 @@ void IntroForm::mnuSeat_Click(int row, int computer) {
     if (row < 2 || row > 4 || computer < 0 || computer > 3 || !mnuSeat[row]->isEnabled())
         return;
     showSeat(row, computer);
-    play(QStringLiteral("click05.wav"));
+    play(Sound::Click05);
 }
 
 void IntroForm::showSeat(int row, int computer) {
@@ -348,8 +348,8 @@ void IntroForm::describeSettings() {
     labAutoShuffle->setAccessibleName(tr("Intermittent shuffle: %1").arg(labAutoShuffle->text()));
 }
 
-void IntroForm::play(const QString& name) {
-    OmegaWave1->setWaveFile(context.platform.path(name));
+void IntroForm::play(Sound sound) {
+    OmegaWave1->setWaveFile(context.platform.path(soundFile(sound)));
     OmegaWave1->PlayWave();
 }
 
@@ -403,11 +403,11 @@ bool IntroForm::Form_QueryUnload() {
 }
 
 void IntroForm::Choose_Category_Click() {
-    play(QStringLiteral("click05.wav"));
+    play(Sound::Click05);
 }
 
 void IntroForm::Choose_Category_DropDown() {
-    play(QStringLiteral("click04.wav"));
+    play(Sound::Click04);
 }
 
 void IntroForm::Choose_Game_Type_Click() {
@@ -422,11 +422,11 @@ void IntroForm::Choose_Game_Type_Click() {
             tr("Cannot play Large Game if screen resolution is less than 1024 x 867."));
         select(Choose_Game_Type, width >= MediumScreenTwips ? 1 : 0);
     }
-    play(QStringLiteral("click05.wav"));
+    play(Sound::Click05);
 }
 
 void IntroForm::Choose_Game_Type_DropDown() {
-    play(QStringLiteral("click04.wav"));
+    play(Sound::Click04);
 }
 
 void IntroForm::cmdPlus_Click() {
@@ -437,7 +437,7 @@ void IntroForm::cmdPlus_Click() {
     describeSettings();
     setRowVisible(count + 1, true);
     enableSeatChoices();
-    play(QStringLiteral("click01.wav"));
+    play(Sound::Click01);
 }
 
 void IntroForm::cmdMinus_Click() {
@@ -449,7 +449,7 @@ void IntroForm::cmdMinus_Click() {
     if (count <= 4)
         setRowVisible(count, false);
     enableSeatChoices();
-    play(QStringLiteral("click02.wav"));
+    play(Sound::Click02);
 }
 
 void IntroForm::enterTimedState() {
@@ -469,10 +469,10 @@ void IntroForm::cmdTimedGame_Click() {
         context.state.TimedGame = false;
         setAvailable({labCounter, labPlayers, cmdPlus, cmdMinus}, true);
         enableSeatChoices();
-        play(QStringLiteral("click05.wav"));
+        play(Sound::Click05);
     } else {
         enterTimedState();
-        play(QStringLiteral("click04.wav"));
+        play(Sound::Click04);
     }
 }
 
@@ -480,7 +480,7 @@ void IntroForm::cmdTimePlus_Click() {
     if (const auto text = stepTimeLimit(labTimeGame->text(), true)) {
         labTimeGame->setText(*text);
         describeSettings();
-        play(QStringLiteral("click02.wav"));
+        play(Sound::Click02);
     }
 }
 
@@ -488,7 +488,7 @@ void IntroForm::cmdTimeMinus_Click() {
     if (const auto text = stepTimeLimit(labTimeGame->text(), false)) {
         labTimeGame->setText(*text);
         describeSettings();
-        play(QStringLiteral("click02.wav"));
+        play(Sound::Click02);
     }
 }
 
@@ -497,12 +497,12 @@ void IntroForm::cmdAutoShuffle_Click() {
         showAutoShuffle(false);
         describeSettings();
         context.state.IntermittentShuffle = false;
-        play(QStringLiteral("click05.wav"));
+        play(Sound::Click05);
     } else {
         showAutoShuffle(true);
         describeSettings();
         context.state.IntermittentShuffle = true;
-        play(QStringLiteral("click04.wav"));
+        play(Sound::Click04);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "controls/owave.h"
 #include "core/saved_game.h"
 #include "core/setup_choices.h"
+#include "core/sounds.h"
 #include "game_context.h"
 #include "timer.h"
 
@@ -111,6 +112,8 @@ public:
     std::array<std::array<QAction*, 4>, 5> mnuSeatChoice{};
 
     QStringList PreferenceLines; // the items of the preferences file, as read
+    // The names the preferences file holds for the rows, as it holds them.
+    std::array<QString, NameBoxes> StoredNames;
     int SavedCategoryIndex = 0;
     bool GameMayBegin = false;
 
@@ -124,7 +127,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void play(const QString& name);
+    void play(Sound sound);
     // Keeps the names of the labels that show a setting in step with their texts.
     void describeSettings();
     // Shows the intermittent shuffle as on or off.

@@ -4,6 +4,7 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -847,6 +848,65 @@ private slots:
         }
         QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:01"));
         QTRY_VERIFY_WITH_TIMEOUT(board.windows.isOpen("TimedGameForm"), 5'000);
+        QTRY_VERIFY(board.form.isNull());
+    }
+
+    // A paused board (by P, or by itself when a timed game is minimised) stops as a running one
+    // does: Exit asks and Yes closes it, No leaves it paused, and the window's close event
+    // closes it at once. Real message boxes with their event loop, real timers.
+    void pausedBoardCloses_data() {
+        QTest::addColumn<bool>("minimise");
+        QTest::addColumn<QString>("how");
+        for (bool minimise : {false, true})
+            for (const char* how : {"Exit, Yes", "Exit, No", "close box"})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(minimise ? "minimised" : "P", how)))
+                    << minimise << QString::fromLatin1(how);
+    }
+    void pausedBoardCloses() {
+        QFETCH(bool, minimise);
+        QFETCH(QString, how);
+        Board board(Choice{.timed = true, .real = true});
+        GameFormLarge* form = board.open();
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->labTimeDisplay->isVisible(), 5000);
+        if (minimise)
+            form->showMinimized();
+        else
+            form->mnuPause->trigger();
+        QTRY_VERIFY(form->isPaused());
+        const qsizetype soundCalls = board.sound.calls.size();
+
+        if (how == u"close box") {
+            // What the window system sends when the player clicks the close box.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(form->windowHandle(), &close);
+        } else {
+            const bool yes = how == u"Exit, Yes";
+            QString question;
+            QTimer answer;
+            answer.setInterval(50);
+            connect(&answer, &QTimer::timeout, this, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                answer.stop();
+                question = box->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            answer.start();
+            form->mnuExit->trigger();
+            QCOMPARE(question, QStringLiteral("Are you sure you want to exit?"));
+            if (!yes) {
+                QVERIFY(board.windows.isOpen("GameFormLarge"));
+                QVERIFY(form->isPaused());
+                QCOMPARE(board.sound.calls.size(), soundCalls);
+                return;
+            }
+        }
+        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(board.sound.calls.size() > soundCalls);
+        QCOMPARE(board.sound.calls.last().path, QString()); // the sound stopped
         QTRY_VERIFY(board.form.isNull());
     }
 

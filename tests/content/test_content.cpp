@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "core/sounds.h"
 #include "folder_search.h"
 #include "items.h"
 
@@ -17,9 +18,14 @@ using namespace pairlo;
 
 namespace {
 
-const QStringList WaveNames = {"click01", "click02", "click04",  "click05",  "start1",
-                               "card4",   "card5",   "card6",    "match2",   "snd1",
-                               "chng1",   "warn1",   "timeout1", "reshuff1", "win1"};
+// The names of the game's wave files without their ending.
+QStringList waveNames() {
+    QStringList names;
+    for (const SoundFile& file : SoundFiles)
+        names.append(QString::fromLatin1(file.fileName).chopped(4));
+    return names;
+}
+const QStringList WaveNames = waveNames();
 
 bool runGenerator(const QStringList& arguments, QString* output = nullptr) {
     QProcess process;

@@ -121,7 +121,7 @@ struct Table {
         }
     }
     void apply(const GameEvents& events) {
-        seats->observe(events, *game);
+        seats->observe(events);
         for (const GameEvent& event : events) {
             if (event.kind == GameEvent::Kind::Timer) {
                 if (event.number >= 0)

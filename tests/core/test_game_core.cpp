@@ -40,6 +40,40 @@ GameState sharedState(const Choice& choice) {
     return state;
 }
 
+QString resultsName(Results results) {
+    switch (results) {
+    case Results::OnePlayer:
+        return QStringLiteral("OneStatForm");
+    case Results::Timed:
+        return QStringLiteral("TimedGameForm");
+    case Results::SeveralPlayers:
+        return QStringLiteral("StatsForm");
+    }
+    return {};
+}
+
+// What an event says, in a line of the tests' own words.
+QString describe(const GameEvent& e) {
+    const QString timed = e.flag ? QStringLiteral("timed ") : QString();
+    switch (e.kind) {
+    case GameEvent::Kind::Sound:
+        return soundFile(e.sound);
+    case GameEvent::Kind::Table:
+        return timed + QStringLiteral("table ") +
+               (e.allCategories ? QStringLiteral("(all)") : e.category);
+    case GameEvent::Kind::Turn:
+        return timed + QStringLiteral("turn %1, matches %2").arg(e.player).arg(e.number);
+    case GameEvent::Kind::Matches:
+        return QStringLiteral("matches %1").arg(e.number);
+    case GameEvent::Kind::Clock:
+        return QStringLiteral("clock ") + clockText(e.number);
+    case GameEvent::Kind::Results:
+        return QStringLiteral("results ") + resultsName(e.results);
+    default:
+        return {};
+    }
+}
+
 QStringList pictures(int count) {
     QStringList names;
     for (int i = 1; i <= count; ++i)
@@ -138,13 +172,14 @@ struct Table {
         QStringList names;
         for (const auto& [at, event] : log)
             if (event.kind == GameEvent::Kind::Sound)
-                names.append(event.text);
+                names.append(soundFile(event.sound));
         return names;
     }
+    // What the last event of the kind said; empty when there was none.
     QString last(GameEvent::Kind kind) const {
         for (qsizetype i = log.size() - 1; i >= 0; --i)
             if (log[i].second.kind == kind)
-                return log[i].second.text;
+                return describe(log[i].second);
         return {};
     }
 
@@ -182,19 +217,11 @@ struct Table {
                 line = e.flag ? "reshuffling" : "reshuffled";
                 break;
             case GameEvent::Kind::Sound:
-                line = e.text;
-                break;
-            case GameEvent::Kind::Prompt:
-                line = e.text;
-                break;
+            case GameEvent::Kind::Turn:
             case GameEvent::Kind::Matches:
-                line = "matches " + QString::number(e.number);
-                break;
             case GameEvent::Kind::Clock:
-                line = "clock " + e.text;
-                break;
             case GameEvent::Kind::Results:
-                line = "results " + e.text;
+                line = describe(e);
                 break;
             default:
                 continue;
@@ -232,8 +259,7 @@ private slots:
             << 1 << false << false << "" << false << miss + QStringList{"851 cards on"};
         QTest::newRow("miss, two players: the turn passes at 1000 ms")
             << 2 << false << false << "" << false
-            << miss + QStringList{"1000 Go, Player2", "1000 matches 0", "1000 chng1.wav",
-                                  "1600 cards on"};
+            << miss + QStringList{"1000 turn 2, matches 0", "1000 chng1.wav", "1600 cards on"};
         QTest::newRow("match: the same player goes on")
             << 2 << false << false << "" << true << match + QStringList{"701 cards on"};
         QTest::newRow("tenth attempt a miss, one player: reshuffle")
@@ -243,8 +269,8 @@ private slots:
         QTest::newRow("tenth attempt a miss, two players: reshuffle, then the turn passes")
             << 2 << true << false << "ppmmmmmmm" << false
             << miss + QStringList{"1000 lift",       "1000 reshuffling", "1000 reshuff1.wav",
-                                  "2300 reshuffled", "2300 place",       "2300 Go, Player1",
-                                  "2300 matches 2",  "2300 chng1.wav",   "2900 cards on"};
+                                  "2300 reshuffled", "2300 place",       "2300 turn 1, matches 2",
+                                  "2300 chng1.wav",  "2900 cards on"};
         QTest::newRow("tenth attempt a match: reshuffle, the same player goes on")
             << 2 << true << false << "mmmmmmmmm" << true
             << match + QStringList{"1300 lift",       "1300 reshuffling", "1300 reshuff1.wav",
@@ -316,8 +342,7 @@ private slots:
         QVERIFY(!table.game.data().CardsEnabled);
         table.advance(1);
         QVERIFY(table.game.data().CardsEnabled);
-        QCOMPARE(table.last(GameEvent::Kind::Category), QStringLiteral("Category:  Pictures"));
-        QCOMPARE(table.last(GameEvent::Kind::MatchesLabel), QStringLiteral("Matches:"));
+        QCOMPARE(table.last(GameEvent::Kind::Table), QStringLiteral("table Pictures"));
         QCOMPARE(table.sounds().last(), QStringLiteral("chng1.wav"));
         QVERIFY(table.last(GameEvent::Kind::Clock).isEmpty());
     }
@@ -327,13 +352,13 @@ private slots:
         QTest::addColumn<int>("players");
         QTest::addColumn<bool>("timed");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("first game after start") << 0 << 3 << false << "Go, Player1";
-        QTest::newRow("after player 2, two players") << 2 << 2 << false << "Go, Player1";
-        QTest::newRow("after player 2, three players") << 2 << 3 << false << "Go, Player3";
-        QTest::newRow("after one-player game") << 1 << 4 << false << "Go, Player2";
-        QTest::newRow("after player 4") << 4 << 4 << false << "Go, Player1";
-        QTest::newRow("beyond fewer players") << 4 << 2 << false << "Go, Player1";
-        QTest::newRow("timed game") << 1 << 1 << true << "HURRY, Player1";
+        QTest::newRow("first game after start") << 0 << 3 << false << "turn 1, matches 0";
+        QTest::newRow("after player 2, two players") << 2 << 2 << false << "turn 1, matches 0";
+        QTest::newRow("after player 2, three players") << 2 << 3 << false << "turn 3, matches 0";
+        QTest::newRow("after one-player game") << 1 << 4 << false << "turn 2, matches 0";
+        QTest::newRow("after player 4") << 4 << 4 << false << "turn 1, matches 0";
+        QTest::newRow("beyond fewer players") << 4 << 2 << false << "turn 1, matches 0";
+        QTest::newRow("timed game") << 1 << 1 << true << "timed turn 1, matches 0";
     }
     void firstTurn() {
         QFETCH(bool, timed);
@@ -341,10 +366,9 @@ private slots:
                            .timed = timed,
                            .currentPlayer = column<int>("lastPlayer")});
         table.dealt();
-        QCOMPARE(table.last(GameEvent::Kind::Prompt), column<QString>("prompt"));
-        QCOMPARE(table.last(GameEvent::Kind::Category),
-                 timed ? QStringLiteral("TIMED Category:  Pictures")
-                       : QStringLiteral("Category:  Pictures"));
+        QCOMPARE(table.last(GameEvent::Kind::Turn), column<QString>("prompt"));
+        QCOMPARE(table.last(GameEvent::Kind::Table),
+                 timed ? QStringLiteral("timed table Pictures") : QStringLiteral("table Pictures"));
     }
 
     // Turns wrap round, every change shows the new player's own count, and the shared state
@@ -352,12 +376,12 @@ private slots:
     void turnsWrap() {
         Table table(Choice{.players = 3});
         table.dealt().play("p");
-        for (const char* prompt : {"Go, Player2", "Go, Player3", "Go, Player1", "Go, Player2"}) {
+        for (const char* turn :
+             {"turn 2, matches 0", "turn 3, matches 0", "turn 1, matches 1", "turn 2, matches 0"}) {
             table.play("m");
-            QCOMPARE(table.last(GameEvent::Kind::Prompt), QString::fromLatin1(prompt));
-            const int matches = QByteArray(prompt).endsWith('1') ? 1 : 0;
+            QCOMPARE(table.last(GameEvent::Kind::Turn), QString::fromLatin1(turn));
             QCOMPARE(table.game.data().Players[table.game.data().CurrentPlayer - 1].matches,
-                     matches);
+                     QByteArray(turn).endsWith('1') ? 1 : 0);
         }
         GameState shared = sharedState(Choice{.players = 3});
         table.game.writeBack(shared);
@@ -464,7 +488,7 @@ private slots:
     void clock() {
         Table table(Choice{.timed = true, .limit = column<int>("start")});
         table.dealt().advance(qint64(column<int>("ticks")) * 1000);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), column<QString>("shown"));
+        QCOMPARE(table.last(GameEvent::Kind::Clock), "clock " + column<QString>("shown"));
         QCOMPARE(table.sounds().count("warn1.wav"), column<int>("warnings"));
         QVERIFY(table.game.data().CardsEnabled);
     }
@@ -492,11 +516,11 @@ private slots:
         table.dealt();
         table.timers[int(BoardTimer::TimeDisplay)]->setInterval(3500);
         table.advance(3500);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("0:57"));
+        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:57"));
         table.advance(499);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("0:57"));
+        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:57"));
         table.advance(1);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("0:56"));
+        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:56"));
     }
 
     // A game is a value: one built again from its data in the middle of a step goes on exactly
@@ -557,7 +581,13 @@ private slots:
         }
         QCOMPARE(after.CurrentPlayer, before.CurrentPlayer);
         QCOMPARE(after.CardMisses, before.CardMisses);
-        QCOMPARE(resumed.last(GameEvent::Kind::Prompt), table.last(GameEvent::Kind::Prompt));
+        // The resumed board is told whose turn it is and what that player has found.
+        QCOMPARE(resumed.last(GameEvent::Kind::Turn),
+                 QStringLiteral("%1turn %2, matches %3")
+                     .arg(timed ? "timed " : "")
+                     .arg(before.CurrentPlayer)
+                     .arg(before.Players[before.CurrentPlayer - 1].matches));
+        QCOMPARE(resumed.last(GameEvent::Kind::Table), table.last(GameEvent::Kind::Table));
         QVERIFY(after.CardsEnabled);
         QVERIFY(resumed.sounds().isEmpty()); // no deal
         // Saved again at once, it is the same game.
@@ -570,7 +600,8 @@ private slots:
         resumed.click(a);
         resumed.advance(1000);
         if (timed)
-            QCOMPARE(resumed.last(GameEvent::Kind::Clock), clockText(saved.secondsLeft - 1));
+            QCOMPARE(resumed.last(GameEvent::Kind::Clock),
+                     "clock " + clockText(saved.secondsLeft - 1));
         QCOMPARE(savedGameOf(after, resumed.host.nowMs()).secondsUsed, saved.secondsUsed + 1);
         resumed.click(b);
 
@@ -582,6 +613,35 @@ private slots:
             QCOMPARE(after.Players[i].misses, before.Players[i].misses);
         }
         QCOMPARE(resumed.last(GameEvent::Kind::Results), table.last(GameEvent::Kind::Results));
+    }
+
+    // The events tell only what the board shows: a picture is named when its card turns face
+    // up and never otherwise, so that a player who follows the events knows no more than one
+    // who watches the board. They say whose turn it is by number, never in words.
+    void eventsTellOnlyWhatTheBoardShows() {
+        Table table(Choice{.players = 2, .shuffle = true});
+        table.dealt().play("mpmmmmmmmmpmm");
+        QVERIFY(table.sounds().contains("reshuff1.wav"));
+        int faces = 0;
+        for (const auto& [at, event] : table.log) {
+            if (event.kind == GameEvent::Kind::CardFace) {
+                ++faces;
+                QVERIFY(!event.face.isEmpty());
+            } else {
+                QVERIFY2(event.face.isEmpty(), qPrintable(describe(event)));
+            }
+            if (event.kind == GameEvent::Kind::Turn || event.kind == GameEvent::Kind::Matches)
+                QVERIFY(event.player >= 1 && event.player <= 2);
+        }
+        QCOMPARE(faces, 2 * 13);
+        // The face named is the one the card holds while it is up.
+        const auto [a, b] = table.pair();
+        table.click(a);
+        QCOMPARE(table.log.last().second.kind, GameEvent::Kind::Sound);
+        const GameEvent& up = table.log[table.log.size() - 2].second;
+        QCOMPARE(up.kind, GameEvent::Kind::CardFace);
+        QCOMPARE(up.position, a);
+        QCOMPARE(up.face, table.game.cardFace(a));
     }
 
     // With fewer different pictures than pairs, or a size the board has no layout for, the

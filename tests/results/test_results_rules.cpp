@@ -86,7 +86,7 @@ void ResultsRulesTest::ratio() {
     // The shared state holds one count per position of the board.
     state.CardMisses = misses.mid(0, cardCount);
     state.CardMisses.resize(cardCount);
-    const std::optional<int> ratio = successRatio(state.CardCount(), missTotal(state));
+    const std::optional<int> ratio = successRatio(state.CardCount(), missTotal(state.CardMisses));
     QCOMPARE(ratio ? ratioText(*ratio) : QString(), expected);
 }
 

@@ -192,11 +192,13 @@ void TestGameStart::pauseThenBoard() {
 void TestGameStart::preferencesWritten_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("expected");
+    // A name box left at its default keeps the empty name stored, so that the default follows
+    // the player's language.
     QTest::newRow("known keys rewritten in lower case, others kept in place")
         << writeItems({"CATGY=1", "my, note", "Gsize=0", "inter=off", "TIMED=off", "gtime=2:50",
                        "plyrs=2", "plyr1=Ann", "plyr2="})
-        << QStringList{"catgy=1",    "my, note", "gsize=0",   "inter=off",     "timed=off",
-                       "gtime=2:00", "plyrs=2",  "plyr1=Ann", "plyr2=Player 2"};
+        << QStringList{"catgy=1",    "my, note", "gsize=0",   "inter=off", "timed=off",
+                       "gtime=2:00", "plyrs=2",  "plyr1=Ann", "plyr2="};
     QTest::newRow("no item added for a key the file lacks")
         << writeItems({"plyr1=Ann"}) << QStringList{"plyr1=Ann"};
     QTest::newRow("empty file stays empty") << QByteArray() << QStringList{};

@@ -203,30 +203,27 @@ void TestSetupRules::preferencesReadAndWrittenBack_data() {
     QTest::addColumn<QString>("choices"); // empty: the file is refused
     // Written back after the player chose the large size and named player 2 "Bo, Jr.".
     QTest::addColumn<QByteArray>("written");
-    const QString design = "0|0|1|untimed|1:00|unshuffled|Player 1|Player 2|Player 3|Player 4";
+    const QString design = "0|0|1|untimed|1:00|unshuffled||||";
     QTest::newRow("empty file keeps the design state") << QByteArray() << design << QByteArray();
     QTest::newRow("every key, written back in order in lower case")
         << QByteArray("\"CATGY=2\"\r\nnote,\"gsize=1\"\r\n\"inter=on\"\r\n\"gtime=2:50\"\r\n"
                       "\"plyrs=3\"\r\n\"plyr2=Bea\"\r\n")
-        << "2|1|3|untimed|2:00|shuffled|Player 1|Bea|Player 3|Player 4"
+        << "2|1|3|untimed|2:00|shuffled||Bea||"
         << QByteArray("\"catgy=2\"\r\n\"note\"\r\n\"gsize=2\"\r\n\"inter=on\"\r\n"
                       "\"gtime=2:00\"\r\n\"plyrs=3\"\r\n\"plyr2=Bo, Jr.\"\r\n");
     QTest::newRow("timed then players keeps the count")
-        << QByteArray("timed=on\r\nplyrs=3\r\n")
-        << "0|0|3|timed|1:00|unshuffled|Player 1|Player 2|Player 3|Player 4"
+        << QByteArray("timed=on\r\nplyrs=3\r\n") << "0|0|3|timed|1:00|unshuffled||||"
         << QByteArray("\"timed=on\"\r\n\"plyrs=3\"\r\n");
     QTest::newRow("players then timed leaves one")
-        << QByteArray("plyrs=3\r\ntimed=on\r\n")
-        << "0|0|1|timed|1:00|unshuffled|Player 1|Player 2|Player 3|Player 4"
+        << QByteArray("plyrs=3\r\ntimed=on\r\n") << "0|0|1|timed|1:00|unshuffled||||"
         << QByteArray("\"plyrs=1\"\r\n\"timed=on\"\r\n");
     QTest::newRow("values that fail their test are ignored")
         << QByteArray("inter=ON\r\nplyrs=1\r\ngsize=3\r\ncatgy=x\r\nplyr1=\r\n") << design
         << QByteArray("\"inter=off\"\r\n\"plyrs=1\"\r\n\"gsize=2\"\r\n"
-                      "\"catgy=0\"\r\n\"plyr1=Player 1\"\r\n");
-    QTest::newRow("count kept as written") << QByteArray("plyrs=1.5\r\n")
-                                           << "0|0|1.5|untimed|1:00|unshuffled|Player 1|Player "
-                                              "2|Player 3|Player 4"
-                                           << QByteArray("\"plyrs=1.5\"\r\n");
+                      "\"catgy=0\"\r\n\"plyr1=\"\r\n");
+    QTest::newRow("count kept as written")
+        << QByteArray("plyrs=1.5\r\n") << "0|0|1.5|untimed|1:00|unshuffled||||"
+        << QByteArray("\"plyrs=1.5\"\r\n");
     QTest::newRow("items after the thirtieth dropped")
         << QByteArray("x\r\n").repeated(30) + "plyrs=3\r\n"
         << design << QByteArray("\"x\"\r\n").repeated(30);

@@ -419,6 +419,37 @@ private slots:
         QCOMPARE(setupTexts(), english);
     }
 
+    // A name never typed shows as the row's default name in the player's language, as does the
+    // English default earlier versions stored; the file keeps what it held, and a typed name
+    // stays as typed whatever the language.
+    void defaultNamesFollowTheLanguage() {
+        WholeGame game;
+        game.writeRaw(QStringLiteral("pairlo.cfg"),
+                      "\"catgy=0\"\r\n\"gsize=0\"\r\n\"plyrs=3\"\r\n\"plyr1=\"\r\n"
+                      "\"plyr2=Player 2\"\r\n\"plyr3=Chiara\"\r\n\"plyr4=\"\r\n");
+        const auto begin = [&](const QString& language, const QStringList& shown,
+                               const QString& typed = QString()) {
+            QVERIFY(installTranslations(language));
+            IntroForm* intro = game.start();
+            QVERIFY(intro);
+            for (int row = 1; row <= 3; ++row)
+                QCOMPARE(intro->Player[row]->text(), shown[row - 1]);
+            if (!typed.isEmpty())
+                WholeGame::typeInto(intro->Player[1], typed);
+            QVERIFY(game.beginGame());
+            QCOMPARE(game.state.Players.value(0).name, typed.isEmpty() ? shown[0] : typed);
+            QCOMPARE(game.state.Players.value(1).name, shown[1]);
+            game.windows.close(QStringLiteral("GameFormLarge"));
+            WholeGame::flush();
+        };
+        begin(QStringLiteral("de"), {"Spieler 1", "Spieler 2", "Chiara"});
+        const QByteArray kept = game.read(QStringLiteral("pairlo.cfg"));
+        QVERIFY(kept.contains("\"plyr1=\"\r\n\"plyr2=Player 2\"\r\n\"plyr3=Chiara\"\r\n"));
+        begin(QStringLiteral("fr"), {"Joueur 1", "Joueur 2", "Chiara"}, QStringLiteral("Anna"));
+        QVERIFY(game.read(QStringLiteral("pairlo.cfg")).contains("\"plyr1=Anna\"\r\n"));
+        begin(QString(), {"Anna", "Player 2", "Chiara"});
+    }
+
     // Message boxes speak the language too, their buttons through Qt's own translation.
     void messageBoxesInTheLanguage() {
         QVERIFY(installTranslations(QStringLiteral("de")));
