@@ -241,7 +241,7 @@ void PhotoSetWindow::cmdChooseFiles_Click() {
         tr("Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)"));
     if (files.isEmpty())
         return;
-    labSource->setText(tr("%n photo(s) chosen", nullptr, int(files.size())));
+    labSource->setText(tr("Photos chosen: %1").arg(files.size()));
     choosePhotos(files);
 }
 
