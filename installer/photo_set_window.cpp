@@ -199,6 +199,23 @@ void PhotoSetWindow::runInBackground(std::function<void()> work, std::function<v
     });
 }
 
+MakeHooks PhotoSetWindow::hooksFor(int thisRun) {
+    QPointer<PhotoSetWindow> window(this);
+    MakeHooks hooks;
+    hooks.cancel = &cancel;
+    // Progress comes from the workers' threads and is shown on the window's, for this run only.
+    hooks.progress = [window, thisRun](int done, int total, const QString& path) {
+        QMetaObject::invokeMethod(
+            window.data(),
+            [window, thisRun, done, total, path] {
+                if (window && window->run == thisRun)
+                    window->progressed(done, total, path);
+            },
+            Qt::QueuedConnection);
+    };
+    return hooks;
+}
+
 void PhotoSetWindow::setWorking(bool working, const QString& what) {
     barProgress->setVisible(working);
     labProgress->setVisible(working);
@@ -241,7 +258,7 @@ void PhotoSetWindow::cmdChooseFiles_Click() {
         tr("Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)"));
     if (files.isEmpty())
         return;
-    labSource->setText(tr("%n photo(s) chosen", nullptr, int(files.size())));
+    labSource->setText(tr("Photos chosen: %1").arg(files.size()));
     choosePhotos(files);
 }
 
@@ -255,18 +272,7 @@ void PhotoSetWindow::choosePhotos(const QStringList& paths) {
     setWorking(true, tr("Reading the photos..."));
     const int thisRun = run + 1;
     auto read = std::make_shared<QList<PhotoPreview>>();
-    QPointer<PhotoSetWindow> window(this);
-    MakeHooks hooks;
-    hooks.cancel = &cancel;
-    hooks.progress = [window, thisRun](int done, int total, const QString& path) {
-        QMetaObject::invokeMethod(
-            window.data(),
-            [window, thisRun, done, total, path] {
-                if (window && window->run == thisRun)
-                    window->progressed(done, total, path);
-            },
-            Qt::QueuedConnection);
-    };
+    const MakeHooks hooks = hooksFor(thisRun);
     runInBackground([read, paths, hooks] { *read = readPreviews(paths, hooks); },
                     [this, read] { previewsRead(std::move(*read)); });
 }
@@ -368,18 +374,7 @@ void PhotoSetWindow::cmdMakeSet_Click() {
     setWorking(true, tr("Making the card set..."));
     const int thisRun = run + 1;
     auto result = std::make_shared<MadeSet>();
-    QPointer<PhotoSetWindow> window(this);
-    MakeHooks hooks;
-    hooks.cancel = &cancel;
-    hooks.progress = [window, thisRun](int done, int total, const QString& path) {
-        QMetaObject::invokeMethod(
-            window.data(),
-            [window, thisRun, done, total, path] {
-                if (window && window->run == thisRun)
-                    window->progressed(done, total, path);
-            },
-            Qt::QueuedConnection);
-    };
+    const MakeHooks hooks = hooksFor(thisRun);
     runInBackground([request, result, hooks] { *result = makeCardSet(*request, hooks); },
                     [this, result] { setMadeResult(std::move(*result)); });
 }

@@ -64,6 +64,7 @@ protected:
 
 private:
     void runInBackground(std::function<void()> work, std::function<void()> finished);
+    MakeHooks hooksFor(int thisRun);
     void progressed(int done, int total, const QString& path);
     void previewsRead(QList<PhotoPreview> read);
     void setMadeResult(MadeSet result);

@@ -725,12 +725,9 @@
         <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
         <translation>Fotos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Alle Dateien (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n photo(s) chosen</source>
-        <translation>
-            <numerusform>%n Foto gewählt</numerusform>
-            <numerusform>%n Fotos gewählt</numerusform>
-        </translation>
+    <message>
+        <source>Photos chosen: %1</source>
+        <translation>Gewählte Fotos: %1</translation>
     </message>
     <message>
         <source>Reading the photos...</source>

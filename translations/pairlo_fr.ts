@@ -725,12 +725,9 @@
         <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
         <translation>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Tous les fichiers (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n photo(s) chosen</source>
-        <translation>
-            <numerusform>%n photo choisie</numerusform>
-            <numerusform>%n photos choisies</numerusform>
-        </translation>
+    <message>
+        <source>Photos chosen: %1</source>
+        <translation>Photos choisies : %1</translation>
     </message>
     <message>
         <source>Reading the photos...</source>

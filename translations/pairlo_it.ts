@@ -725,12 +725,9 @@
         <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
         <translation>Foto (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Tutti i file (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n photo(s) chosen</source>
-        <translation>
-            <numerusform>%n foto scelta</numerusform>
-            <numerusform>%n foto scelte</numerusform>
-        </translation>
+    <message>
+        <source>Photos chosen: %1</source>
+        <translation>Foto scelte: %1</translation>
     </message>
     <message>
         <source>Reading the photos...</source>

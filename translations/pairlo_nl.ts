@@ -725,12 +725,9 @@
         <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
         <translation>Foto’s (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Alle bestanden (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n photo(s) chosen</source>
-        <translation>
-            <numerusform>%n foto gekozen</numerusform>
-            <numerusform>%n foto’s gekozen</numerusform>
-        </translation>
+    <message>
+        <source>Photos chosen: %1</source>
+        <translation>Gekozen foto’s: %1</translation>
     </message>
     <message>
         <source>Reading the photos...</source>

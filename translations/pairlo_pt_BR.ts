@@ -725,12 +725,9 @@
         <source>Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)</source>
         <translation>Fotos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;Todos os arquivos (*)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n photo(s) chosen</source>
-        <translation>
-            <numerusform>%n foto escolhida</numerusform>
-            <numerusform>%n fotos escolhidas</numerusform>
-        </translation>
+    <message>
+        <source>Photos chosen: %1</source>
+        <translation>Fotos escolhidas: %1</translation>
     </message>
     <message>
         <source>Reading the photos...</source>
