@@ -2,6 +2,7 @@
 // results and the installer installs a card set (run by run-under-weston.sh).
 #include "e2e/whole_game.h"
 #include "frm_card_install.h"
+#include "install.h"
 #include "results/one_stat_form.h"
 
 #include <QGuiApplication>
