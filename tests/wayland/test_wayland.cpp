@@ -12,6 +12,16 @@
 using namespace pairlo;
 using namespace pairlo::testing;
 
+namespace {
+
+frmCardInstall* openInstaller(WindowRegistry& windows, Platform& platform) {
+    windows.registerFactory("frmCardInstall",
+                            [&] { return new frmCardInstall(windows, platform); });
+    return static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+}
+
+} // namespace
+
 class WaylandTest : public QObject {
     Q_OBJECT
 private slots:
@@ -46,9 +56,7 @@ private slots:
         FakePlatform platform(7, QStringLiteral("pairlo"));
         QVERIFY(copyDefaultGameFolder(platform.gameFolder));
         WindowRegistry windows;
-        windows.registerFactory("frmCardInstall",
-                                [&] { return new frmCardInstall(windows, platform.platform); });
-        auto* form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+        frmCardInstall* form = openInstaller(windows, platform.platform);
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(form->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR)));
@@ -88,7 +96,7 @@ private slots:
         QVERIFY(process.waitForStarted());
         // A toplevel window with its title, then a buffer committed to its surface.
         const QRegularExpression shown(
-            R"(xdg_toplevel@\d+\.set_title\("[^"]+"\)[\s\S]*wl_surface@\d+\.attach\(wl_buffer@)");
+            "xdg_toplevel@\\d+\\.set_title\\(\"[^\"]+\"\\)[\\s\\S]*wl_surface@\\d+\\.attach\\(wl_buffer@)";
         QByteArray log;
         QDeadlineTimer deadline(60000);
         while (!shown.match(QString::fromUtf8(log)).hasMatch() && !deadline.hasExpired() &&
