@@ -37,7 +37,6 @@ private slots:
         QVERIFY(intro);
         QVERIFY(QTest::qWaitForWindowExposed(intro));
         WholeGame::chooseEntry(intro->Choose_Game_Type, 0);
-        WholeGame::typeInto(intro->Player[1], QStringLiteral("Wayland"));
         GameFormLarge* board = game.beginGame();
         QVERIFY(board);
         QVERIFY(QTest::qWaitForWindowExposed(board));
@@ -96,7 +95,8 @@ private slots:
         QVERIFY(process.waitForStarted());
         // A toplevel window with its title, then a buffer committed to its surface.
         const QRegularExpression shown(
-            "xdg_toplevel@\\d+\\.set_title\\(\"[^\"]+\"\\)[\\s\\S]*wl_surface@\\d+\\.attach\\(wl_buffer@)";
+            QStringLiteral("xdg_toplevel@\\d+\\.set_title\\(\x22[^\x22]+\x22\\)[\\s\\S]*"
+                           "wl_surface@\\d+\\.attach\\(wl_buffer@"));
         QByteArray log;
         QDeadlineTimer deadline(60000);
         while (!shown.match(QString::fromUtf8(log)).hasMatch() && !deadline.hasExpired() &&
