@@ -19,14 +19,15 @@ std::optional<int> CommandLine::answerInformation(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     // What is not understood is told after the window system has taken its own options.
     parser.parse(arguments);
-    if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version")))
+    const bool help =
+        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
         return std::nullopt;
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(program);
     QCoreApplication::setApplicationVersion(QStringLiteral(PAIRLO_VERSION));
-    const QString text = parser.isSet(QStringLiteral("help"))
-                             ? parser.helpText()
-                             : program + u' ' + QStringLiteral(PAIRLO_VERSION) + u'\n';
+    const QString text =
+        help ? parser.helpText() : program + u' ' + QStringLiteral(PAIRLO_VERSION) + u'\n';
     std::fputs(qPrintable(text), stdout);
     return 0;
 }

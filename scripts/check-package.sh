@@ -153,10 +153,11 @@ as_player sh -c "cp /usr/share/games/pairlo/cardsets/${prefix}*.gif '$game'/ &&
 (cd "$game" && find . -maxdepth 1 -type f ! -name '.pairlo-shared' -exec sha256sum {} + | sort) \
     >"$work/player-before.txt"
 
-step "a newer build: version ${version}.1, with a new instructions file"
+step "a newer build: version ${version}.1, with a new shared file"
 (
     cd "$source"
-    printf 'Pairlo, a newer build.\n' >content/instructions/pairlo-sv.txt
+    printf '\noverride_dh_auto_install:\n\tdh_auto_install\n\techo new >debian/pairlo/usr/share/games/pairlo/pairlo-new.txt\n' \
+        >>debian/rules
     {
         printf 'pairlo (%s.1) unstable; urgency=medium\n\n  * A newer build.\n\n' "$version"
         printf ' -- The Pairlo developers <pairlo@example.org>  %s\n\n' "$(date -R)"
@@ -174,7 +175,7 @@ stop "$pid"
     >"$work/player-after.txt"
 diff "$work/player-before.txt" "$work/player-after.txt" ||
     fail "the upgrade changed the player's files"
-[[ -L $game/pairlo-sv.txt ]] || fail "the new content did not reach the player"
+[[ -L $game/pairlo-new.txt ]] || fail "the new content did not reach the player"
 [[ ! -e $game/blank1.gif ]] || fail "a picture the player deleted came back"
 echo "the player's $(wc -l <"$work/player-after.txt") files are unchanged; the new file is linked"
 

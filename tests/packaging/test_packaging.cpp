@@ -81,7 +81,9 @@ private slots:
         const QString content = PAIRLO_INSTALL_CONTENTDIR;
         QTest::newRow("both programs and nothing else") << PAIRLO_INSTALL_GAMESDIR << "*" << 2;
         QTest::newRow("sound module") << PAIRLO_INSTALL_MODULEDIR << "pairlo-sound.so" << 1;
-        QTest::newRow("no program among the content") << content << "pairlo-*" << 0;
+        QTest::newRow("no game program among the content") << content << "pairlo-game" << 0;
+        QTest::newRow("no installer among the content") << content << "pairlo-card-install" << 0;
+        QTest::newRow("no module among the content") << content << "*.so" << 0;
         QTest::newRow("settings") << content << "pairlo.cfg" << 1;
         QTest::newRow("categories") << content << "pairlo.ini" << 1;
         QTest::newRow("sounds") << content << "*.wav" << 15;

@@ -2,6 +2,7 @@
 // results and the installer installs a card set (run by run-under-weston.sh).
 #include "e2e/whole_game.h"
 #include "frm_card_install.h"
+#include "install.h"
 #include "results/one_stat_form.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,16 @@
 
 using namespace pairlo;
 using namespace pairlo::testing;
+
+namespace {
+
+frmCardInstall* openInstaller(WindowRegistry& windows, Platform& platform) {
+    windows.registerFactory("frmCardInstall",
+                            [&] { return new frmCardInstall(windows, platform); });
+    return static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+}
+
+} // namespace
 
 class WaylandTest : public QObject {
     Q_OBJECT
@@ -26,7 +37,6 @@ private slots:
         QVERIFY(intro);
         QVERIFY(QTest::qWaitForWindowExposed(intro));
         WholeGame::chooseEntry(intro->Choose_Game_Type, 0);
-        WholeGame::typeInto(intro->Player[1], QStringLiteral("Wayland"));
         GameFormLarge* board = game.beginGame();
         QVERIFY(board);
         QVERIFY(QTest::qWaitForWindowExposed(board));
@@ -45,9 +55,7 @@ private slots:
         FakePlatform platform(7, QStringLiteral("pairlo"));
         QVERIFY(copyDefaultGameFolder(platform.gameFolder));
         WindowRegistry windows;
-        windows.registerFactory("frmCardInstall",
-                                [&] { return new frmCardInstall(windows, platform.platform); });
-        auto* form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+        frmCardInstall* form = openInstaller(windows, platform.platform);
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(form->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR)));
@@ -87,7 +95,8 @@ private slots:
         QVERIFY(process.waitForStarted());
         // A toplevel window with its title, then a buffer committed to its surface.
         const QRegularExpression shown(
-            R"(xdg_toplevel@\d+\.set_title\("[^"]+"\)[\s\S]*wl_surface@\d+\.attach\(wl_buffer@)");
+            QStringLiteral("xdg_toplevel@\\d+\\.set_title\\(\x22[^\x22]+\x22\\)[\\s\\S]*"
+                           "wl_surface@\\d+\\.attach\\(wl_buffer@"));
         QByteArray log;
         QDeadlineTimer deadline(60000);
         while (!shown.match(QString::fromUtf8(log)).hasMatch() && !deadline.hasExpired() &&
