@@ -251,8 +251,15 @@ int main(int argc, char** argv) {
             std::printf("margin duel solitaire %.4f %.4f\n", total.mean(), total.standardError());
         std::fflush(stdout);
     }
-    std::printf("decision %.2f %.2f %lld\n",
-                timing.totalNs / 1000 / std::max<qint64>(timing.decisions, 1), timing.maxNs / 1000,
-                static_cast<long long>(timing.decisions));
+    // The longest decisions are mostly the machine's doing (another process ran meanwhile): the
+    // 99.9th percentile says what a decision takes, the maximum is shown beside it.
+    std::vector<float>& ns = timing.ns;
+    std::sort(ns.begin(), ns.end());
+    const auto at = [&ns](double share) {
+        return ns.empty() ? 0.0 : double(ns[std::size_t(share * double(ns.size() - 1))]) / 1000;
+    };
+    std::printf("decision %.2f %.2f %.2f %zu\n",
+                timing.totalNs / 1000 / double(std::max<std::size_t>(ns.size(), 1)), at(0.999),
+                at(1.0), ns.size());
     return 0;
 }

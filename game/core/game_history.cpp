@@ -125,29 +125,29 @@ std::optional<int> recordRatio(const FinishedGame& game) {
 
 namespace {
 
+// The higher figure first, and between equal figures the fewer attempts.
+bool higherThenFewer(int figure, int otherFigure, const FinishedGame& game,
+                     const FinishedGame& other) {
+    if (figure != otherFigure)
+        return figure > otherFigure;
+    return game.attempts < other.attempts;
+}
+
 // `game` against `other` by the rule of one kind of record.
 bool isBetterOfKind(RecordKind kind, const FinishedGame& game, const FinishedGame& other) {
     switch (kind) {
-    case RecordKind::OnePlayer: {
+    case RecordKind::OnePlayer:
         // A game without a ratio (reshuffled) ranks below every game that has one.
-        const int ratio = recordRatio(game).value_or(-1);
-        const int otherRatio = recordRatio(other).value_or(-1);
-        if (ratio != otherRatio)
-            return ratio > otherRatio;
-        return game.attempts < other.attempts;
-    }
+        return higherThenFewer(recordRatio(game).value_or(-1), recordRatio(other).value_or(-1),
+                               game, other);
     case RecordKind::Timed:
         return game.secondsLeft() > other.secondsLeft();
     case RecordKind::SeveralPlayers:
     case RecordKind::WithComputer:
         return game.attempts < other.attempts;
-    case RecordKind::BeatStrongest: {
-        const int lead = leadOverStrongest(game).value_or(-1);
-        const int otherLead = leadOverStrongest(other).value_or(-1);
-        if (lead != otherLead)
-            return lead > otherLead;
-        return game.attempts < other.attempts;
-    }
+    case RecordKind::BeatStrongest:
+        return higherThenFewer(leadOverStrongest(game).value_or(-1),
+                               leadOverStrongest(other).value_or(-1), game, other);
     case RecordKind::None:
         break;
     }

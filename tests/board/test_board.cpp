@@ -632,27 +632,33 @@ private slots:
         Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Perfect)}});
         GameFormLarge* form = board.start();
         board.missAndSettle();
-        while (form->isComputerTurn())
-            board.timers.advance(100);
-        board.settle();
+        // Saved as the computer's turn begins, with the person's two cards in its memory; the
+        // board closes in the middle of its pause.
+        QVERIFY(form->isComputerTurn());
+        board.timers.advance(300);
         form->waitForFiles();
         QByteArray bytes;
         QVERIFY(readFileBytes(board.platform.path("pairlo.sav"), bytes));
         const SavedGameReading reading = readSavedGame(bytes, [](const QString&) { return true; });
         QVERIFY(reading.game);
+        QCOMPARE(reading.game->currentPlayer, 2);
         QVERIFY(reading.game->players[1].computer == ComputerStrength::Perfect);
         const QStringList memory = reading.game->memories.value(1);
         QCOMPARE(memory, form->computerSeats()->memories().value(1));
-        // It has seen the person's two cards and its own.
         int seen = 0;
         for (int p = 1; p <= 20; ++p)
             seen += form->computerSeats()->seat(2)->remembered(p).isEmpty() ? 0 : 1;
-        QVERIFY(seen >= 2);
+        QCOMPARE(seen, 2);
+        QCOMPARE(board.faceUpCount(), 0);
         board.windows.close("GameFormLarge");
 
         board.state.ResumedGame = reading.game;
         form = board.open();
         QCOMPARE(form->computerSeats()->memories().value(1), memory);
+        // It goes on with its turn at its pace, remembering what it had seen.
+        QVERIFY(form->isComputerTurn());
+        const int waited = board.untilFacesChange();
+        QVERIFY2(waited >= 600 && waited <= 1200, qPrintable(QString::number(waited)));
         // The game plays out: the person finds a pair when it is their turn, and misses first.
         for (int guard = 0; guard < 400 && board.windows.isOpen("GameFormLarge"); ++guard) {
             if (form->isComputerTurn() || !board.cardsEnabled()) {
