@@ -212,12 +212,17 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
 }
 
 // How wide the decoder is asked to make the photo: the card's box at the crop's zoom at least as
-// wide as the card picture, and the whole photo at least preview-sized when a preview is asked.
+// wide as the card picture, and the whole photo at least preview-sized when a preview is asked,
+// but never wider than the photo.
 int workingWidth(QSize size, const ReadOptions& options) {
     const double zoom = options.crop ? std::clamp(options.crop->zoom, 1.0, MaxCropZoom) : 1.0;
     double scale = CardPictureSize.width() * zoom / fullBox(QSizeF(size)).width();
     if (options.wantPreview)
         scale = std::max(scale, double(PreviewLongSide) / std::max(size.width(), size.height()));
+    // Never larger than the photo itself: the card's crop is scaled up at the end instead. A
+    // photo a few pixels wide and tens of thousands high would otherwise be decoded to a working
+    // image of hundreds of megabytes.
+    scale = std::min(scale, 1.0);
     return std::max(1, int(std::ceil(size.width() * scale)));
 }
 

@@ -597,10 +597,6 @@
         <translation>Computer: &amp;Perfektes Gedächtnis</translation>
     </message>
     <message>
-        <source>Player &amp;%1</source>
-        <translation>Spieler &amp;%1</translation>
-    </message>
-    <message>
         <source>Player %1 is</source>
         <translation>Spieler %1 ist</translation>
     </message>

@@ -597,10 +597,6 @@
         <translation>Ordenador: memoria per&amp;fecta</translation>
     </message>
     <message>
-        <source>Player &amp;%1</source>
-        <translation>Jugador &amp;%1</translation>
-    </message>
-    <message>
         <source>Player %1 is</source>
         <translation>El jugador %1 es</translation>
     </message>

@@ -597,10 +597,6 @@
         <translation>Ordinateur&#xa0;: mémoire p&amp;arfaite</translation>
     </message>
     <message>
-        <source>Player &amp;%1</source>
-        <translation>Joueur &amp;%1</translation>
-    </message>
-    <message>
         <source>Player %1 is</source>
         <translation>Le joueur %1 est</translation>
     </message>

@@ -597,10 +597,6 @@
         <translation>Computer: memoria per&amp;fetta</translation>
     </message>
     <message>
-        <source>Player &amp;%1</source>
-        <translation>Giocatore &amp;%1</translation>
-    </message>
-    <message>
         <source>Player %1 is</source>
         <translation>Il giocatore %1 è</translation>
     </message>

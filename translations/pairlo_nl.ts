@@ -597,10 +597,6 @@
         <translation>Computer: &amp;perfect geheugen</translation>
     </message>
     <message>
-        <source>Player &amp;%1</source>
-        <translation>Speler &amp;%1</translation>
-    </message>
-    <message>
         <source>Player %1 is</source>
         <translation>Speler %1 is</translation>
     </message>

@@ -597,10 +597,6 @@
         <translation>Computador: memória per&amp;feita</translation>
     </message>
     <message>
-        <source>Player &amp;%1</source>
-        <translation>Jogador &amp;%1</translation>
-    </message>
-    <message>
         <source>Player %1 is</source>
         <translation>O jogador %1 é</translation>
     </message>

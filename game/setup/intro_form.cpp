@@ -228,7 +228,8 @@ void IntroForm::buildSeatMenus() {
     const QString choices[4] = {tr("&Person"), tr("Computer: &Beginner"), tr("Computer: &Good"),
                                 tr("Computer: P&erfect memory")};
     for (int row = 2; row <= 4; ++row) {
-        mnuSeat[row] = mnuSeats->addMenu(tr("Player &%1").arg(row));
+        // The seat's number is its access key.
+        mnuSeat[row] = mnuSeats->addMenu(tr("Player %1").arg(QStringLiteral("&%1").arg(row)));
         mnuSeat[row]->setObjectName(QStringLiteral("mnuSeat[%1]").arg(row));
         auto* group = new QActionGroup(mnuSeat[row]);
         for (int computer = 0; computer < 4; ++computer) {
