@@ -208,6 +208,14 @@ private:
     int saved = -1;
 };
 
+// The address sanitizer holds freed memory in its quarantine, so resident figures weigh the
+// sanitizer rather than the module: the memory bounds are checked in ordinary builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryIsWeighed = false;
+#else
+constexpr bool MemoryIsWeighed = true;
+#endif
+
 // The process's resident memory, and its peak since the last reset, in kB.
 qint64 memoryKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -296,8 +304,9 @@ void SoundFaultsTest::floodingServerIsLeft() {
     QVERIFY2(lines.first().contains("no sound server") && lines.first().contains("flood"),
              qPrintable(lines.first()));
     // One frame at a time, at most: never the flood's backlog.
-    QVERIFY2(peak - before < (LargestFrame + 24 * 1024 * 1024) / 1024,
-             qPrintable(QString::number(peak - before)));
+    if (MemoryIsWeighed)
+        QVERIFY2(peak - before < (LargestFrame + 24 * 1024 * 1024) / 1024,
+                 qPrintable(QString::number(peak - before)));
     // The window thread never waits on the sound thread's reading (it stalled for a second and
     // more when it did); a generous bound, far above a call's real cost.
     QVERIFY2(slowestCallMs < 500, qPrintable(QString::number(slowestCallMs)));
@@ -349,8 +358,9 @@ void SoundFaultsTest::largestFramesLeaveNoLastingMemory() {
     caught.restore();
     qInfo("resident memory %lld kB before, %lld kB after", before, after);
     // At most one frame's worth stays with the process, however many came: never the backlog.
-    QVERIFY2(after - before < (LargestFrame + 4 * 1024 * 1024) / 1024,
-             qPrintable(QString::number(after - before)));
+    if (MemoryIsWeighed)
+        QVERIFY2(after - before < (LargestFrame + 4 * 1024 * 1024) / 1024,
+                 qPrintable(QString::number(after - before)));
     const QStringList lines = caught.lines();
     QVERIFY2(lines.size() == 1 + libraryLines && lines.last().contains("no sound server"),
              qPrintable(lines.join('\n')));
