@@ -410,6 +410,21 @@ bool startPhotoLibrary() {
     return started;
 }
 
+namespace {
+
+// Why a photo in this format cannot be read here; empty when it can.
+QString formatProblem(PhotoFormat format) {
+    if (format == PhotoFormat::Unknown)
+        return notAPhoto();
+    if (!startPhotoLibrary())
+        return Texts::tr("cannot be read: the picture library did not start");
+    if (format == PhotoFormat::Heif && !heifSupported())
+        return noHeif();
+    return {};
+}
+
+} // namespace
+
 PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     PhotoRead result;
     const QByteArray name = QFile::encodeName(path);
@@ -446,18 +461,9 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     }
     const QByteArray head = readHead(file.fd, 32);
     const PhotoFormat format = sniffPhotoFormat(head);
-    if (format == PhotoFormat::Unknown) {
-        result.problem = notAPhoto();
+    result.problem = formatProblem(format);
+    if (!result.problem.isEmpty())
         return result;
-    }
-    if (!startPhotoLibrary()) {
-        result.problem = Texts::tr("cannot be read: the picture library did not start");
-        return result;
-    }
-    if (format == PhotoFormat::Heif && !heifSupported()) {
-        result.problem = noHeif();
-        return result;
-    }
     if (format == PhotoFormat::Bmp) {
         if (status.st_size > MaxBmpBytes) {
             result.problem = Texts::tr("is too large for a BMP picture");
@@ -487,18 +493,9 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
         result.problem = Texts::tr("is empty");
         return result;
     }
-    if (format == PhotoFormat::Unknown) {
-        result.problem = notAPhoto();
+    result.problem = formatProblem(format);
+    if (!result.problem.isEmpty())
         return result;
-    }
-    if (!startPhotoLibrary()) {
-        result.problem = Texts::tr("cannot be read: the picture library did not start");
-        return result;
-    }
-    if (format == PhotoFormat::Heif && !heifSupported()) {
-        result.problem = noHeif();
-        return result;
-    }
     if (format == PhotoFormat::Bmp)
         return readBmp(bytes, options);
     Source source(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size())));
