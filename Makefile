@@ -41,8 +41,10 @@ test-sanitize: deps
 fuzz: deps
 	scripts/run-fuzzers.sh 60
 
+# The same runs from a fixed seed, so that CI's verdict on a change does not hang on luck; the
+# seed is printed by each target, and `make fuzz` explores afresh every time.
 fuzz-ci: deps
-	scripts/run-fuzzers.sh 60
+	FUZZ_SEED=1 scripts/run-fuzzers.sh 60
 
 # Start-up, memory, timing, board load and install speed against their baselines (~10 min).
 bench: build

@@ -2,16 +2,13 @@
 // the card's crop, and the card picture written as a dithered 256-colour GIF.
 #include "photo_reader.h"
 
+#include "photo_library.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
-// glib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <vips/vips.h>
-#pragma pop_macro("signals")
 
 #include <algorithm>
 #include <bit>
@@ -28,11 +25,6 @@
 namespace pairlo {
 
 namespace {
-
-// The texts are the photo window's: the reasons and notes are shown there.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(pairlo::PhotoSetWindow)
-};
 
 // BMP has no libvips loader of its own (only ImageMagick's, which stays off), so Qt reads it,
 // at full size: hence a tighter bound.
@@ -132,7 +124,7 @@ Image upright(Image image) {
 PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead result) {
     work = upright(std::move(work));
     if (!work) {
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         takeVipsError();
         return result;
     }
@@ -140,7 +132,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
     const QSizeF workSize(work->Xsize, work->Ysize);
     const QImage whole = toQImage(work.get());
     if (whole.isNull()) {
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         takeVipsError();
         return result;
     }
@@ -179,7 +171,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
         const int height = std::clamp(int(std::lround(box.height())), 1, work->Ysize - top);
         VipsImage* area = nullptr;
         if (vips_extract_area(work.get(), &area, left, top, width, height, nullptr)) {
-            result.problem = Texts::tr("could not be cropped");
+            result.problem = PhotoTexts::tr("could not be cropped");
             takeVipsError();
             return result;
         }
@@ -188,7 +180,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
             VipsImage* scaled = nullptr;
             if (vips_resize(card.get(), &scaled, double(CardPictureSize.width()) / width, "vscale",
                             double(CardPictureSize.height()) / height, nullptr)) {
-                result.problem = Texts::tr("could not be scaled");
+                result.problem = PhotoTexts::tr("could not be scaled");
                 takeVipsError();
                 return result;
             }
@@ -227,7 +219,7 @@ int workingWidth(QSize size, const ReadOptions& options) {
 }
 
 QString tooLarge(QSize size) {
-    return Texts::tr("is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)")
+    return PhotoTexts::tr("is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)")
         .arg(size.width())
         .arg(size.height());
 }
@@ -239,7 +231,7 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
         vips_image_new_from_source(source, "", "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr));
     if (!header) {
         takeVipsError();
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         return result;
     }
     QSize size(header->Xsize, header->Ysize);
@@ -256,7 +248,7 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
     if (vips_thumbnail_source(source, &work, workingWidth(size, options), "height", VIPS_MAX_COORD,
                               "option_string", "fail_on=truncated", nullptr)) {
         takeVipsError();
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         return result;
     }
     return finish(Image(work), size, options, result);
@@ -270,7 +262,7 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
     QImageReader reader(&buffer, "bmp");
     const QSize size = reader.size();
     if (!size.isValid()) {
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         return result;
     }
     if (qint64(size.width()) * size.height() > MaxBmpPixels) {
@@ -279,21 +271,21 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
     }
     const QImage image = reader.read();
     if (image.isNull()) {
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         return result;
     }
     QByteArray rows;
     Image whole = fromQImage(image, rows);
     if (!whole) {
         takeVipsError();
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         return result;
     }
     VipsImage* work = nullptr;
     if (vips_thumbnail_image(whole.get(), &work, workingWidth(size, options), "height",
                              VIPS_MAX_COORD, nullptr)) {
         takeVipsError();
-        result.problem = Texts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("is damaged or incomplete");
         return result;
     }
     // The working image still reads `rows` until it is in memory, which finish() does first.
@@ -301,11 +293,11 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
 }
 
 QString notAPhoto() {
-    return Texts::tr("is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)");
+    return PhotoTexts::tr("is not a photo (JPEG, PNG, WebP, BMP, GIF or HEIC)");
 }
 
 QString noHeif() {
-    return Texts::tr("is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
+    return PhotoTexts::tr("is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
                      "support)");
 }
 
@@ -417,7 +409,7 @@ QString formatProblem(PhotoFormat format) {
     if (format == PhotoFormat::Unknown)
         return notAPhoto();
     if (!startPhotoLibrary())
-        return Texts::tr("cannot be read: the picture library did not start");
+        return PhotoTexts::tr("cannot be read: the picture library did not start");
     if (format == PhotoFormat::Heif && !heifSupported())
         return noHeif();
     return {};
@@ -431,32 +423,32 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     struct stat status {};
     // What the name is, before anything opens it: opening a pipe would wait for a writer.
     if (::lstat(name.constData(), &status) != 0) {
-        result.problem = Texts::tr("cannot be found");
+        result.problem = PhotoTexts::tr("cannot be found");
         return result;
     }
     if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &status) != 0) {
-        result.problem = Texts::tr("is a link to nothing");
+        result.problem = PhotoTexts::tr("is a link to nothing");
         return result;
     }
     if (!S_ISREG(status.st_mode)) {
-        result.problem = Texts::tr("is not a file (a pipe, device or folder)");
+        result.problem = PhotoTexts::tr("is not a file (a pipe, device or folder)");
         return result;
     }
     if (status.st_size == 0) {
-        result.problem = Texts::tr("is empty");
+        result.problem = PhotoTexts::tr("is empty");
         return result;
     }
     Descriptor file;
     // Non-blocking even so: the name may be swapped for a pipe between the look and the open.
     file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0) {
-        result.problem = errno == EACCES ? Texts::tr("cannot be read (no permission)")
-                                         : Texts::tr("cannot be read (%1)")
+        result.problem = errno == EACCES ? PhotoTexts::tr("cannot be read (no permission)")
+                                         : PhotoTexts::tr("cannot be read (%1)")
                                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return result;
     }
     if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.problem = Texts::tr("is not a file (a pipe, device or folder)");
+        result.problem = PhotoTexts::tr("is not a file (a pipe, device or folder)");
         return result;
     }
     const QByteArray head = readHead(file.fd, 32);
@@ -466,12 +458,12 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
         return result;
     if (format == PhotoFormat::Bmp) {
         if (status.st_size > MaxBmpBytes) {
-            result.problem = Texts::tr("is too large for a BMP picture");
+            result.problem = PhotoTexts::tr("is too large for a BMP picture");
             return result;
         }
         QFile bmp;
         if (!bmp.open(file.fd, QIODevice::ReadOnly)) {
-            result.problem = Texts::tr("cannot be read (%1)").arg(bmp.errorString());
+            result.problem = PhotoTexts::tr("cannot be read (%1)").arg(bmp.errorString());
             return result;
         }
         const QByteArray bytes = bmp.readAll();
@@ -480,7 +472,7 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     Source source(vips_source_new_from_descriptor(file.fd));
     if (!source) {
         takeVipsError();
-        result.problem = Texts::tr("cannot be read");
+        result.problem = PhotoTexts::tr("cannot be read");
         return result;
     }
     return readThroughVips(source.get(), options);
@@ -490,7 +482,7 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
     PhotoRead result;
     const PhotoFormat format = sniffPhotoFormat(bytes.left(32));
     if (bytes.isEmpty()) {
-        result.problem = Texts::tr("is empty");
+        result.problem = PhotoTexts::tr("is empty");
         return result;
     }
     result.problem = formatProblem(format);
@@ -501,7 +493,7 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
     Source source(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size())));
     if (!source) {
         takeVipsError();
-        result.problem = Texts::tr("cannot be read");
+        result.problem = PhotoTexts::tr("cannot be read");
         return result;
     }
     return readThroughVips(source.get(), options);

@@ -2,6 +2,8 @@
 // the photos for the preview, and making the set folder whole or not at all.
 #include "photo_set.h"
 
+#include "photo_library.h"
+
 #include "card_set.h"
 #include "category_names.h"
 #include "folder_search.h"
@@ -15,11 +17,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-// glib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <vips/vips.h>
-#pragma pop_macro("signals")
 
 #include <algorithm>
 #include <cerrno>
@@ -36,11 +33,6 @@
 namespace pairlo {
 
 namespace {
-
-// The texts are the photo window's: the reasons and notes are shown there.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(pairlo::PhotoSetWindow)
-};
 
 const QString MakingPrefix = QStringLiteral(".pairlo-making-");
 
@@ -193,29 +185,29 @@ PrefixesInUse prefixesInUse(const QString& gameFolder, const QString& cardSetsFo
 QString nameProblem(const QString& name) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
-        return Texts::tr("Please give the card set a name.");
+        return PhotoTexts::tr("Please give the card set a name.");
     if (trimmed.contains(u'.'))
-        return Texts::tr("A name cannot hold a full stop: the game ends a name at its first one.");
+        return PhotoTexts::tr("A name cannot hold a full stop: the game ends a name at its first one.");
     for (QChar c : trimmed)
         if (c == u'"' || c.category() == QChar::Other_Control)
-            return Texts::tr("A name cannot hold double quotes or line breaks.");
+            return PhotoTexts::tr("A name cannot hold double quotes or line breaks.");
     if (trimmed.size() > MaxSetNameLength)
-        return Texts::tr("A name can have at most %1 characters.").arg(MaxSetNameLength);
+        return PhotoTexts::tr("A name can have at most %1 characters.").arg(MaxSetNameLength);
     return {};
 }
 
 QString prefixProblem(const QString& prefix, const PrefixesInUse& inUse) {
     if (prefix.isEmpty())
-        return Texts::tr("Please give the card set a prefix.");
+        return PhotoTexts::tr("Please give the card set a prefix.");
     if (prefix.size() > MaxPrefixLength)
-        return Texts::tr("A prefix can have at most %1 characters: the game reads no more.")
+        return PhotoTexts::tr("A prefix can have at most %1 characters: the game reads no more.")
             .arg(MaxPrefixLength);
     for (qsizetype i = 0; i < prefix.size(); ++i) {
         const QChar c = prefix[i];
         const bool letter = c >= u'a' && c <= u'z';
         const bool digit = c >= u'0' && c <= u'9';
         if (!letter && !(digit && i > 0))
-            return Texts::tr(
+            return PhotoTexts::tr(
                 "A prefix is made of the small letters a to z and digits, and begins with "
                 "a letter.");
     }
@@ -223,8 +215,8 @@ QString prefixProblem(const QString& prefix, const PrefixesInUse& inUse) {
         if (other.startsWith(prefix, Qt::CaseInsensitive) ||
             prefix.startsWith(other, Qt::CaseInsensitive)) {
             if (QStringLiteral("blank").startsWith(other, Qt::CaseInsensitive))
-                return Texts::tr("The prefix would take in the card covers (blank*.gif).");
-            return Texts::tr(
+                return PhotoTexts::tr("The prefix would take in the card covers (blank*.gif).");
+            return PhotoTexts::tr(
                        "The prefix \"%1\" would mix this set's pictures with those of another "
                        "category (prefix \"%2\").")
                 .arg(prefix, other);
@@ -232,7 +224,7 @@ QString prefixProblem(const QString& prefix, const PrefixesInUse& inUse) {
     }
     for (const QString& picture : inUse.gamePictures)
         if (picture.startsWith(prefix, Qt::CaseInsensitive))
-            return Texts::tr("The game folder already has pictures whose names begin with \"%1\".")
+            return PhotoTexts::tr("The game folder already has pictures whose names begin with \"%1\".")
                 .arg(prefix);
     return {};
 }
@@ -274,21 +266,21 @@ QString setFolderName(const QString& name) {
 
 QString boardSizesNote(int pictures) {
     if (pictures >= LargeBoardPairs)
-        return Texts::tr("%1 pictures: enough for every board size.").arg(pictures);
+        return PhotoTexts::tr("%1 pictures: enough for every board size.").arg(pictures);
     if (pictures >= MediumBoardPairs)
-        return Texts::tr(
+        return PhotoTexts::tr(
                    "%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the "
                    "large board needs %2.")
             .arg(pictures)
             .arg(LargeBoardPairs);
     if (pictures >= SmallBoardPairs)
-        return Texts::tr(
+        return PhotoTexts::tr(
                    "%1 pictures: enough for the small board (20 cards) only; the medium board "
                    "needs %2 and the large %3.")
             .arg(pictures)
             .arg(MediumBoardPairs)
             .arg(LargeBoardPairs);
-    return Texts::tr(
+    return PhotoTexts::tr(
                "%1 pictures: too few for any board; the small board needs %2 different pictures.")
         .arg(pictures)
         .arg(SmallBoardPairs);
@@ -328,7 +320,7 @@ QList<PhotoPreview> readPreviews(const QStringList& paths, const MakeHooks& hook
         for (qsizetype j = 0; j < i; ++j) {
             if (previews[j].problem.isEmpty() &&
                 hashDistance(previews[i].hash, previews[j].hash) <= DuplicateHashDistance) {
-                previews[i].problem = Texts::tr("is the same photo as %1")
+                previews[i].problem = PhotoTexts::tr("is the same photo as %1")
                                           .arg(QFileInfo(previews[j].path).fileName());
                 break;
             }
@@ -345,7 +337,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         return made;
     const QString setsFolder = QDir::cleanPath(QDir(request.cardSetsFolder).absolutePath());
     if (!QDir().mkpath(setsFolder)) {
-        made.problem = Texts::tr("The card sets folder %1 cannot be made.").arg(setsFolder);
+        made.problem = PhotoTexts::tr("The card sets folder %1 cannot be made.").arg(setsFolder);
         return made;
     }
     const PrefixesInUse inUse = prefixesInUse(request.gameFolder, setsFolder);
@@ -356,12 +348,12 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
     const QString target = QDir(setsFolder).filePath(setFolderName(made.name));
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
         made.problem =
-            Texts::tr("The card sets folder already holds %1: please choose another name.")
+            PhotoTexts::tr("The card sets folder already holds %1: please choose another name.")
                 .arg(QFileInfo(target).fileName());
         return made;
     }
     if (!startPhotoLibrary()) {
-        made.problem = Texts::tr("The picture library (libvips) did not start.");
+        made.problem = PhotoTexts::tr("The picture library (libvips) did not start.");
         return made;
     }
 
@@ -373,7 +365,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
                       QString::number(QRandomGenerator::global()->generate(), 36));
     if (!QDir().mkdir(working)) {
         made.problem =
-            Texts::tr("Nothing can be written in the card sets folder %1.").arg(setsFolder);
+            PhotoTexts::tr("Nothing can be written in the card sets folder %1.").arg(setsFolder);
         return made;
     }
     struct RemoveUnlessKept {
@@ -409,7 +401,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         if (read.problem.isEmpty()) {
             const QByteArray gif = cardGif(read.card);
             if (gif.isEmpty() || !writeBytes(numbered(i), gif))
-                outcome.problem = Texts::tr("could not be written as a GIF picture");
+                outcome.problem = PhotoTexts::tr("could not be written as a GIF picture");
             else
                 outcome.psnr = psnr(read.card, QImage::fromData(gif, "GIF"));
         }
@@ -432,13 +424,13 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         if (reason.isEmpty()) {
             for (int j : kept)
                 if (hashDistance(outcome.hash, outcomes[size_t(j)].hash) <= DuplicateHashDistance) {
-                    reason = Texts::tr("is the same photo as %1")
+                    reason = PhotoTexts::tr("is the same photo as %1")
                                  .arg(QFileInfo(request.paths[j]).fileName());
                     break;
                 }
         }
         if (reason.isEmpty() && kept.size() >= MaxSetPictures)
-            reason = Texts::tr("is one photo more than a card set holds (%1)").arg(MaxSetPictures);
+            reason = PhotoTexts::tr("is one photo more than a card set holds (%1)").arg(MaxSetPictures);
         if (!reason.isEmpty()) {
             made.passedOver.append({request.paths[i], reason});
             QFile::remove(numbered(i));
@@ -459,7 +451,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
             made.prefix + QStringLiteral("%1.gif").arg(n + 1, digits, 10, QChar(u'0'));
         const QString path = QDir(working).filePath(name);
         if (!QFile::rename(numbered(kept[n]), path)) {
-            made.problem = Texts::tr("The pictures could not be written in %1.").arg(setsFolder);
+            made.problem = PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
             return made;
         }
         if (n < 4)
@@ -475,7 +467,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         {QStringLiteral("name: ") + made.name, QStringLiteral("prefix: ") + made.prefix});
     if (!writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".bmp")), sample) ||
         !writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".plc")), setFile)) {
-        made.problem = Texts::tr("The card set file could not be written in %1.").arg(setsFolder);
+        made.problem = PhotoTexts::tr("The card set file could not be written in %1.").arg(setsFolder);
         return made;
     }
     if (cancelled(hooks)) {
@@ -484,10 +476,10 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
     }
     if (!renameIntoPlace(working, target)) {
         made.problem = errno == EEXIST || errno == ENOTEMPTY
-                           ? Texts::tr("The card sets folder already holds %1: please choose "
+                           ? PhotoTexts::tr("The card sets folder already holds %1: please choose "
                                        "another name.")
                                  .arg(QFileInfo(target).fileName())
-                           : Texts::tr("The pictures could not be written in %1.").arg(setsFolder);
+                           : PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
         return made;
     }
     cleanUp.keep = true;

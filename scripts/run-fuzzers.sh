@@ -12,21 +12,32 @@ export QT_QPA_PLATFORM=offscreen
 # Inputs that fail are kept here, named after their harness, to be run again or added to a corpus.
 crashes="$build/crashes"
 mkdir -p "$crashes"
-failed=0
+logs="$build/logs"
+mkdir -p "$logs"
+failures=()
 for target in $targets; do
   corpus=$(mktemp -d)
   seeds="$root/fuzz/corpus/${target#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
   echo "== $target for ${seconds}s"
-  if ! (cd "$corpus" && "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 \
+  log="$logs/$target.log"
+  if (cd "$corpus" && "$build/fuzz/$target" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -max_total_time="$seconds" -max_len=65536 \
         -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$crashes/$target-" \
-        "$corpus" 2>&1 | tail -n 12); then
-    failed=1
+        "$corpus" >"$log" 2>&1); then
+    tail -n 6 "$log"
+  else
+    status=$?
+    # The whole report of the failure, from the sanitizer's or libFuzzer's first word on.
+    echo "!! $target failed (exit $status); its report:"
+    first=$(grep -n -m1 -E '^(==[0-9]+==|ERROR:|SUMMARY:|INFO: libFuzzer: |==[0-9]+== ERROR)|deadly signal|timeout after|out-of-memory' "$log" | cut -d: -f1 || true)
+    if [ -n "$first" ]; then tail -n +"$((first > 5 ? first - 5 : 1))" "$log" | head -n 120; else tail -n 60 "$log"; fi
+    failures+=("$target")
   fi
   rm -rf "$corpus"
 done
-if [ $failed -ne 0 ]; then
-  echo "fuzzing found a failure; the inputs are in $crashes"
+if [ ${#failures[@]} -ne 0 ]; then
+  echo "fuzzing found a failure in: ${failures[*]}; the inputs are in $crashes, the logs in $logs"
+  ls -l "$crashes"
   exit 1
 fi
 echo "fuzzing: no crash, hang or leak"

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Ausschnitt der Karte</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Ziehen oder Pfeiltasten verschieben den Ausschnitt; Mausrad oder + und - zoomen.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFolder</name>
     <message>
         <source>Your game folder %1 could not be set up (%2).</source>
@@ -133,17 +144,6 @@
     <message>
         <source>%1 cannot be linked</source>
         <translation>%1 kann nicht verknüpft werden</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Ausschnitt der Karte</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Ziehen oder Pfeiltasten verschieben den Ausschnitt; Mausrad oder + und - zoomen.</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Recorte de la carta</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Arrastra o usa las flechas para mover el recorte; la rueda o + y - hacen zoom.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFolder</name>
     <message>
         <source>Your game folder %1 could not be set up (%2).</source>
@@ -133,17 +144,6 @@
     <message>
         <source>%1 cannot be linked</source>
         <translation>no se puede enlazar %1</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Recorte de la carta</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Arrastra o usa las flechas para mover el recorte; la rueda o + y - hacen zoom.</translation>
     </message>
 </context>
 <context>

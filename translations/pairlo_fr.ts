@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Cadrage de la carte</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Faites glisser ou utilisez les flèches pour déplacer le cadrage ; la molette ou + et - zooment.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::GameFolder</name>
     <message>
         <source>Your game folder %1 could not be set up (%2).</source>
@@ -133,17 +144,6 @@
     <message>
         <source>%1 cannot be linked</source>
         <translation>%1 ne peut pas être lié</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Cadrage de la carte</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Faites glisser ou utilisez les flèches pour déplacer le cadrage ; la molette ou + et - zooment.</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,11 @@ bool apply(const QString& item, SetupChoices& choices) {
     // A known key needs its separator; the key alone makes the file unreadable.
     if (item.size() < 6)
         return false;
-    const QString value = item.mid(6);
+    // The separator is one character, also where it lies outside the Basic Multilingual Plane
+    // and takes two UTF-16 units: the value never starts with half a character.
+    const bool wideSeparator =
+        item.size() > 6 && item.at(5).isHighSurrogate() && item.at(6).isLowSurrogate();
+    const QString value = item.mid(wideSeparator ? 7 : 6);
     const std::optional<double> number = parseNumber(value);
     if (key == u"CATGY") {
         if (number)

@@ -227,6 +227,10 @@ void TestSetupRules::preferencesReadAndWrittenBack_data() {
     QTest::newRow("items after the thirtieth dropped")
         << QByteArray("x\r\n").repeated(30) + "plyrs=3\r\n"
         << design << QByteArray("\"x\"\r\n").repeated(30);
+    // U+1F600 takes two UTF-16 units: the name starts after the whole character.
+    QTest::newRow("separator outside the Basic Multilingual Plane")
+        << QByteArray("plyr3\xF0\x9F\x98\x80" "Ann\r\n") << "0|0|1|untimed|1:00|unshuffled|||Ann|"
+        << QByteArray("\"plyr3=Ann\"\r\n");
     QTest::newRow("key alone refused") << QByteArray("plyr1\r\n") << QString() << QByteArray();
     QTest::newRow("size past the list refused")
         << QByteArray("gsize=2.6\r\n") << QString() << QByteArray();
