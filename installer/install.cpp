@@ -2,6 +2,7 @@
 // categories in the category file.
 #include "install.h"
 
+#include "abandoned_files.h"
 #include "folder_search.h"
 #include "items.h"
 #include "messages.h"
@@ -186,6 +187,8 @@ bool isSameFolder(const QString& source, const QString& gameFolder) {
 
 namespace {
 
+const QString InstallPrefix = QStringLiteral(".pairlo-install-");
+
 // New pictures written into the game folder under hidden temporary names (the game lists no
 // hidden file), so that a failure part way leaves every old picture as it was; `commit` puts them
 // in place. What has not been put in place when it goes is removed.
@@ -207,7 +210,8 @@ public:
             *error = source.errorString();
             return false;
         }
-        QTemporaryFile target(joined(folder, QStringLiteral(".pairlo-install-XXXXXX")));
+        QTemporaryFile target(
+            joined(folder, workFilePrefix(InstallPrefix) + QStringLiteral("XXXXXX")));
         target.setAutoRemove(false);
         if (!target.open()) {
             *error = target.errorString();
@@ -338,6 +342,8 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         // them.
         std::optional<QStringList> sourcePictures;
         std::optional<QStringList> gamePictures;
+        // Pictures half copied by an installer that was killed are of no use to anyone.
+        removeAbandonedWorkFiles(game, InstallPrefix);
         StagedPictures staged(game);
         // Old pictures under another letter case of a new one's name: they go once the new ones
         // are in place, so that the game never counts one picture twice.

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QImageReader>
 
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -297,8 +296,9 @@ QString notAPhoto() {
 }
 
 QString noHeif() {
-    return PhotoTexts::tr("is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
-                     "support)");
+    return PhotoTexts::tr(
+        "is a HEIC/HEIF photo, which this system cannot read (its libvips has no HEIF "
+        "support)");
 }
 
 // Reads `head` bytes from the start of the file (fewer at its end).

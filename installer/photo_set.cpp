@@ -2,12 +2,12 @@
 // the photos for the preview, and making the set folder whole or not at all.
 #include "photo_set.h"
 
-#include "photo_library.h"
-
+#include "abandoned_files.h"
 #include "card_set.h"
 #include "category_names.h"
 #include "folder_search.h"
 #include "items.h"
+#include "photo_library.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
-
 
 #include <algorithm>
 #include <cerrno>
@@ -74,22 +73,6 @@ QString asciiLetters(const QString& name) {
     while (!letters.isEmpty() && !letters.front().isLetter())
         letters.remove(0, 1);
     return letters;
-}
-
-bool processAlive(qint64 pid) {
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
-
-// Folders left by a making that crashed: their process is gone.
-void removeAbandonedFolders(const QString& cardSetsFolder) {
-    const QStringList names =
-        QDir(cardSetsFolder).entryList({MakingPrefix + u'*'}, QDir::Dirs | QDir::Hidden);
-    for (const QString& name : names) {
-        bool ok = false;
-        const qint64 pid = name.mid(MakingPrefix.size()).section(u'-', 0, 0).toLongLong(&ok);
-        if (ok && !processAlive(pid))
-            QDir(QDir(cardSetsFolder).filePath(name)).removeRecursively();
-    }
 }
 
 // Four cards of the set side by side, the sample the installer shows.
@@ -187,7 +170,8 @@ QString nameProblem(const QString& name) {
     if (trimmed.isEmpty())
         return PhotoTexts::tr("Please give the card set a name.");
     if (trimmed.contains(u'.'))
-        return PhotoTexts::tr("A name cannot hold a full stop: the game ends a name at its first one.");
+        return PhotoTexts::tr(
+            "A name cannot hold a full stop: the game ends a name at its first one.");
     for (QChar c : trimmed)
         if (c == u'"' || c.category() == QChar::Other_Control)
             return PhotoTexts::tr("A name cannot hold double quotes or line breaks.");
@@ -224,7 +208,8 @@ QString prefixProblem(const QString& prefix, const PrefixesInUse& inUse) {
     }
     for (const QString& picture : inUse.gamePictures)
         if (picture.startsWith(prefix, Qt::CaseInsensitive))
-            return PhotoTexts::tr("The game folder already has pictures whose names begin with \"%1\".")
+            return PhotoTexts::tr(
+                       "The game folder already has pictures whose names begin with \"%1\".")
                 .arg(prefix);
     return {};
 }
@@ -357,11 +342,11 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         return made;
     }
 
-    removeAbandonedFolders(setsFolder);
+    removeAbandonedWorkFiles(setsFolder, MakingPrefix);
     // Hidden, and named after this process, so that a later making can tell it was abandoned.
     const QString working =
         QDir(setsFolder)
-            .filePath(MakingPrefix + QString::number(::getpid()) + u'-' +
+            .filePath(workFilePrefix(MakingPrefix) +
                       QString::number(QRandomGenerator::global()->generate(), 36));
     if (!QDir().mkdir(working)) {
         made.problem =
@@ -430,7 +415,8 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
                 }
         }
         if (reason.isEmpty() && kept.size() >= MaxSetPictures)
-            reason = PhotoTexts::tr("is one photo more than a card set holds (%1)").arg(MaxSetPictures);
+            reason =
+                PhotoTexts::tr("is one photo more than a card set holds (%1)").arg(MaxSetPictures);
         if (!reason.isEmpty()) {
             made.passedOver.append({request.paths[i], reason});
             QFile::remove(numbered(i));
@@ -451,7 +437,8 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
             made.prefix + QStringLiteral("%1.gif").arg(n + 1, digits, 10, QChar(u'0'));
         const QString path = QDir(working).filePath(name);
         if (!QFile::rename(numbered(kept[n]), path)) {
-            made.problem = PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
+            made.problem =
+                PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
             return made;
         }
         if (n < 4)
@@ -467,7 +454,8 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         {QStringLiteral("name: ") + made.name, QStringLiteral("prefix: ") + made.prefix});
     if (!writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".bmp")), sample) ||
         !writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".plc")), setFile)) {
-        made.problem = PhotoTexts::tr("The card set file could not be written in %1.").arg(setsFolder);
+        made.problem =
+            PhotoTexts::tr("The card set file could not be written in %1.").arg(setsFolder);
         return made;
     }
     if (cancelled(hooks)) {
@@ -475,11 +463,12 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         return made;
     }
     if (!renameIntoPlace(working, target)) {
-        made.problem = errno == EEXIST || errno == ENOTEMPTY
-                           ? PhotoTexts::tr("The card sets folder already holds %1: please choose "
-                                       "another name.")
-                                 .arg(QFileInfo(target).fileName())
-                           : PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
+        made.problem =
+            errno == EEXIST || errno == ENOTEMPTY
+                ? PhotoTexts::tr("The card sets folder already holds %1: please choose "
+                                 "another name.")
+                      .arg(QFileInfo(target).fileName())
+                : PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
         return made;
     }
     cleanUp.keep = true;

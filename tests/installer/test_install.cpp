@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 using namespace pairlo;
 using namespace pairlo::testing;
 
@@ -191,6 +193,11 @@ void TestInstall::copiesPicturesAndRewritesCategoryFile() {
     Fixture f;
     // The game would count a picture twice under two letter cases.
     writeFile(f.game + "/FARMB.GIF", "old farm b");
+    // A picture half copied by an installer that was killed goes; one of an installer still at
+    // work (here the process that started the test) stays.
+    writeFile(f.game + "/.pairlo-install-999999999-Ab12Cd", "half a picture");
+    const QString working = QString(".pairlo-install-%1-Ef34Gh").arg(::getppid());
+    writeFile(f.game + "/" + working, "being copied");
     const auto outcome = f.install({{"Farm", "farm"}, {"Hidden", "0hid"}, {"Nothing", "zzz"}});
     QCOMPARE(outcome, InstallOutcome::Completed);
     QVERIFY(f.messages.entries.isEmpty());
@@ -213,7 +220,8 @@ void TestInstall::copiesPicturesAndRewritesCategoryFile() {
     QCOMPARE(f.statuses, expected);
     // Nothing of the copying is left beside the pictures.
     QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"farma.gif", "farmb.gif", "farmz.gif", "hidx.gif", "pairlo.ini"}));
+             (QStringList{working, "farma.gif", "farmb.gif", "farmz.gif", "hidx.gif",
+                          "pairlo.ini"}));
 }
 
 void TestInstall::failuresEndTheRun_data() {
