@@ -67,8 +67,8 @@ for path in /usr/games/pairlo-game /usr/games/pairlo-card-install /usr/share/gam
 done
 grep -q '/pairlo/pairlo-sound.so$' "$work/files.txt" || fail "no sound module in the package"
 man -P cat pairlo-game 2>/dev/null | head -n 6
-pairlo-game --version
-pairlo-card-install --version
+/usr/games/pairlo-game --version
+/usr/games/pairlo-card-install --version
 
 step "a new player, $player, under Xvfb $display"
 id "$player" >/dev/null 2>&1 && userdel -r "$player" 2>/dev/null
