@@ -124,7 +124,9 @@ DISPLAY=$display import -window root "$work/game-first-start.png"
 [[ -L $game/win1.wav ]] || fail "the sounds are not linked"
 [[ $(stat -c %U "$game/pairlo.ini") == "$player" ]] || fail "the categories are not the player's"
 # Begin Game has the focus: the game starts, and a first card is turned by the keyboard.
-DISPLAY=$display xdotool search --name "Pairlo" windowactivate --sync key Return 2>/dev/null || true
+# Xvfb has no window manager to activate a window: the setup window is given the focus itself.
+DISPLAY=$display xdotool search --onlyvisible --name '^Pairlo$' windowfocus --sync key Return ||
+    fail "the setup window could not be given the focus"
 sleep 4
 DISPLAY=$display xdotool key Tab space 2>/dev/null || true
 sleep 1
