@@ -135,6 +135,8 @@ stop "$pid"
 
 if [[ -x $scripted ]]; then
     step "a whole scripted game on real windows in the player's folder"
+    # The game stopped above waits in pairlo.sav for Resume Game; this one begins afresh.
+    rm -f "$game/pairlo.sav"
     as_player "$scripted" --folder "$game" --size 0 --pattern xm >"$work/scripted-game.log" 2>&1 ||
         fail "the scripted game failed (see $work/scripted-game.log)"
     grep '^result ' "$work/scripted-game.log"
