@@ -36,8 +36,16 @@ for target in $targets; do
   rm -rf "$corpus"
 done
 if [ ${#failures[@]} -ne 0 ]; then
+  # Once more at the very end, short, where a log cut to its last lines still shows it: what
+  # failed, and the input (libFuzzer's Base64 line) to run it again with.
+  for target in "${failures[@]}"; do
+    log="$logs/$target.log"
+    echo "!! $target"
+    grep -m1 -E '^SUMMARY:' "$log" || true
+    grep -m1 -E 'Test unit written to' "$log" || true
+    grep -m1 -E '^Base64:' "$log" | cut -c1-400 || true
+  done
   echo "fuzzing found a failure in: ${failures[*]}; the inputs are in $crashes, the logs in $logs"
-  ls -l "$crashes"
   exit 1
 fi
 echo "fuzzing: no crash, hang or leak"
