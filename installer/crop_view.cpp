@@ -68,8 +68,12 @@ void CropView::zoomCrop(double factor) {
 void CropView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Dark));
-    if (photo.isNull())
+    if (photo.isNull()) {
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Choose a card to see its photo and move its crop."));
         return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF place = photoRect();
     painter.drawImage(place, photo);

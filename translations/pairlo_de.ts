@@ -126,6 +126,10 @@
         <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
         <translation>Ziehen oder Pfeiltasten verschieben den Ausschnitt; Mausrad oder + und - zoomen.</translation>
     </message>
+    <message>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Wähle eine Karte, um ihr Foto zu sehen und den Ausschnitt zu verschieben.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>

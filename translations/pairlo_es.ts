@@ -126,6 +126,10 @@
         <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
         <translation>Arrastra o usa las flechas para mover el recorte; la rueda o + y - hacen zoom.</translation>
     </message>
+    <message>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Elige una carta para ver su foto y mover su recorte.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>

@@ -126,6 +126,10 @@
         <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
         <translation>Faites glisser ou utilisez les flèches pour déplacer le cadrage ; la molette ou + et - zooment.</translation>
     </message>
+    <message>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Choisissez une carte pour voir sa photo et déplacer son cadrage.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>

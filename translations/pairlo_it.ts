@@ -126,6 +126,10 @@
         <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
         <translation>Trascina o usa le frecce per spostare il ritaglio; la rotellina o + e - fanno lo zoom.</translation>
     </message>
+    <message>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Scegli una carta per vederne la foto e spostarne il ritaglio.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>

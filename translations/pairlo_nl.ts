@@ -126,6 +126,10 @@
         <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
         <translation>Sleep of gebruik de pijltjestoetsen om de uitsnede te verschuiven; het wieltje of + en - zoomen.</translation>
     </message>
+    <message>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Kies een kaart om de foto te zien en de uitsnede te verschuiven.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>

@@ -126,6 +126,10 @@
         <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
         <translation>Arraste ou use as setas para mover o recorte; a roda ou + e - dão zoom.</translation>
     </message>
+    <message>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Escolha uma carta para ver a foto e mover o recorte.</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::GameFolder</name>
