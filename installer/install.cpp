@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -225,15 +224,9 @@ public:
                 *error = source.errorString();
                 return false;
             }
-            qsizetype written = 0;
-            while (written < block.size()) {
-                const qint64 step =
-                    target.write(block.constData() + written, block.size() - written);
-                if (step <= 0) {
-                    *error = target.errorString();
-                    return false;
-                }
-                written += qsizetype(step);
+            if (!writeWhole(target, block)) {
+                *error = target.errorString();
+                return false;
             }
         }
         if (!target.flush()) {
@@ -258,7 +251,7 @@ public:
             ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
         const bool synced = descriptor >= 0 && ::syncfs(descriptor) == 0;
         if (!synced)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = systemError(errno);
         if (descriptor >= 0)
             ::close(descriptor);
         return synced;
@@ -272,7 +265,7 @@ public:
             if (::rename(QFile::encodeName(picture.temporary).constData(),
                          QFile::encodeName(joined(folder, picture.name)).constData()) != 0) {
                 *failedName = picture.name;
-                *error = QString::fromLocal8Bit(std::strerror(errno));
+                *error = systemError(errno);
                 return false;
             }
             staged.removeFirst();
@@ -298,7 +291,7 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         if (hooks.setStatus)
             hooks.setStatus(text);
     };
-    // The spec's one line, then what failed and what it left, where that is known.
+    // The usual one-line message, then what failed and what it left, where that is known.
     auto fail = [&](InstallOutcome outcome, const QString& detail = {}) {
         const QString text = outcome == InstallOutcome::ReplaceFailed ? installText::ReplaceError()
                                                                       : installText::CopyError();

@@ -2,6 +2,7 @@
 // the card's crop, and the card picture written as a dithered 256-colour GIF.
 #include "photo_reader.h"
 
+#include "items.h"
 #include "photo_library.h"
 
 #include <QBuffer>
@@ -442,9 +443,9 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     // Non-blocking even so: the name may be swapped for a pipe between the look and the open.
     file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (file.fd < 0) {
-        result.problem = errno == EACCES ? PhotoTexts::tr("cannot be read (no permission)")
-                                         : PhotoTexts::tr("cannot be read (%1)")
-                                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        result.problem = errno == EACCES
+                             ? PhotoTexts::tr("cannot be read (no permission)")
+                             : PhotoTexts::tr("cannot be read (%1)").arg(systemError(errno));
         return result;
     }
     if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -270,11 +270,11 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     return true;
 }
 
-namespace {
-
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+namespace {
 
 bool writeInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -282,8 +282,8 @@ bool writeInPlace(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
 }
 
-// Writes all the bytes; a write that takes only part of them is followed by one for the rest,
-// which fails with the reason (a full disk takes what fits, then refuses).
+} // namespace
+
 bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
     qsizetype written = 0;
     while (written < bytes.size()) {
@@ -294,8 +294,6 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
     }
     return true;
 }
-
-} // namespace
 
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     // A read-only file must stay unwritten, as it would without the temporary-file detour.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -70,5 +71,12 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error = null
 // the temporary file (a writable file in a read-only folder) the file is written in place, and
 // written back as it was should that fail.
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Writes all the bytes to an open file; a write that takes only part of them is followed by one
+// for the rest, which fails with the reason (a full disk takes what fits, then refuses).
+bool writeWhole(QFileDevice& file, const QByteArray& bytes);
+
+// The system's words for an errno value.
+QString systemError(int error);
 
 } // namespace pairlo
