@@ -5,11 +5,11 @@
 //
 // pairlo-bench-load RUNS GAME_FOLDER WORK_FOLDER
 #include "bench_support.h"
-#include "board/game_form_large.h"
+#include "board/board_window.h"
 #include "folder_search.h"
 #include "game_context.h"
 #include "report.h"
-#include "setup/intro_form.h"
+#include "setup/setup_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,13 +70,13 @@ public:
                 RecordingMessages& messages)
         : context(context), messages(messages) {
         timers.beforeTick = [this](const bench::TickRecorder::Tick& tick) {
-            if (!board() && tick.interval == IntroForm::StartPauseMs)
+            if (!board() && tick.interval == SetupWindow::StartPauseMs)
                 startTickNs = tick.firedNs;
-            else if (board() && tick.timer == &board()->Timer1)
+            else if (board() && tick.timer == &board()->dealTimer)
                 dealTickNs = tick.firedNs;
         };
         timers.afterTick = [this](const bench::TickRecorder::Tick& tick) {
-            if (startTickNs && !startDoneNs && tick.interval == IntroForm::StartPauseMs)
+            if (startTickNs && !startDoneNs && tick.interval == SetupWindow::StartPauseMs)
                 startDoneNs = bench::monotonicNs();
         };
         sound.played = [this](const QString& name, qint64 ns) {
@@ -89,18 +89,19 @@ public:
 
     bool run(Sample& sample) {
         startTickNs = startDoneNs = dealTickNs = firstCardNs = 0;
-        context.windows.show(QStringLiteral("IntroForm"));
-        auto* intro = qobject_cast<IntroForm*>(context.windows.find(QStringLiteral("IntroForm")));
+        context.windows.show(QStringLiteral("SetupWindow"));
+        auto* intro =
+            qobject_cast<SetupWindow*>(context.windows.find(QStringLiteral("SetupWindow")));
         if (!intro || !messages.entries.isEmpty())
             return false;
-        intro->Choose_Category->setCurrentIndex(1);
-        intro->Choose_Category_Click();
-        intro->Choose_Game_Type->setCurrentIndex(2);
-        intro->Choose_Game_Type_Click();
+        intro->categoryList->setCurrentIndex(1);
+        intro->chooseCategory();
+        intro->sizeList->setCurrentIndex(2);
+        intro->chooseSize();
         QCoreApplication::processEvents();
 
         const qint64 clickNs = bench::monotonicNs();
-        intro->cmdBeginGame_Click();
+        intro->beginGame();
         const qint64 clickDoneNs = bench::monotonicNs();
         if (!messages.entries.isEmpty())
             return false;
@@ -112,15 +113,15 @@ public:
         sample.boardLoadMs = bench::msBetween(startTickNs, startDoneNs);
         sample.firstCardMs = bench::msBetween(dealTickNs, firstCardNs);
 
-        context.windows.close(QStringLiteral("GameFormLarge"));
+        context.windows.close(QStringLiteral("BoardWindow"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         return true;
     }
 
 private:
-    GameFormLarge* board() const {
-        return qobject_cast<GameFormLarge*>(context.windows.find(QStringLiteral("GameFormLarge")));
+    BoardWindow* board() const {
+        return qobject_cast<BoardWindow*>(context.windows.find(QStringLiteral("BoardWindow")));
     }
 
     GameContext& context;

@@ -63,12 +63,12 @@ QStringList pictures() {
 Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& random,
              Timing& timing) {
     GameState shared;
-    shared.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
-    shared.SelectedCategory = 1;
-    shared.PairCount = pairs;
+    shared.categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+    shared.selectedCategory = 1;
+    shared.pairCount = pairs;
     for (int i = 0; i < seats.size(); ++i)
-        shared.Players.append({QString::fromLatin1(seats[i].name), 0, 0});
-    shared.CurrentPlayer = firstSeat - 1; // the first turn goes to the player after this one
+        shared.players.append({QString::fromLatin1(seats[i].name), 0, 0});
+    shared.currentPlayer = firstSeat - 1; // the first turn goes to the player after this one
     static const QStringList candidates = pictures();
     Game game(shared, candidates, {QStringLiteral("blank1.gif")}, random);
 
@@ -80,7 +80,7 @@ Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& r
         if (seats[i].forceSolitaire) {
             ComputerPlayer* player = computers.seat(i + 1);
             *player = ComputerPlayer(ComputerStrength::Perfect, ComputerPlayer::Strategy::Solitaire,
-                                     game.data().CardCount(), boardLayoutFor(pairs)->columns,
+                                     game.data().cardCount(), boardLayoutFor(pairs)->columns,
                                      quint64(i + 1) * 7919);
         }
     }
@@ -105,8 +105,8 @@ Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& r
     };
     for (int t = 0; t < BoardTimerCount; ++t) {
         timers[t] = std::make_unique<Timer>(host);
-        timers[t]->setInterval(game.data().Timers[t].interval);
-        timers[t]->setEnabled(game.data().Timers[t].enabled);
+        timers[t]->setInterval(game.data().timers[t].interval);
+        timers[t]->setEnabled(game.data().timers[t].enabled);
         timers[t]->setOnTick([&, t] { apply(game.tick(BoardTimer(t), host.nowMs(), random)); });
     }
     apply(game.start());
@@ -115,9 +115,9 @@ Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& r
             host.advance(host.msUntilNextTick());
             continue;
         }
-        if (!game.data().CardsEnabled)
+        if (!game.data().cardsEnabled)
             break;
-        ComputerPlayer* player = computers.seat(game.data().CurrentPlayer);
+        ComputerPlayer* player = computers.seat(game.data().currentPlayer);
         const auto before = std::chrono::steady_clock::now();
         const int position = player->chooseCard(random);
         const double ns =
@@ -129,7 +129,7 @@ Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& r
         host.advance(1);
     }
     Outcome outcome;
-    for (const Player& player : game.data().Players) {
+    for (const Player& player : game.data().players) {
         outcome.matches.append(player.matches);
         outcome.attempts.append(player.matches + player.misses);
     }

@@ -6,8 +6,8 @@
 #include "bench_support.h"
 #include "card_set.h"
 #include "folder_search.h"
-#include "frm_card_install.h"
 #include "install.h"
+#include "installer_window.h"
 #include "report.h"
 #include "status_line.h"
 
@@ -132,17 +132,17 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
     Random random(3);
     Platform platform{target, timers, sound, messages, launcher, screen, random};
     WindowRegistry windows;
-    windows.registerFactory(QStringLiteral("frmCardInstall"),
-                            [&] { return new frmCardInstall(windows, platform); });
-    auto* form = qobject_cast<frmCardInstall*>(windows.show(QStringLiteral("frmCardInstall")));
+    windows.registerFactory(QStringLiteral("InstallerWindow"),
+                            [&] { return new InstallerWindow(windows, platform); });
+    auto* form = qobject_cast<InstallerWindow*>(windows.show(QStringLiteral("InstallerWindow")));
     InstallSample sample;
     if (!form)
         return sample;
-    form->Dir1->setPath(source);
-    if (form->CardSetCount != SetCount)
-        form->Dir1_Change();
-    for (int k = 1; k <= form->CardSetCount; ++k)
-        form->CardSetTicks[k] = 1;
+    form->folderList->setPath(source);
+    if (form->cardSetCount != SetCount)
+        form->chooseFolder();
+    for (int k = 1; k <= form->cardSetCount; ++k)
+        form->cardSetTicks[k] = 1;
     // The window is on the screen and drawn before the clock starts, as it is when a player
     // presses the button.
     QElapsedTimer waited;
@@ -152,19 +152,19 @@ InstallSample installThroughWindow(const QString& source, const QString& target)
     QCoreApplication::processEvents();
 
     PaintCounter counter;
-    form->StatusBar1->installEventFilter(&counter);
+    form->statusLabel->installEventFilter(&counter);
     settleDisk();
     const qint64 start = bench::monotonicNs();
     const qint64 startProcessor = bench::processorNs();
-    form->cmdInstall_Click();
+    form->installTicked();
     sample.ms = bench::msBetween(start, bench::monotonicNs());
     sample.processorMs = bench::msBetween(startProcessor, bench::processorNs());
     sample.statusPaints = counter.paints;
     sample.namingPaints = counter.namingPaints;
     sample.frameMs = frameIntervalMs(form->screen() ? form->screen()->refreshRate() : 0);
-    form->StatusBar1->removeEventFilter(&counter);
-    sample.completed = form->CardSetCount == SetCount && messages.entries.isEmpty() &&
-                       form->StatusBar1->text() == installText::CopiedAndUpdated();
+    form->statusLabel->removeEventFilter(&counter);
+    sample.completed = form->cardSetCount == SetCount && messages.entries.isEmpty() &&
+                       form->statusLabel->text() == installText::copiedAndUpdated();
     windows.endProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return sample;

@@ -7,9 +7,9 @@
 //                   [--pattern xm] [--seed N] [--think MS]
 // Each attempt follows the next letter of the pattern: m a pair, x a miss.
 #include "bench_support.h"
-#include "board/game_form_large.h"
+#include "board/board_window.h"
 #include "game_context.h"
-#include "setup/intro_form.h"
+#include "setup/setup_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,31 +64,31 @@ Options parse(const QStringList& arguments) {
     return options;
 }
 
-const char* stepName(TimerFunction step) {
+const char* stepName(TurnStep step) {
     switch (step) {
-    case TimerFunction::FlipBack:
+    case TurnStep::FlipBack:
         return "FlipBack";
-    case TimerFunction::RemovePair:
+    case TurnStep::RemovePair:
         return "RemovePair";
-    case TimerFunction::AfterMiss:
+    case TurnStep::AfterMiss:
         return "AfterMiss";
-    case TimerFunction::AfterMatch:
+    case TurnStep::AfterMatch:
         return "AfterMatch";
-    case TimerFunction::ShowResults:
+    case TurnStep::ShowResults:
         return "ShowResults";
-    case TimerFunction::FinishReshuffle:
+    case TurnStep::FinishReshuffle:
         return "FinishReshuffle";
-    case TimerFunction::TimeUp:
+    case TurnStep::TimeUp:
         return "TimeUp";
-    case TimerFunction::ReleaseCards:
+    case TurnStep::ReleaseCards:
         return "ReleaseCards";
     default:
         return "Idle";
     }
 }
 
-const QStringList ResultWindows{QStringLiteral("StatsForm"), QStringLiteral("OneStatForm"),
-                                QStringLiteral("TimedGameForm")};
+const QStringList ResultWindows{QStringLiteral("RankingWindow"), QStringLiteral("RatioWindow"),
+                                QStringLiteral("TimedResultsWindow")};
 
 class AutoPlayer {
 public:
@@ -104,29 +104,30 @@ public:
     }
 
     bool begin() {
-        context.windows.show(QStringLiteral("IntroForm"));
-        auto* intro = qobject_cast<IntroForm*>(context.windows.find(QStringLiteral("IntroForm")));
+        context.windows.show(QStringLiteral("SetupWindow"));
+        auto* intro =
+            qobject_cast<SetupWindow*>(context.windows.find(QStringLiteral("SetupWindow")));
         if (!intro)
             return fail("the setup window did not open");
-        intro->Choose_Category->setCurrentIndex(0);
-        intro->Choose_Category_Click();
-        intro->Choose_Game_Type->setCurrentIndex(options.size);
-        intro->Choose_Game_Type_Click();
+        intro->categoryList->setCurrentIndex(0);
+        intro->chooseCategory();
+        intro->sizeList->setCurrentIndex(options.size);
+        intro->chooseSize();
         if (!options.timed.isEmpty()) {
             if (!intro->isTimedStateOn())
-                intro->cmdTimedGame_Click();
-            intro->labTimeGame->setText(options.timed);
+                intro->toggleTimedGame();
+            intro->timeLimitDisplay->setText(options.timed);
         } else {
             if (intro->isTimedStateOn())
-                intro->cmdTimedGame_Click();
-            while (intro->labCounter->text().toInt() < options.players)
-                intro->cmdPlus_Click();
-            while (intro->labCounter->text().toInt() > options.players)
-                intro->cmdMinus_Click();
+                intro->toggleTimedGame();
+            while (intro->playerCountDisplay->text().toInt() < options.players)
+                intro->addPlayer();
+            while (intro->playerCountDisplay->text().toInt() > options.players)
+                intro->removePlayer();
         }
-        if ((intro->labAutoShuffle->text() != QLatin1String("off")) != options.shuffle)
-            intro->cmdAutoShuffle_Click();
-        intro->cmdBeginGame_Click();
+        if ((intro->shuffleDisplay->text() != QLatin1String("off")) != options.shuffle)
+            intro->toggleShuffle();
+        intro->beginGame();
         if (!messages.entries.isEmpty())
             return fail(messages.entries.first().text);
         lastProgressNs = bench::monotonicNs();
@@ -154,11 +155,10 @@ private:
 
     void onArm(Timer* timer, int, qint64 ns) {
         lastArmNs[timer] = ns;
-        if (board && timer == &board->Timer1 &&
-            board->game().IntroTimerFunction == IntroTimerFunction::StartPlay && dealStartNs &&
-            !dealEndNs) {
+        if (board && timer == &board->dealTimer && board->game().dealStep == DealStep::StartPlay &&
+            dealStartNs && !dealEndNs) {
             dealEndNs = ns;
-            std::printf("deal %d %.3f\n", context.state.CardCount(),
+            std::printf("deal %d %.3f\n", context.state.cardCount(),
                         bench::msBetween(dealStartNs, dealEndNs));
         }
     }
@@ -167,21 +167,20 @@ private:
         // Every sound asked for, on the monotonic clock, to match against a recording.
         std::printf("sound %s %lld\n", qPrintable(name), static_cast<long long>(ns));
         if (board && !dealStartNs && name == QLatin1String("card4.wav") &&
-            board->game().IntroTimerFunction == IntroTimerFunction::Deal)
+            board->game().dealStep == DealStep::Deal)
             dealStartNs = ns;
     }
 
     QByteArray kindOf(const bench::TickRecorder::Tick& tick) const {
         if (!board)
             return "GameStartPause";
-        if (tick.timer == &board->GameTimer)
-            return stepName(board->game().TimerFunction);
-        if (tick.timer == &board->Timer1)
-            return board->game().IntroTimerFunction == IntroTimerFunction::Deal ? "DealStart"
-                                                                                : "StartPlay";
-        if (tick.timer == &board->TimeDisplay)
+        if (tick.timer == &board->turnTimer)
+            return stepName(board->game().turnStep);
+        if (tick.timer == &board->dealTimer)
+            return board->game().dealStep == DealStep::Deal ? "DealStart" : "StartPlay";
+        if (tick.timer == &board->clockTimer)
             return "ClockTick";
-        if (board->game().IntroTimerFunction == IntroTimerFunction::Deal)
+        if (board->game().dealStep == DealStep::Deal)
             return "DealStep";
         return "Other";
     }
@@ -199,46 +198,45 @@ private:
         if (finished)
             return;
         if (!board) {
-            board =
-                qobject_cast<GameFormLarge*>(context.windows.find(QStringLiteral("GameFormLarge")));
+            board = qobject_cast<BoardWindow*>(context.windows.find(QStringLiteral("BoardWindow")));
             return;
         }
-        if (tick.timer == &board->Timer1 && !board->Timer1.isEnabled() &&
-            board->game().IntroTimerFunction == IntroTimerFunction::StartPlay) {
-            if (context.state.TimedGame) {
-                clockStartNs = lastArmNs[&board->TimeDisplay];
-                clockStartSeconds = context.state.TimeLimitSeconds;
-                lastClockText = board->labTimeDisplay->text();
+        if (tick.timer == &board->dealTimer && !board->dealTimer.isEnabled() &&
+            board->game().dealStep == DealStep::StartPlay) {
+            if (context.state.timedGame) {
+                clockStartNs = lastArmNs[&board->clockTimer];
+                clockStartSeconds = context.state.timeLimitSeconds;
+                lastClockText = board->clockDisplay->text();
             }
             nextAttempt();
             return;
         }
-        if (tick.timer == &board->TimeDisplay) {
-            const QString text = board->labTimeDisplay->text();
+        if (tick.timer == &board->clockTimer) {
+            const QString text = board->clockDisplay->text();
             if (text != lastClockText) {
                 lastClockText = text;
                 const qint64 expectedNs =
                     clockStartNs + qint64(clockStartSeconds - clockSeconds(text)) * 1'000'000'000;
-                std::printf("clock %s %.3f\n", qPrintable(context.state.TimeLimitText()),
+                std::printf("clock %s %.3f\n", qPrintable(context.state.timeLimitText()),
                             bench::msBetween(expectedNs, tick.firedNs));
             }
             return;
         }
-        if (tick.timer == &board->GameTimer) {
+        if (tick.timer == &board->turnTimer) {
             for (const QString& name : ResultWindows)
                 if (context.windows.isOpen(name)) {
                     finish(name);
                     return;
                 }
-            if (!board->GameTimer.isEnabled() && board->game().GameInProgress)
+            if (!board->turnTimer.isEnabled() && board->game().gameInProgress)
                 nextAttempt();
         }
     }
 
     QList<int> cardsOnBoard() const {
         QList<int> positions;
-        for (int p = 1; p <= context.state.CardCount(); ++p)
-            if (!board->card[p]->isHidden() && !board->cardFace(p).isEmpty())
+        for (int p = 1; p <= context.state.cardCount(); ++p)
+            if (!board->cards[p]->isHidden() && !board->cardFace(p).isEmpty())
                 positions.append(p);
         return positions;
     }
@@ -258,16 +256,16 @@ private:
             }
         if (!second)
             return;
-        QPointer<GameFormLarge> target = board;
+        QPointer<BoardWindow> target = board;
         QTimer::singleShot(options.thinkMs, [this, target, first] { click(target, first); });
         QTimer::singleShot(2 * options.thinkMs, [this, target, second] { click(target, second); });
     }
 
-    void click(const QPointer<GameFormLarge>& target, int position) {
+    void click(const QPointer<BoardWindow>& target, int position) {
         if (!target || finished)
             return;
         lastProgressNs = bench::monotonicNs();
-        CardImage* widget = target->card[position];
+        CardImage* widget = target->cards[position];
         const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
         const QPointF global = widget->mapToGlobal(local);
         QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
@@ -284,7 +282,7 @@ private:
         QTimer::singleShot(500, [this, window] {
             std::printf("result %s\n", qPrintable(window));
             std::printf("game_peak_kb %ld %d\n", bench::peakResidentKb(),
-                        context.state.CardCount());
+                        context.state.cardCount());
             std::fflush(stdout);
             QApplication::exit(failure ? 1 : 0);
         });
@@ -293,7 +291,7 @@ private:
     const Options& options;
     GameContext& context;
     RecordingMessages& messages;
-    QPointer<GameFormLarge> board;
+    QPointer<BoardWindow> board;
     std::map<Timer*, qint64> lastArmNs;
     qint64 dealStartNs = 0;
     qint64 dealEndNs = 0;

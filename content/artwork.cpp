@@ -294,7 +294,7 @@ std::vector<Artwork> artworks() {
         {"results_background.png", lightPanel(494, 264, 401)},
         {"installer_background.jpg", installerBackground()},
         {"default_sample.png", defaultSample()},
-        {"owave_face.png", soundFace()},
+        {"sound_player_face.png", soundFace()},
         {"game_icon.png", icon(256, false)},
         {"installer_icon.png", icon(256, true)},
     };

@@ -2,7 +2,7 @@
 #include "game_context.h"
 #include "language.h"
 #include "program_start.h"
-#include "setup/sub_main.h"
+#include "setup/open_setup.h"
 
 #include <QApplication>
 
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     pairlo::GameContext context{state, platform, windows};
     pairlo::registerGameWindows(context);
 
-    if (!pairlo::Main(context))
+    if (!pairlo::openSetupWindow(context))
         return 0;
     sound.startAfterFirstWindow();
     return application.exec();

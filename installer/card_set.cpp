@@ -77,18 +77,18 @@ ScanResult scanCardSets(const QString& folder, int capacity) {
 
 QString scanStatus(const ScanResult& result) {
     if (!result.foundFiles || result.failed)
-        return status::NoCardSets();
-    QString text = QCoreApplication::translate("pairlo::frmCardInstall", "Found %1 Cardsets.")
+        return status::noCardSets();
+    QString text = QCoreApplication::translate("pairlo::InstallerWindow", "Found %1 Cardsets.")
                        .arg(result.sets.size());
     if (result.leftOut)
         text +=
-            QCoreApplication::translate("pairlo::frmCardInstall",
+            QCoreApplication::translate("pairlo::InstallerWindow",
                                         "  Only the first %1 are listed; the rest were left out.")
                 .arg(result.sets.size());
     for (const CardSet& set : result.sets) {
         if (set.name.contains(u'.')) {
             text += QCoreApplication::translate(
-                "pairlo::frmCardInstall",
+                "pairlo::InstallerWindow",
                 "  The game ends a name at its first full stop, so full stops are taken out of "
                 "names.");
             break;

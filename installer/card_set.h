@@ -43,16 +43,16 @@ QString scanStatus(const ScanResult& result);
 
 namespace status {
 // The status bar's texts, in the player's language.
-inline QString Navigate() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString navigate() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "Please navigate to a drive or directory with .PLC files.");
 }
-inline QString NoCardSets() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString noCardSets() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "No Cardset (.PLC) files found in this directory.");
 }
-inline QString Scanning() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString scanning() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "Found Pairlo Cardset (.PLC) files.");
 }
 } // namespace status

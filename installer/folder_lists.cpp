@@ -29,7 +29,7 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     if (!roots.contains(QDir::rootPath()))
         roots.prepend(QDir::rootPath());
     addItems(roots);
-    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::changed);
 }
 
 QString DriveList::drive() const {
@@ -62,7 +62,7 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent) {
 
 bool FolderList::openFolder(const QString& folder) {
     if (QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) == current) {
-        emit Change();
+        emit changed();
         return true;
     }
     return setPath(folder);
@@ -79,7 +79,7 @@ bool FolderList::setPath(const QString& folder) {
         return true;
     current = clean;
     fill();
-    emit Change();
+    emit changed();
     return true;
 }
 

@@ -7,23 +7,23 @@
 
 namespace pairlo {
 
-// The mounted volumes, root first. Change runs whenever another drive is chosen.
+// The mounted volumes, root first. changed() is raised whenever another drive is chosen.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveList(QWidget* parent = nullptr);
     // The root folder of the chosen volume.
     QString drive() const;
-    // Chooses the volume that holds the folder, without a Change.
+    // Chooses the volume that holds the folder, without raising changed().
     void showDriveOf(const QString& folder);
 
 signals:
-    void Change();
+    void changed();
 };
 
 // The folders from the volume's root down to the current folder, then its subfolders; a double
-// click (or Enter) moves into a folder. Change runs whenever the folder changes, and also when
-// the current folder itself is opened again, which lists it afresh.
+// click (or Enter) moves into a folder. changed() is raised whenever the folder changes, and also
+// when the current folder itself is opened again, which lists it afresh.
 class FolderList : public QTreeWidget {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
     bool openFolder(const QString& folder);
 
 signals:
-    void Change();
+    void changed();
 
 protected:
     // The chain is always open: no expand arrows.

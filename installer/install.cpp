@@ -293,10 +293,10 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
     };
     // The usual one-line message, then what failed and what it left, where that is known.
     auto fail = [&](InstallOutcome outcome, const QString& detail = {}) {
-        const QString text = outcome == InstallOutcome::ReplaceFailed ? installText::ReplaceError()
-                                                                      : installText::CopyError();
+        const QString text = outcome == InstallOutcome::ReplaceFailed ? installText::replaceError()
+                                                                      : installText::copyError();
         messages.error(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail,
-                       installText::ErrorTitle());
+                       installText::errorTitle());
         return outcome;
     };
     const QString source = normalFolder(sourceFolder);
@@ -321,13 +321,13 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         QStringList quoted;
         for (const QString& name : std::as_const(unwritable))
             quoted.append(QStringLiteral("\"%1\"").arg(name));
-        messages.error(installText::NameNotWritable(quoted.join(QStringLiteral(", "))),
-                       installText::ErrorTitle());
+        messages.error(installText::nameNotWritable(quoted.join(QStringLiteral(", "))),
+                       installText::errorTitle());
         return InstallOutcome::Refused;
     }
 
     if (sameFolder) {
-        messages.show(installText::SameFolder(), installText::InformationTitle(),
+        messages.show(installText::sameFolder(), installText::informationTitle(),
                       MessageIcon::Information);
     } else {
         // Each folder is listed once for all the card sets: a folder of a hundred sets holds
@@ -383,12 +383,13 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
             for (const QString& name : pictures) {
                 const QString from = joined(source, name);
                 const QString to = joined(game, name);
-                status(QCoreApplication::translate("pairlo::frmCardInstall", "Copying %1   to   %2")
-                           .arg(from, to));
+                status(
+                    QCoreApplication::translate("pairlo::InstallerWindow", "Copying %1   to   %2")
+                        .arg(from, to));
                 QString reason;
                 if (!staged.stage(from, name, &reason))
                     return fail(InstallOutcome::CopyFailed,
-                                installText::PictureNotCopied(name, reason));
+                                installText::pictureNotCopied(name, reason));
                 copied.insert(name);
                 if (hooks.afterFile)
                     hooks.afterFile();
@@ -398,27 +399,27 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         }
         QString reason;
         if (!staged.sync(&reason))
-            return fail(InstallOutcome::CopyFailed, installText::PicturesNotWritten(reason));
+            return fail(InstallOutcome::CopyFailed, installText::picturesNotWritten(reason));
         QString failedName;
         if (!staged.commit(&failedName, &reason))
             return fail(InstallOutcome::CopyFailed,
-                        installText::PictureNotPlaced(failedName, reason));
+                        installText::pictureNotPlaced(failedName, reason));
         for (const QString& old : std::as_const(outdated)) {
             if (copied.contains(old))
                 continue;
             const QString target = joined(game, old);
-            status(QCoreApplication::translate("pairlo::frmCardInstall", "Deleting Existing %1")
+            status(QCoreApplication::translate("pairlo::InstallerWindow", "Deleting Existing %1")
                        .arg(target));
             if (!QFile::remove(target))
                 return fail(InstallOutcome::ReplaceFailed);
         }
     }
 
-    status(installText::DoneCopying());
+    status(installText::doneCopying());
     QString reason;
     if (!replaceFile(iniPath, *categories, &reason))
-        return fail(InstallOutcome::CopyFailed, installText::CategoriesNotWritten(reason));
-    status(sameFolder ? installText::UpdatedOnly() : installText::CopiedAndUpdated());
+        return fail(InstallOutcome::CopyFailed, installText::categoriesNotWritten(reason));
+    status(sameFolder ? installText::updatedOnly() : installText::copiedAndUpdated());
     return InstallOutcome::Completed;
 }
 

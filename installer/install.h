@@ -67,71 +67,73 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
 
 namespace installText {
 // The installer's messages and status texts, in the player's language.
-inline QString ErrorTitle() {
-    return QCoreApplication::translate("pairlo::frmCardInstall", "Pairlo Card Install Error!");
+inline QString errorTitle() {
+    return QCoreApplication::translate("pairlo::InstallerWindow", "Pairlo Card Install Error!");
 }
-inline QString InformationTitle() {
-    return QCoreApplication::translate("pairlo::frmCardInstall", "Pairlo Card Install Information");
+inline QString informationTitle() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
+                                       "Pairlo Card Install Information");
 }
-inline QString ReplaceError() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString replaceError() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "There was an error replacing a file.");
 }
-inline QString CopyError() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString copyError() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "There was an error copying a file.");
 }
-inline QString PictureNotCopied(const QString& name, const QString& reason) {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString pictureNotCopied(const QString& name, const QString& reason) {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "%1 could not be copied into the game folder: %2. No "
                                        "cardset was installed; the pictures and PAIRLO.INI in "
                                        "the game folder are as they were.")
         .arg(name, reason);
 }
-inline QString PicturesNotWritten(const QString& reason) {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString picturesNotWritten(const QString& reason) {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "The copied pictures could not be written to the disk: "
                                        "%1. No cardset was installed; the pictures and PAIRLO.INI "
                                        "in the game folder are as they were.")
         .arg(reason);
 }
-inline QString PictureNotPlaced(const QString& name, const QString& reason) {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString pictureNotPlaced(const QString& name, const QString& reason) {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "%1 could not take its place in the game folder: %2. The "
                                        "pictures before it were installed, the others were not, "
                                        "and PAIRLO.INI is as it was.")
         .arg(name, reason);
 }
-inline QString CategoriesNotWritten(const QString& reason) {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString categoriesNotWritten(const QString& reason) {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "PAIRLO.INI could not be updated: %1. It is as it was, so "
                                        "the game does not offer the new categories yet.")
         .arg(reason);
 }
-inline QString NameNotWritable(const QString& names) {
+inline QString nameNotWritable(const QString& names) {
     return QCoreApplication::translate(
-               "pairlo::frmCardInstall",
+               "pairlo::InstallerWindow",
                "PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold "
                "the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text "
                "editor, or give the cardset another name, and install again.")
         .arg(names);
 }
-inline QString SameFolder() {
+inline QString sameFolder() {
     return QCoreApplication::translate(
-        "pairlo::frmCardInstall", "The Source Directory is the same as your Game directory, so no "
-                                  "card files will be copied.  Updating INI file with categories.");
+        "pairlo::InstallerWindow",
+        "The Source Directory is the same as your Game directory, so no "
+        "card files will be copied.  Updating INI file with categories.");
 }
-inline QString DoneCopying() {
+inline QString doneCopying() {
     return QCoreApplication::translate(
-        "pairlo::frmCardInstall",
+        "pairlo::InstallerWindow",
         "Done copying cardsets.  Updating PAIRLO.INI file with categories.");
 }
-inline QString UpdatedOnly() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString updatedOnly() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "PAIRLO.INI updated with categories.");
 }
-inline QString CopiedAndUpdated() {
-    return QCoreApplication::translate("pairlo::frmCardInstall",
+inline QString copiedAndUpdated() {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "Files copied and PAIRLO.INI updated with categories.");
 }
 } // namespace installText

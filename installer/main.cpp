@@ -1,5 +1,5 @@
 // Pairlo Card Install: opens the installer window.
-#include "frm_card_install.h"
+#include "installer_window.h"
 
 #include "install.h"
 #include "language.h"
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     pairlo::QtScreenMetrics screen;
     pairlo::Random random(pairlo::Random::freshSeed());
     const std::optional<pairlo::GameFolderPlace> place = pairlo::openGameFolder(
-        QApplication::applicationDirPath(), messages, pairlo::installText::ErrorTitle());
+        QApplication::applicationDirPath(), messages, pairlo::installText::errorTitle());
     if (!place)
         return 1;
     pairlo::Platform platform{place->gameFolder, timers, sound,  messages,
@@ -40,9 +40,9 @@ int main(int argc, char* argv[]) {
                               place->cardSets};
     pairlo::WindowRegistry windows;
     windows.setQuitHook([] { QApplication::exit(0); });
-    windows.registerFactory(QStringLiteral("frmCardInstall"),
-                            [&] { return new pairlo::frmCardInstall(windows, platform); });
-    windows.show(QStringLiteral("frmCardInstall"));
+    windows.registerFactory(QStringLiteral("InstallerWindow"),
+                            [&] { return new pairlo::InstallerWindow(windows, platform); });
+    windows.show(QStringLiteral("InstallerWindow"));
     if (windows.programEnded())
         return 0;
     return application.exec();

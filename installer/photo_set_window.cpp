@@ -57,123 +57,126 @@ PhotoSetWindow::PhotoSetWindow(const QString& gameFolder, const QString& cardSet
     auto* layout = new QVBoxLayout(this);
 
     auto* sourceRow = new QHBoxLayout;
-    cmdChooseFolder = makeButton(this, QStringLiteral("cmdChooseFolder"), tr("Choose &Folder..."));
-    cmdChooseFiles = makeButton(this, QStringLiteral("cmdChooseFiles"), tr("Choose P&hotos..."));
-    labSource = makeLabel(this, QStringLiteral("labSource"),
-                          tr("Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, "
-                             "GIF or HEIC."));
-    sourceRow->addWidget(cmdChooseFolder);
-    sourceRow->addWidget(cmdChooseFiles);
-    sourceRow->addWidget(labSource, 1);
+    chooseFolderButton =
+        makeButton(this, QStringLiteral("chooseFolderButton"), tr("Choose &Folder..."));
+    choosePhotosButton =
+        makeButton(this, QStringLiteral("choosePhotosButton"), tr("Choose P&hotos..."));
+    sourceLine = makeLabel(this, QStringLiteral("sourceLine"),
+                           tr("Choose a folder of photos, or some photos: JPEG, PNG, WebP, BMP, "
+                              "GIF or HEIC."));
+    sourceRow->addWidget(chooseFolderButton);
+    sourceRow->addWidget(choosePhotosButton);
+    sourceRow->addWidget(sourceLine, 1);
     layout->addLayout(sourceRow);
-    connect(cmdChooseFolder, &QPushButton::clicked, this, &PhotoSetWindow::cmdChooseFolder_Click);
-    connect(cmdChooseFiles, &QPushButton::clicked, this, &PhotoSetWindow::cmdChooseFiles_Click);
+    connect(chooseFolderButton, &QPushButton::clicked, this, &PhotoSetWindow::chooseFolder);
+    connect(choosePhotosButton, &QPushButton::clicked, this, &PhotoSetWindow::chooseFiles);
 
     auto* nameRow = new QHBoxLayout;
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(MaxSetNameLength);
-    auto* labName = new QLabel(tr("Set &name:"), this);
-    labName->setBuddy(txtName);
-    txtPrefix = new QLineEdit(this);
-    txtPrefix->setObjectName(QStringLiteral("txtPrefix"));
-    txtPrefix->setMaxLength(MaxPrefixLength);
-    txtPrefix->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[a-z][a-z0-9]{0,4}")), txtPrefix));
-    txtPrefix->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
-    auto* labPrefix = new QLabel(tr("Picture &prefix:"), this);
-    labPrefix->setBuddy(txtPrefix);
-    nameRow->addWidget(labName);
-    nameRow->addWidget(txtName, 1);
+    nameBox = new QLineEdit(this);
+    nameBox->setObjectName(QStringLiteral("nameBox"));
+    nameBox->setMaxLength(MaxSetNameLength);
+    auto* nameLabel = new QLabel(tr("Set &name:"), this);
+    nameLabel->setBuddy(nameBox);
+    prefixBox = new QLineEdit(this);
+    prefixBox->setObjectName(QStringLiteral("prefixBox"));
+    prefixBox->setMaxLength(MaxPrefixLength);
+    prefixBox->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[a-z][a-z0-9]{0,4}")), prefixBox));
+    prefixBox->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
+    auto* prefixLabel = new QLabel(tr("Picture &prefix:"), this);
+    prefixLabel->setBuddy(prefixBox);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(nameBox, 1);
     nameRow->addSpacing(12);
-    nameRow->addWidget(labPrefix);
-    nameRow->addWidget(txtPrefix);
+    nameRow->addWidget(prefixLabel);
+    nameRow->addWidget(prefixBox);
     layout->addLayout(nameRow);
-    labProblem = makeLabel(this, QStringLiteral("labProblem"));
-    QPalette warning = labProblem->palette();
+    problemLine = makeLabel(this, QStringLiteral("problemLine"));
+    QPalette warning = problemLine->palette();
     warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    labProblem->setPalette(warning);
-    layout->addWidget(labProblem);
-    connect(txtName, &QLineEdit::textEdited, this, &PhotoSetWindow::nameEdited);
-    connect(txtPrefix, &QLineEdit::textEdited, this, [this] {
-        prefixEdited = !txtPrefix->text().isEmpty();
+    problemLine->setPalette(warning);
+    layout->addWidget(problemLine);
+    connect(nameBox, &QLineEdit::textEdited, this, &PhotoSetWindow::nameEdited);
+    connect(prefixBox, &QLineEdit::textEdited, this, [this] {
+        prefixEdited = !prefixBox->text().isEmpty();
         updateChecks();
     });
 
     auto* middle = new QSplitter(Qt::Horizontal, this);
-    lstCards = new QListWidget(middle);
-    lstCards->setObjectName(QStringLiteral("lstCards"));
-    lstCards->setViewMode(QListView::IconMode);
-    lstCards->setIconSize(CardSize);
-    lstCards->setGridSize(CardSize + QSize(16, 16 + fontMetrics().height()));
-    lstCards->setResizeMode(QListView::Adjust);
-    lstCards->setMovement(QListView::Static);
-    lstCards->setUniformItemSizes(true);
-    lstCards->setAccessibleName(tr("Cards"));
-    lstCards->setMinimumWidth(3 * (CardSize.width() + 16) + 24);
+    cardList = new QListWidget(middle);
+    cardList->setObjectName(QStringLiteral("cardList"));
+    cardList->setViewMode(QListView::IconMode);
+    cardList->setIconSize(CardSize);
+    cardList->setGridSize(CardSize + QSize(16, 16 + fontMetrics().height()));
+    cardList->setResizeMode(QListView::Adjust);
+    cardList->setMovement(QListView::Static);
+    cardList->setUniformItemSizes(true);
+    cardList->setAccessibleName(tr("Cards"));
+    cardList->setMinimumWidth(3 * (CardSize.width() + 16) + 24);
     auto* cropSide = new QWidget(middle);
     auto* cropLayout = new QVBoxLayout(cropSide);
     cropLayout->setContentsMargins(0, 0, 0, 0);
-    picCrop = new CropView(cropSide);
-    picCrop->setObjectName(QStringLiteral("picCrop"));
-    cropLayout->addWidget(picCrop, 1);
+    cropView = new CropView(cropSide);
+    cropView->setObjectName(QStringLiteral("cropView"));
+    cropLayout->addWidget(cropView, 1);
     auto* cropRow = new QHBoxLayout;
-    auto* hint = makeLabel(cropSide, QStringLiteral("labCropHint"),
+    auto* hint = makeLabel(cropSide, QStringLiteral("cropHint"),
                            tr("Drag the frame or use the arrow keys to move the card's crop; "
                               "the wheel or + and - zoom."));
-    cmdResetCrop = makeButton(cropSide, QStringLiteral("cmdResetCrop"), tr("&Automatic Crop"));
+    automaticCropButton =
+        makeButton(cropSide, QStringLiteral("automaticCropButton"), tr("&Automatic Crop"));
     cropRow->addWidget(hint, 1);
-    cropRow->addWidget(cmdResetCrop);
+    cropRow->addWidget(automaticCropButton);
     cropLayout->addLayout(cropRow);
-    middle->addWidget(lstCards);
+    middle->addWidget(cardList);
     middle->addWidget(cropSide);
     middle->setStretchFactor(0, 1);
     middle->setStretchFactor(1, 1);
     layout->addWidget(middle, 1);
-    connect(lstCards, &QListWidget::currentRowChanged, this, &PhotoSetWindow::cardSelected);
-    connect(picCrop, &CropView::cropChanged, this, &PhotoSetWindow::cropChanged);
-    connect(cmdResetCrop, &QPushButton::clicked, this, [this] {
+    connect(cardList, &QListWidget::currentRowChanged, this, &PhotoSetWindow::cardSelected);
+    connect(cropView, &CropView::cropChanged, this, &PhotoSetWindow::cropChanged);
+    connect(automaticCropButton, &QPushButton::clicked, this, [this] {
         if (shownIndex >= 0)
-            picCrop->setPhoto(shownPhoto, previews[shownIndex].automatic);
+            cropView->setPhoto(shownPhoto, previews[shownIndex].automatic);
         if (shownIndex >= 0)
             cropChanged(previews[shownIndex].automatic);
     });
 
     auto* passedLabel = new QLabel(tr("Passed over:"), this);
-    lstPassedOver = new QListWidget(this);
-    lstPassedOver->setObjectName(QStringLiteral("lstPassedOver"));
-    lstPassedOver->setMaximumHeight(5 * fontMetrics().height() + 8);
-    lstPassedOver->setAccessibleName(tr("Passed over"));
-    passedLabel->setBuddy(lstPassedOver);
+    passedOverList = new QListWidget(this);
+    passedOverList->setObjectName(QStringLiteral("passedOverList"));
+    passedOverList->setMaximumHeight(5 * fontMetrics().height() + 8);
+    passedOverList->setAccessibleName(tr("Passed over"));
+    passedLabel->setBuddy(passedOverList);
     layout->addWidget(passedLabel);
-    layout->addWidget(lstPassedOver);
+    layout->addWidget(passedOverList);
 
-    labCount = makeLabel(this, QStringLiteral("labCount"));
-    layout->addWidget(labCount);
+    countLine = makeLabel(this, QStringLiteral("countLine"));
+    layout->addWidget(countLine);
 
     auto* progressRow = new QHBoxLayout;
-    barProgress = new QProgressBar(this);
-    barProgress->setObjectName(QStringLiteral("barProgress"));
-    labProgress = makeLabel(this, QStringLiteral("labProgress"));
-    labProgress->setWordWrap(false);
-    labProgress->setMinimumWidth(260);
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), tr("&Cancel"));
-    progressRow->addWidget(barProgress, 1);
-    progressRow->addWidget(labProgress, 1);
-    progressRow->addWidget(cmdCancel);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressLine = makeLabel(this, QStringLiteral("progressLine"));
+    progressLine->setWordWrap(false);
+    progressLine->setMinimumWidth(260);
+    cancelButton = makeButton(this, QStringLiteral("cancelButton"), tr("&Cancel"));
+    progressRow->addWidget(progressBar, 1);
+    progressRow->addWidget(progressLine, 1);
+    progressRow->addWidget(cancelButton);
     layout->addLayout(progressRow);
-    connect(cmdCancel, &QPushButton::clicked, this, &PhotoSetWindow::cmdCancel_Click);
+    connect(cancelButton, &QPushButton::clicked, this, &PhotoSetWindow::cancelWork);
 
     auto* buttons = new QHBoxLayout;
-    cmdMakeSet = makeButton(this, QStringLiteral("cmdMakeSet"), tr("&Make Card Set"));
-    cmdMakeSet->setDefault(true);
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), tr("Close"));
+    makeSetButton = makeButton(this, QStringLiteral("makeSetButton"), tr("&Make Card Set"));
+    makeSetButton->setDefault(true);
+    closeButton = makeButton(this, QStringLiteral("closeButton"), tr("Close"));
     buttons->addStretch(1);
-    buttons->addWidget(cmdMakeSet);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(makeSetButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
-    connect(cmdMakeSet, &QPushButton::clicked, this, &PhotoSetWindow::cmdMakeSet_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(makeSetButton, &QPushButton::clicked, this, &PhotoSetWindow::makeSet);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setWorking(false, {});
     updateChecks();
@@ -217,58 +220,58 @@ MakeHooks PhotoSetWindow::hooksFor(int thisRun) {
 }
 
 void PhotoSetWindow::setWorking(bool working, const QString& what) {
-    barProgress->setVisible(working);
-    labProgress->setVisible(working);
-    cmdCancel->setVisible(working);
-    labProgress->setText(what);
+    progressBar->setVisible(working);
+    progressLine->setVisible(working);
+    cancelButton->setVisible(working);
+    progressLine->setText(what);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{cmdChooseFolder, cmdChooseFiles, txtName, txtPrefix,
-                                         lstCards, picCrop, cmdResetCrop, cmdMakeSet})
+         std::initializer_list<QWidget*>{chooseFolderButton, choosePhotosButton, nameBox, prefixBox,
+                                         cardList, cropView, automaticCropButton, makeSetButton})
         control->setEnabled(!working);
     if (working) {
-        barProgress->setRange(0, 0);
-        cmdCancel->setFocus();
+        progressBar->setRange(0, 0);
+        cancelButton->setFocus();
     } else {
         updateChecks();
     }
 }
 
 void PhotoSetWindow::progressed(int done, int total, const QString& path) {
-    barProgress->setRange(0, total);
-    barProgress->setValue(done);
-    labProgress->setText(QFileInfo(path).fileName());
+    progressBar->setRange(0, total);
+    progressBar->setValue(done);
+    progressLine->setText(QFileInfo(path).fileName());
 }
 
-void PhotoSetWindow::cmdChooseFolder_Click() {
+void PhotoSetWindow::chooseFolder() {
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Choose a Folder of Photos"), QDir::homePath());
     if (folder.isEmpty())
         return;
-    labSource->setText(QDir::toNativeSeparators(folder));
-    if (txtName->text().isEmpty()) {
-        txtName->setText(QDir(folder).dirName());
+    sourceLine->setText(QDir::toNativeSeparators(folder));
+    if (nameBox->text().isEmpty()) {
+        nameBox->setText(QDir(folder).dirName());
         nameEdited();
     }
     choosePhotos(photoCandidates(folder));
 }
 
-void PhotoSetWindow::cmdChooseFiles_Click() {
+void PhotoSetWindow::chooseFiles() {
     const QStringList files = QFileDialog::getOpenFileNames(
         this, tr("Choose Photos"), QDir::homePath(),
         tr("Photos (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.heic *.heif);;All files (*)"));
     if (files.isEmpty())
         return;
-    labSource->setText(tr("Photos chosen: %1").arg(files.size()));
+    sourceLine->setText(tr("Photos chosen: %1").arg(files.size()));
     choosePhotos(files);
 }
 
 void PhotoSetWindow::choosePhotos(const QStringList& paths) {
-    lstCards->clear();
-    lstPassedOver->clear();
+    cardList->clear();
+    passedOverList->clear();
     previews.clear();
     cardIndex.clear();
     shownIndex = -1;
-    picCrop->setPhoto({}, {});
+    cropView->setPhoto({}, {});
     setWorking(true, tr("Reading the photos..."));
     const int thisRun = run + 1;
     auto read = std::make_shared<QList<PhotoPreview>>();
@@ -283,16 +286,16 @@ void PhotoSetWindow::previewsRead(QList<PhotoPreview> read) {
     const bool wasCancelled = cancel.load();
     setWorking(false, {});
     if (wasCancelled) {
-        labCount->setText(tr("Reading the photos was cancelled."));
+        countLine->setText(tr("Reading the photos was cancelled."));
         return;
     }
     previews = std::move(read);
-    lstCards->setUpdatesEnabled(false);
+    cardList->setUpdatesEnabled(false);
     for (qsizetype i = 0; i < previews.size(); ++i) {
         const PhotoPreview& preview = previews[i];
         const QString name = QFileInfo(preview.path).fileName();
         if (!preview.problem.isEmpty()) {
-            lstPassedOver->addItem(tr("%1 %2").arg(name, preview.problem));
+            passedOverList->addItem(tr("%1 %2").arg(name, preview.problem));
             continue;
         }
         // Listed before its item is made: the list may make its first item current at once.
@@ -300,67 +303,67 @@ void PhotoSetWindow::previewsRead(QList<PhotoPreview> read) {
         auto* item = new QListWidgetItem(
             QIcon(QPixmap::fromImage(cardFace(decodePreview(preview), preview.crop))), name);
         item->setToolTip(name);
-        lstCards->addItem(item);
+        cardList->addItem(item);
     }
-    lstCards->setUpdatesEnabled(true);
-    if (lstPassedOver->count() == 0)
-        lstPassedOver->addItem(tr("Nothing: every photo makes a card."));
+    cardList->setUpdatesEnabled(true);
+    if (passedOverList->count() == 0)
+        passedOverList->addItem(tr("Nothing: every photo makes a card."));
     if (!cardIndex.isEmpty()) {
-        lstCards->setCurrentRow(0);
+        cardList->setCurrentRow(0);
         showCard(0);
     }
     updateChecks();
 }
 
 void PhotoSetWindow::cardSelected() {
-    showCard(lstCards->currentRow());
+    showCard(cardList->currentRow());
 }
 
 void PhotoSetWindow::showCard(int row) {
     if (row < 0 || row >= cardIndex.size()) {
         shownIndex = -1;
-        picCrop->setPhoto({}, {});
+        cropView->setPhoto({}, {});
         return;
     }
     shownIndex = cardIndex[row];
     shownPhoto = decodePreview(previews[shownIndex]);
-    picCrop->setPhoto(shownPhoto, previews[shownIndex].crop);
+    cropView->setPhoto(shownPhoto, previews[shownIndex].crop);
 }
 
 void PhotoSetWindow::cropChanged(const CardCrop& crop) {
     if (shownIndex < 0)
         return;
     previews[shownIndex].crop = crop;
-    if (QListWidgetItem* item = lstCards->item(int(cardIndex.indexOf(shownIndex))))
+    if (QListWidgetItem* item = cardList->item(int(cardIndex.indexOf(shownIndex))))
         item->setIcon(QIcon(QPixmap::fromImage(cardFace(shownPhoto, crop))));
 }
 
 void PhotoSetWindow::nameEdited() {
     if (!prefixEdited)
-        txtPrefix->setText(suggestPrefix(txtName->text(), inUse));
+        prefixBox->setText(suggestPrefix(nameBox->text(), inUse));
     updateChecks();
 }
 
 void PhotoSetWindow::updateChecks() {
-    QString problem = nameProblem(txtName->text());
+    QString problem = nameProblem(nameBox->text());
     if (problem.isEmpty())
-        problem = prefixProblem(txtPrefix->text(), inUse);
+        problem = prefixProblem(prefixBox->text(), inUse);
     const int cards = int(cardIndex.size());
     if (!previews.isEmpty())
-        labCount->setText(boardSizesNote(cards));
-    else if (labCount->text().isEmpty())
-        labCount->setText(tr("No photos chosen yet."));
-    labProblem->setText(problem);
-    labProblem->setVisible(!problem.isEmpty() && !txtName->text().isEmpty());
-    cmdMakeSet->setEnabled(!busy() && problem.isEmpty() && cards >= SmallBoardPairs);
+        countLine->setText(boardSizesNote(cards));
+    else if (countLine->text().isEmpty())
+        countLine->setText(tr("No photos chosen yet."));
+    problemLine->setText(problem);
+    problemLine->setVisible(!problem.isEmpty() && !nameBox->text().isEmpty());
+    makeSetButton->setEnabled(!busy() && problem.isEmpty() && cards >= SmallBoardPairs);
 }
 
-void PhotoSetWindow::cmdMakeSet_Click() {
-    if (busy() || !cmdMakeSet->isEnabled())
+void PhotoSetWindow::makeSet() {
+    if (busy() || !makeSetButton->isEnabled())
         return;
     auto request = std::make_shared<SetRequest>();
-    request->name = txtName->text();
-    request->prefix = txtPrefix->text();
+    request->name = nameBox->text();
+    request->prefix = prefixBox->text();
     request->gameFolder = gameFolder;
     request->cardSetsFolder = cardSetsFolder;
     for (int index : cardIndex) {
@@ -385,12 +388,12 @@ void PhotoSetWindow::setMadeResult(MadeSet result) {
     made = std::move(result);
     setWorking(false, {});
     if (made.cancelled) {
-        labCount->setText(tr("Making the card set was cancelled; nothing was made."));
+        countLine->setText(tr("Making the card set was cancelled; nothing was made."));
         return;
     }
     if (made.folder.isEmpty()) {
-        labProblem->setText(made.problem);
-        labProblem->show();
+        problemLine->setText(made.problem);
+        problemLine->show();
         return;
     }
     // The set's folder is new; another made set would need another name.
@@ -399,9 +402,9 @@ void PhotoSetWindow::setMadeResult(MadeSet result) {
     accept();
 }
 
-void PhotoSetWindow::cmdCancel_Click() {
+void PhotoSetWindow::cancelWork() {
     cancel = true;
-    labProgress->setText(tr("Cancelling..."));
+    progressLine->setText(tr("Cancelling..."));
 }
 
 void PhotoSetWindow::closeEvent(QCloseEvent* event) {

@@ -28,31 +28,31 @@ public:
 
     // Reads the photos of a folder, or the files given, for the preview.
     void choosePhotos(const QStringList& paths);
-    void cmdChooseFolder_Click();
-    void cmdChooseFiles_Click();
-    void cmdMakeSet_Click();
-    void cmdCancel_Click();
+    void chooseFolder();
+    void chooseFiles();
+    void makeSet();
+    void cancelWork();
     // True while photos are read or the set is made.
     bool busy() const { return worker.joinable(); }
     const QList<PhotoPreview>& photos() const { return previews; }
     const MadeSet& result() const { return made; }
 
-    QPushButton* cmdChooseFolder;
-    QPushButton* cmdChooseFiles;
-    QLabel* labSource;
-    QLineEdit* txtName;
-    QLineEdit* txtPrefix;
-    QLabel* labProblem;
-    QListWidget* lstCards;
-    CropView* picCrop;
-    QPushButton* cmdResetCrop;
-    QListWidget* lstPassedOver;
-    QLabel* labCount;
-    QProgressBar* barProgress;
-    QLabel* labProgress;
-    QPushButton* cmdCancel;
-    QPushButton* cmdMakeSet;
-    QPushButton* cmdClose;
+    QPushButton* chooseFolderButton;
+    QPushButton* choosePhotosButton;
+    QLabel* sourceLine;
+    QLineEdit* nameBox;
+    QLineEdit* prefixBox;
+    QLabel* problemLine;
+    QListWidget* cardList;
+    CropView* cropView;
+    QPushButton* automaticCropButton;
+    QListWidget* passedOverList;
+    QLabel* countLine;
+    QProgressBar* progressBar;
+    QLabel* progressLine;
+    QPushButton* cancelButton;
+    QPushButton* makeSetButton;
+    QPushButton* closeButton;
 
 signals:
     // A set was made: its folder and name.

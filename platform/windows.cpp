@@ -9,38 +9,38 @@
 
 namespace pairlo {
 
-Form::Form(WindowRegistry& windows, const QString& name) : registry(windows) {
+NamedWindow::NamedWindow(WindowRegistry& windows, const QString& name) : registry(windows) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void NamedWindow::closeEvent(QCloseEvent* event) {
     if (registry.programEnded()) {
         event->accept();
         return;
     }
-    if (!Form_QueryUnload()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
-    Form_Unload();
+    unload();
     setProperty("pairloClosed", true);
     event->accept();
 }
 
-QMenu* Form::addMenu(const QString& name, const QString& text) {
+QMenu* NamedWindow::addMenu(const QString& name, const QString& text) {
     QMenu* menu = menuBar()->addMenu(text);
     menu->setObjectName(name);
     return menu;
 }
 
-QAction* Form::addMenuItem(QMenu* menu, const QString& name, const QString& text) {
+QAction* NamedWindow::addMenuItem(QMenu* menu, const QString& name, const QString& text) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
     return action;
 }
 
-void Form::centreOnScreen() {
+void NamedWindow::centreOnScreen() {
     QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!display)
         return;
@@ -54,7 +54,7 @@ void WindowRegistry::registerFactory(const QString& name, Factory factory) {
     factories[name] = std::move(factory);
 }
 
-Form* WindowRegistry::find(const QString& name) const {
+NamedWindow* WindowRegistry::find(const QString& name) const {
     auto it = open.find(name);
     if (it == open.end() || it->second.form.isNull())
         return nullptr;
@@ -64,10 +64,10 @@ Form* WindowRegistry::find(const QString& name) const {
     return it->second.form.data();
 }
 
-Form* WindowRegistry::show(const QString& name) {
+NamedWindow* WindowRegistry::show(const QString& name) {
     if (ended)
         return nullptr;
-    if (Form* existing = find(name)) {
+    if (NamedWindow* existing = find(name)) {
         existing->show();
         existing->raise();
         existing->activateWindow();
@@ -76,8 +76,8 @@ Form* WindowRegistry::show(const QString& name) {
     auto factory = factories.find(name);
     if (factory == factories.end())
         return nullptr;
-    Form* form = factory->second();
-    QPointer<Form> guard(form);
+    NamedWindow* form = factory->second();
+    QPointer<NamedWindow> guard(form);
     const QObject* identity = form;
     open[name] = OpenWindow{guard, identity};
     QObject::connect(form, &QObject::destroyed, &connections, [this, name, identity] {
@@ -85,7 +85,7 @@ Form* WindowRegistry::show(const QString& name) {
         if (it != open.end() && it->second.identity == identity)
             open.erase(it);
     });
-    form->Form_Load();
+    form->load();
     if (guard.isNull() || ended || form->property("pairloClosed").toBool())
         return nullptr;
     form->show();
@@ -93,13 +93,13 @@ Form* WindowRegistry::show(const QString& name) {
 }
 
 void WindowRegistry::close(const QString& name) {
-    if (Form* form = find(name)) {
+    if (NamedWindow* form = find(name)) {
         if (form->isVisible()) {
             if (form->close())
                 form->setProperty("pairloClosed", true);
         } else {
             // Closed during its own load: it was never shown, so it only needs to go.
-            form->Form_Unload();
+            form->unload();
             form->setProperty("pairloClosed", true);
             form->deleteLater();
         }
@@ -111,7 +111,7 @@ void WindowRegistry::endProgram() {
         return;
     ended = true;
     for (auto& [name, window] : open) {
-        QPointer<Form>& form = window.form;
+        QPointer<NamedWindow>& form = window.form;
         if (!form.isNull()) {
             form->setProperty("pairloClosed", true);
             form->hide();

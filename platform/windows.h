@@ -15,15 +15,15 @@ namespace pairlo {
 
 class WindowRegistry;
 
-// A top-level window of either program. Form_Load runs once, after construction and before the
-// window is first shown; Form_Unload runs when it closes.
-class Form : public QMainWindow {
+// A top-level window of either program. load runs once, after construction and before the
+// window is first shown; unload runs when it closes.
+class NamedWindow : public QMainWindow {
     Q_OBJECT
 public:
-    Form(WindowRegistry& windows, const QString& name);
+    NamedWindow(WindowRegistry& windows, const QString& name);
 
-    virtual void Form_Load() {}
-    virtual void Form_Unload() {}
+    virtual void load() {}
+    virtual void unload() {}
     WindowRegistry& windows() const { return registry; }
 
     // A menu of the menu bar and an item of a menu, each named by its control name.
@@ -34,8 +34,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Asked before closing; false keeps the window open. Runs before Form_Unload.
-    virtual bool Form_QueryUnload() { return true; }
+    // Asked before closing; false keeps the window open. Runs before unload.
+    virtual bool mayClose() { return true; }
 
 private:
     WindowRegistry& registry;
@@ -43,13 +43,13 @@ private:
 
 class WindowRegistry {
 public:
-    using Factory = std::function<Form*()>;
+    using Factory = std::function<NamedWindow*()>;
 
     void registerFactory(const QString& name, Factory factory);
     // Shows the window, creating it (and running its load) when it is not open. Returns null when
     // the load closed the window or ended the program.
-    Form* show(const QString& name);
-    Form* find(const QString& name) const;
+    NamedWindow* show(const QString& name);
+    NamedWindow* find(const QString& name) const;
     bool isOpen(const QString& name) const { return find(name) != nullptr; }
     // Closes the window the ordinary way (its close handlers run).
     void close(const QString& name);
@@ -65,9 +65,9 @@ public:
 private:
     std::map<QString, Factory> factories;
     struct OpenWindow {
-        QPointer<Form> form;
+        QPointer<NamedWindow> form;
         // The same object as a plain QObject, compared while it is being destroyed (when it is
-        // no longer a Form).
+        // no longer a NamedWindow).
         const QObject* identity;
     };
     std::map<QString, OpenWindow> open;

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>pairlo::BestGames</name>
+    <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
         <translation>Pairlo - Mejores partidas</translation>
@@ -151,7 +151,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::GameFormLarge</name>
+    <name>pairlo::BoardWindow</name>
     <message>
         <source>Pairlo</source>
         <translation>Pairlo</translation>
@@ -263,7 +263,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::HelpAbout</name>
+    <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
         <translation>Pairlo – versión 2.0</translation>
@@ -347,7 +347,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::IntroForm</name>
+    <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
         <translation> Al azar (todas)</translation>
@@ -621,7 +621,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::OneStatForm</name>
+    <name>pairlo::RatioWindow</name>
     <message>
         <source>Game Statistics:</source>
         <translation>Resultados de la partida:</translation>
@@ -915,7 +915,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::ResultsForm</name>
+    <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
         <translation>Pairlo</translation>
@@ -958,7 +958,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::StatsForm</name>
+    <name>pairlo::RankingWindow</name>
     <message>
         <source>Game Statistics:</source>
         <translation>Resultados de la partida:</translation>
@@ -985,7 +985,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::TimedGameForm</name>
+    <name>pairlo::TimedResultsWindow</name>
     <message>
         <source>Timed Game Statistics:</source>
         <translation>Resultados de la partida contrarreloj:</translation>
@@ -1040,7 +1040,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::frmCardInstall</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
         <source>Found %1 Cardsets.</source>
         <translation>Se encontraron %1 juegos de cartas.</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
-    <name>pairlo::BestGames</name>
+    <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
         <translation>Pairlo - Partite migliori</translation>
@@ -151,7 +151,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::GameFormLarge</name>
+    <name>pairlo::BoardWindow</name>
     <message>
         <source>Pairlo</source>
         <translation>Pairlo</translation>
@@ -263,7 +263,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::HelpAbout</name>
+    <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
         <translation>Pairlo – versione 2.0</translation>
@@ -347,7 +347,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::IntroForm</name>
+    <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
         <translation> A caso (tutte)</translation>
@@ -621,7 +621,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::OneStatForm</name>
+    <name>pairlo::RatioWindow</name>
     <message>
         <source>Game Statistics:</source>
         <translation>Risultati della partita:</translation>
@@ -915,7 +915,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::ResultsForm</name>
+    <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
         <translation>Pairlo</translation>
@@ -958,7 +958,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::StatsForm</name>
+    <name>pairlo::RankingWindow</name>
     <message>
         <source>Game Statistics:</source>
         <translation>Risultati della partita:</translation>
@@ -985,7 +985,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::TimedGameForm</name>
+    <name>pairlo::TimedResultsWindow</name>
     <message>
         <source>Timed Game Statistics:</source>
         <translation>Risultati della partita a tempo:</translation>
@@ -1040,7 +1040,7 @@
     </message>
 </context>
 <context>
-    <name>pairlo::frmCardInstall</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
         <source>Found %1 Cardsets.</source>
         <translation>Trovati %1 set di carte.</translation>

@@ -1,6 +1,6 @@
 // The board's side of an interrupted game and of the history: it saves the game each time the
 // cards come back to the player, goes on with a saved one, and files every finished game.
-#include "game_form_large.h"
+#include "board_window.h"
 
 #include "core/game_saving.h"
 #include "items.h"
@@ -11,11 +11,11 @@
 
 namespace pairlo {
 
-bool GameFormLarge::buildGame() {
-    if (state.ResumedGame) {
-        gamePlayed.emplace(resumedGameData(*state.ResumedGame));
-        const QList<QStringList> memories = state.ResumedGame->memories;
-        state.ResumedGame.reset();
+bool BoardWindow::buildGame() {
+    if (state.resumedGame) {
+        gamePlayed.emplace(resumedGameData(*state.resumedGame));
+        const QList<QStringList> memories = state.resumedGame->memories;
+        state.resumedGame.reset();
         seatComputers(memories);
         return true;
     }
@@ -26,12 +26,12 @@ bool GameFormLarge::buildGame() {
     return false;
 }
 
-void GameFormLarge::seatComputers(const QList<QStringList>& memories) {
+void BoardWindow::seatComputers(const QList<QStringList>& memories) {
     QList<std::optional<ComputerStrength>> strengths;
-    for (const Player& player : game().Players)
+    for (const Player& player : game().players)
         strengths.append(player.computer);
     // A timed game is one person's, whatever the seats say.
-    if (game().TimedGame || std::none_of(strengths.begin(), strengths.end(),
+    if (game().timedGame || std::none_of(strengths.begin(), strengths.end(),
                                          [](const auto& strength) { return strength.has_value(); }))
         return;
     computers.emplace(game(), strengths, context.platform.random);
@@ -40,13 +40,13 @@ void GameFormLarge::seatComputers(const QList<QStringList>& memories) {
             computers->restore(player, memories[player - 1]);
 }
 
-qint64 GameFormLarge::gameNowMs() const {
+qint64 BoardWindow::gameNowMs() const {
     const qint64 now = context.platform.timers.nowMs();
     // While a box or the pause holds the game, its time stands where the hold began.
     return (holds > 0 ? heldSinceMs : now) - heldMs;
 }
 
-void GameFormLarge::keepGame(const GameEvents& events) {
+void BoardWindow::keepGame(const GameEvents& events) {
     for (const GameEvent& event : events) {
         if (event.kind == GameEvent::Kind::Results) {
             finishGame();
@@ -57,11 +57,11 @@ void GameFormLarge::keepGame(const GameEvents& events) {
     const bool cardsBack = std::any_of(events.begin(), events.end(), [](const GameEvent& event) {
         return event.kind == GameEvent::Kind::CardsEnabled && event.flag;
     });
-    if (cardsBack && data.GameInProgress && data.FirstCard == 0)
+    if (cardsBack && data.gameInProgress && data.firstCard == 0)
         saveGame();
 }
 
-void GameFormLarge::saveGame() {
+void BoardWindow::saveGame() {
     // Written behind the game's back: the clock and the cards never wait for the disk.
     SavedGame saved = savedGameOf(game(), gameNowMs());
     if (computers)
@@ -69,7 +69,7 @@ void GameFormLarge::saveGame() {
     files.replace(context.platform.path(QLatin1String(SavedGameFileName)), formatSavedGame(saved));
 }
 
-void GameFormLarge::finishGame() {
+void BoardWindow::finishGame() {
     // After any save still on its way, so none of them can bring the finished game back.
     files.remove(context.platform.path(QLatin1String(SavedGameFileName)));
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -80,19 +80,19 @@ void GameFormLarge::finishGame() {
     // No history yet, or one that cannot be read, holds no record to beat.
     QByteArray bytes;
     readFileBytes(path, bytes);
-    state.NewRecord = setsRecord(readHistory(bytes), finished);
+    state.newRecord = setsRecord(readHistory(bytes), finished);
     files.update(
         path, [path, finished](QString* error) { return appendToHistory(path, finished, error); });
 }
 
-void GameFormLarge::noticeFileFailure() {
+void BoardWindow::noticeFileFailure() {
     // No box may open on the writer's thread; the call waits for the window's thread, and is
     // dropped should the board be gone by then (its close has taken the failures already).
     QMetaObject::invokeMethod(
         this, [this] { reportFileFailures(); }, Qt::QueuedConnection);
 }
 
-void GameFormLarge::reportFileFailures() {
+void BoardWindow::reportFileFailures() {
     Messages& messages = context.platform.messages;
     for (const FileFailure& failure : files.takeFailures()) {
         const QString name = QFileInfo(failure.path).fileName();

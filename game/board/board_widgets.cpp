@@ -81,7 +81,7 @@ void CardImage::clearPicture() {
 
 void CardImage::activate() {
     if (isEnabled() && isVisible())
-        emit Click();
+        emit clicked();
 }
 
 void CardImage::setFocusMarked(bool marked) {
@@ -190,7 +190,7 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (wasPressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint()) && isEnabled() && isVisible())
-        emit Click();
+        emit clicked();
 }
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {

@@ -27,9 +27,9 @@ struct CardPicture {
 // Loads the named file from the folder; an empty name gives an empty picture.
 CardPicture loadCardPicture(const QString& folder, const QString& name);
 
-// An image box that scales its picture to its own size and raises Click only while enabled and
+// An image box that scales its picture to its own size and raises clicked only while enabled and
 // visible. Without a picture it shows nothing. Tab gives it the keyboard focus (a click does not);
-// Space or Enter then raises Click as a mouse click would. Arrow keys are left to the board.
+// Space or Enter then raises clicked as a mouse click would. Arrow keys are left to the board.
 class CardImage : public QWidget {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ public:
     // The file name of the picture shown, empty when none.
     QString pictureName() const { return picture.name; }
 
-    // Raises Click when the card can take one: enabled and visible.
+    // Raises clicked when the card can take one: enabled and visible.
     void activate();
     // Draws the focus frame although the card does not hold the focus: the board keeps the
     // player's place on it while every card waits out a pause.
@@ -50,7 +50,7 @@ public:
     bool showsFocusFrame() const { return hasFocus() || focusMarked; }
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,18 +8,18 @@ namespace pairlo {
 ComputerSeats::ComputerSeats(const GameData& game,
                              const QList<std::optional<ComputerStrength>>& strengths,
                              Random& random) {
-    const BoardLayout* layout = boardLayoutFor(game.PairCount);
+    const BoardLayout* layout = boardLayoutFor(game.pairCount);
     columns = layout ? layout->columns : 1;
-    cardCount = game.CardCount();
-    const auto strategy = ComputerPlayer::strategyFor(game.PlayerCount());
-    for (int i = 0; i < game.PlayerCount(); ++i) {
+    cardCount = game.cardCount();
+    const auto strategy = ComputerPlayer::strategyFor(game.playerCount());
+    for (int i = 0; i < game.playerCount(); ++i) {
         const std::optional<ComputerStrength> strength = strengths.value(i);
         if (!strength) {
             players.emplace_back();
             continue;
         }
         const quint64 seed = quint64(random.draw() * 0x1.0p53);
-        players.emplace_back(ComputerPlayer(*strength, strategy, game.CardCount(), columns, seed));
+        players.emplace_back(ComputerPlayer(*strength, strategy, game.cardCount(), columns, seed));
     }
 }
 

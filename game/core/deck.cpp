@@ -14,12 +14,57 @@ namespace {
 // Client areas are the outer window sizes of the smaller boards less a frame, a caption and a
 // menu bar; the large board gives its client area directly.
 constexpr BoardLayout Layouts[] = {
-    {10, 4, 5, 9525, 6720, 9375, 3240, 2880, 120, 6120, 5880, 7800, 8760, ":/pairlo/board_640.jpg",
-     60},
-    {15, 5, 6, 11550, 8220, 11415, 4200, 3720, 1200, 7680, 6960, 8880, 10680,
-     ":/pairlo/board_800.jpg", 45},
-    {21, 6, 7, 13500, 9600, 13215, 5160, 4320, 1440, 9000, 7200, 9120, 12600,
-     ":/pairlo/board_1024.jpg", 30},
+    {
+        .pairCount = 10,
+        .rows = 4,
+        .columns = 5,
+        .clientWidth = 9525,
+        .clientHeight = 6720,
+        .captionWidth = 9375,
+        .reshuffleLeft = 3240,
+        .reshuffleTop = 2880,
+        .promptLeft = 120,
+        .countsTop = 6120,
+        .matchesCaptionLeft = 5880,
+        .matchCountLeft = 7800,
+        .clockLeft = 8760,
+        .background = ":/pairlo/board_640.jpg",
+        .dealStepDelay = 60,
+    },
+    {
+        .pairCount = 15,
+        .rows = 5,
+        .columns = 6,
+        .clientWidth = 11550,
+        .clientHeight = 8220,
+        .captionWidth = 11415,
+        .reshuffleLeft = 4200,
+        .reshuffleTop = 3720,
+        .promptLeft = 1200,
+        .countsTop = 7680,
+        .matchesCaptionLeft = 6960,
+        .matchCountLeft = 8880,
+        .clockLeft = 10680,
+        .background = ":/pairlo/board_800.jpg",
+        .dealStepDelay = 45,
+    },
+    {
+        .pairCount = 21,
+        .rows = 6,
+        .columns = 7,
+        .clientWidth = 13500,
+        .clientHeight = 9600,
+        .captionWidth = 13215,
+        .reshuffleLeft = 5160,
+        .reshuffleTop = 4320,
+        .promptLeft = 1440,
+        .countsTop = 9000,
+        .matchesCaptionLeft = 7200,
+        .matchCountLeft = 9120,
+        .clockLeft = 12600,
+        .background = ":/pairlo/board_1024.jpg",
+        .dealStepDelay = 30,
+    },
 };
 
 // Each order is two digits per card: the position of the k-th card laid out.
@@ -91,7 +136,7 @@ QStringList buildCandidatePictures(const QString& gameFolder, const GameState& s
     if (!chosen.isEmpty())
         return categoryPictures(gameFolder, chosen, MaxCandidatePictures);
     QStringList prefixes;
-    for (const Category& category : state.Categories)
+    for (const Category& category : state.categories)
         prefixes.append(category.prefix);
     return combinedPictures(gameFolder, prefixes, MaxCandidatePictures);
 }

@@ -27,18 +27,18 @@ struct BoardLayout {
     int pairCount;
     int rows;
     int columns;
-    int clientWidth;
-    int clientHeight;
-    int label1Width;
-    int reshuffleLeft;
-    int reshuffleTop;
-    int label2Left;
-    int label2Top;
-    int label3Left;
-    int label4Left;
-    int timeDisplayLeft;
-    const char* background;
-    int dealStepDelay; // ms after each card of the deal
+    int clientWidth;   // the board's client area
+    int clientHeight;  //
+    int captionWidth;  // the category caption along the top
+    int reshuffleLeft; // the reshuffle notice over the cards
+    int reshuffleTop;  //
+    int promptLeft;    // the turn prompt, first of the row of counts below the cards
+    int countsTop;     // top of that row: prompt, "Matches:", the match count and the clock
+    int matchesCaptionLeft;
+    int matchCountLeft;
+    int clockLeft;
+    const char* background; // the picture behind the cards
+    int dealStepDelay;      // ms after each card of the deal
     int cardCount() const { return 2 * pairCount; }
 };
 

@@ -9,47 +9,47 @@ using Kind = GameEvent::Kind;
 
 Game::Game(const GameState& shared, const QStringList& candidates, const QStringList& covers,
            Random& random) {
-    state.PairCount = shared.PairCount;
-    state.TimedGame = shared.TimedGame;
-    state.IntermittentShuffle = shared.IntermittentShuffle;
-    state.TimeLimitSeconds = shared.TimeLimitSeconds;
-    state.CategoryName = shared.selectedCategoryName();
-    state.Players = shared.Players;
-    state.CurrentPlayer = shared.CurrentPlayer;
-    state.CardMisses = QList<int>(state.CardCount(), 0);
-    // The timers as the board designs them: the clock and the deal off, GameTimer on without an
+    state.pairCount = shared.pairCount;
+    state.timedGame = shared.timedGame;
+    state.intermittentShuffle = shared.intermittentShuffle;
+    state.timeLimitSeconds = shared.timeLimitSeconds;
+    state.categoryName = shared.selectedCategoryName();
+    state.players = shared.players;
+    state.currentPlayer = shared.currentPlayer;
+    state.cardMisses = QList<int>(state.cardCount(), 0);
+    // The timers as the board designs them: the clock and the deal off, turnTimer on without an
     // interval, so that it never ticks until a step sets one.
-    state.Timers[int(BoardTimer::Timer1)] = {pause::DealStart, false};
-    state.Timers[int(BoardTimer::GameTimer)] = {0, true};
-    state.Timers[int(BoardTimer::TimeDisplay)] = {pause::ClockTick, false};
+    state.timers[int(BoardTimer::Deal)] = {pause::DealStart, false};
+    state.timers[int(BoardTimer::Turn)] = {0, true};
+    state.timers[int(BoardTimer::Clock)] = {pause::ClockTick, false};
 
-    dealt = boardLayoutFor(state.PairCount) != nullptr &&
-            dealDeck(candidates, state.PairCount, state.CardCount(), random, state.CardFaces);
+    dealt = boardLayoutFor(state.pairCount) != nullptr &&
+            dealDeck(candidates, state.pairCount, state.cardCount(), random, state.cardFaces);
     if (!dealt)
         return;
-    for (int p = 1; p <= state.CardCount(); ++p)
-        state.CardOnBoard[p] = true;
-    state.CoverFileName = chooseCover(covers, random);
+    for (int p = 1; p <= state.cardCount(); ++p)
+        state.cardOnBoard[p] = true;
+    state.coverFileName = chooseCover(covers, random);
 }
 
 QString Game::cardFace(int position) const {
-    return position >= 1 && position <= MaxCards ? state.CardFaces[position] : QString();
+    return position >= 1 && position <= MaxCards ? state.cardFaces[position] : QString();
 }
 
 bool Game::isOnBoard(int position) const {
-    return position >= 1 && position <= state.CardCount() && state.CardOnBoard[position];
+    return position >= 1 && position <= state.cardCount() && state.cardOnBoard[position];
 }
 
 void Game::writeBack(GameState& shared) const {
-    shared.Players = state.Players;
-    shared.CurrentPlayer = state.CurrentPlayer;
-    shared.CardMisses = state.CardMisses;
+    shared.players = state.players;
+    shared.currentPlayer = state.currentPlayer;
+    shared.cardMisses = state.cardMisses;
 }
 
 // --- events ---
 
 void Game::setTimer(BoardTimer timer, int interval, bool enabled) {
-    GameData::TimerSetting& setting = state.Timers[int(timer)];
+    GameData::TimerSetting& setting = state.timers[int(timer)];
     if (interval >= 0)
         setting.interval = interval;
     setting.enabled = enabled;
@@ -57,12 +57,12 @@ void Game::setTimer(BoardTimer timer, int interval, bool enabled) {
 }
 
 void Game::setInterval(BoardTimer timer, int interval) {
-    setTimer(timer, interval, state.Timers[int(timer)].enabled);
+    setTimer(timer, interval, state.timers[int(timer)].enabled);
 }
 
-void Game::schedule(pairlo::TimerFunction step, int pauseMs) {
-    state.TimerFunction = step;
-    setTimer(BoardTimer::GameTimer, pauseMs, true);
+void Game::schedule(pairlo::TurnStep step, int pauseMs) {
+    state.turnStep = step;
+    setTimer(BoardTimer::Turn, pauseMs, true);
 }
 
 void Game::post(Kind kind, int position) {
@@ -75,22 +75,22 @@ void Game::sound(pairlo::Sound which) {
 
 void Game::showTable() {
     out.append({.kind = Kind::Table,
-                .flag = state.TimedGame,
-                .category = state.CategoryName,
-                .allCategories = state.CategoryName == AllCategoriesName});
+                .flag = state.timedGame,
+                .category = state.categoryName,
+                .allCategories = state.categoryName == AllCategoriesName});
 }
 
 void Game::showTurn() {
     out.append({.kind = Kind::Turn,
-                .player = state.CurrentPlayer,
-                .number = state.Players[state.CurrentPlayer - 1].matches,
-                .flag = state.TimedGame});
+                .player = state.currentPlayer,
+                .number = state.players[state.currentPlayer - 1].matches,
+                .flag = state.timedGame});
 }
 
 void Game::showMatches() {
     out.append({.kind = Kind::Matches,
-                .player = state.CurrentPlayer,
-                .number = state.Players[state.CurrentPlayer - 1].matches});
+                .player = state.currentPlayer,
+                .number = state.players[state.currentPlayer - 1].matches});
 }
 
 void Game::showClock(int secondsLeft) {
@@ -98,12 +98,12 @@ void Game::showClock(int secondsLeft) {
 }
 
 void Game::showResults(pairlo::Results which) {
-    state.GameInProgress = false;
+    state.gameInProgress = false;
     out.append({.kind = Kind::Results, .results = which});
 }
 
 void Game::setCardsEnabled(bool enabled) {
-    state.CardsEnabled = enabled;
+    state.cardsEnabled = enabled;
     out.append({.kind = Kind::CardsEnabled, .flag = enabled});
 }
 
@@ -111,41 +111,41 @@ void Game::setCardsEnabled(bool enabled) {
 
 GameEvents Game::start() {
     out.clear();
-    state.IntroTimerFunction = IntroTimerFunction::Deal;
-    setTimer(BoardTimer::Timer1, pause::DealStart, true);
+    state.dealStep = DealStep::Deal;
+    setTimer(BoardTimer::Deal, pause::DealStart, true);
     return std::exchange(out, {});
 }
 
 int Game::dealStepDelay() const {
-    const BoardLayout* layout = boardLayoutFor(state.PairCount);
+    const BoardLayout* layout = boardLayoutFor(state.pairCount);
     return layout ? layout->dealStepDelay : pause::DealStart;
 }
 
 void Game::layCardOfDeal() {
-    const int p = state.DealPositions[state.DealtCards++];
+    const int p = state.dealPositions[state.dealtCards++];
     post(Kind::CardBack, p);
     sound(Sound::CardDown);
 }
 
 void Game::dealPause() {
-    if (state.DealtCards < state.DealPositions.size()) {
+    if (state.dealtCards < state.dealPositions.size()) {
         layCardOfDeal();
         return;
     }
-    setTimer(BoardTimer::DealPause, -1, false);
-    state.IntroTimerFunction = IntroTimerFunction::StartPlay;
-    setTimer(BoardTimer::Timer1, pause::StartPlay, true);
+    setTimer(BoardTimer::DealPace, -1, false);
+    state.dealStep = DealStep::StartPlay;
+    setTimer(BoardTimer::Deal, pause::StartPlay, true);
 }
 
 void Game::startPlay(qint64 nowMs) {
     showTable();
-    ChangePlayer();
-    state.PlayStartMs = nowMs;
-    if (state.TimedGame) {
-        state.ClockStartMs = nowMs;
-        state.ClockSecondsLeft = state.TimeLimitSeconds;
-        showClock(state.TimeLimitSeconds);
-        setTimer(BoardTimer::TimeDisplay, pause::ClockTick, true);
+    changePlayer();
+    state.playStartMs = nowMs;
+    if (state.timedGame) {
+        state.clockStartMs = nowMs;
+        state.clockSecondsLeft = state.timeLimitSeconds;
+        showClock(state.timeLimitSeconds);
+        setTimer(BoardTimer::Clock, pause::ClockTick, true);
     }
     setCardsEnabled(true);
 }
@@ -154,58 +154,58 @@ void Game::startPlay(qint64 nowMs) {
 
 GameEvents Game::resume() {
     out.clear();
-    for (int p = 1; p <= state.CardCount(); ++p)
+    for (int p = 1; p <= state.cardCount(); ++p)
         post(isOnBoard(p) ? Kind::CardBack : Kind::CardFound, p);
     showTable();
     showTurn();
-    if (state.TimedGame)
-        showClock(state.ClockSecondsLeft);
+    if (state.timedGame)
+        showClock(state.clockSecondsLeft);
     setCardsEnabled(true);
     return std::exchange(out, {});
 }
 
 GameEvents Game::click(int i, qint64 nowMs) {
     out.clear();
-    if (!state.CardsEnabled || !isOnBoard(i))
+    if (!state.cardsEnabled || !isOnBoard(i))
         return {};
-    if (state.ClockWaiting) {
-        state.ClockWaiting = false;
-        state.PlayStartMs += nowMs;
-        state.ClockStartMs += nowMs;
-        if (state.TimedGame)
-            setTimer(BoardTimer::TimeDisplay, pause::ClockTick, true);
+    if (state.clockWaiting) {
+        state.clockWaiting = false;
+        state.playStartMs += nowMs;
+        state.clockStartMs += nowMs;
+        if (state.timedGame)
+            setTimer(BoardTimer::Clock, pause::ClockTick, true);
     }
-    if (state.FirstCard == 0) {
-        out.append({.kind = Kind::CardFace, .position = i, .face = state.CardFaces[i]});
-        state.FirstCard = i;
+    if (state.firstCard == 0) {
+        out.append({.kind = Kind::CardFace, .position = i, .face = state.cardFaces[i]});
+        state.firstCard = i;
         sound(Sound::FirstCard);
         return std::exchange(out, {});
     }
-    if (i == state.FirstCard)
+    if (i == state.firstCard)
         return {};
 
-    const int first = state.FirstCard;
-    state.SecondCard = i;
-    ++state.AttemptsSinceShuffle;
-    out.append({.kind = Kind::CardFace, .position = i, .face = state.CardFaces[i]});
+    const int first = state.firstCard;
+    state.secondCard = i;
+    ++state.attemptsSinceShuffle;
+    out.append({.kind = Kind::CardFace, .position = i, .face = state.cardFaces[i]});
     sound(Sound::SecondCard);
-    if (state.CardFaces[first] != state.CardFaces[i]) {
-        ++state.CardMisses[first - 1];
-        ++state.CardMisses[i - 1];
-        ++state.Players[state.CurrentPlayer - 1].misses;
-        schedule(TimerFunction::FlipBack, pause::FlipBack);
+    if (state.cardFaces[first] != state.cardFaces[i]) {
+        ++state.cardMisses[first - 1];
+        ++state.cardMisses[i - 1];
+        ++state.players[state.currentPlayer - 1].misses;
+        schedule(TurnStep::FlipBack, pause::FlipBack);
         setCardsEnabled(false);
         return std::exchange(out, {});
     }
     for (int p : {first, i})
-        if (state.CardMisses[p - 1] == 0)
-            state.CardMisses[p - 1] = 1;
-    ++state.Players[state.CurrentPlayer - 1].matches;
+        if (state.cardMisses[p - 1] == 0)
+            state.cardMisses[p - 1] = 1;
+    ++state.players[state.currentPlayer - 1].matches;
     // The clock stops on the click that finds the last pair.
-    if (state.TimedGame && allPairsFound())
-        setTimer(BoardTimer::TimeDisplay, -1, false);
+    if (state.timedGame && allPairsFound())
+        setTimer(BoardTimer::Clock, -1, false);
     sound(Sound::Match);
-    schedule(TimerFunction::RemovePair, pause::RemovePair);
+    schedule(TurnStep::RemovePair, pause::RemovePair);
     setCardsEnabled(false);
     return std::exchange(out, {});
 }
@@ -213,50 +213,50 @@ GameEvents Game::click(int i, qint64 nowMs) {
 GameEvents Game::tick(BoardTimer timer, qint64 nowMs, Random& random) {
     out.clear();
     switch (timer) {
-    case BoardTimer::Timer1:
-        setTimer(BoardTimer::Timer1, -1, false);
-        if (state.IntroTimerFunction == IntroTimerFunction::Deal) {
-            state.DealPositions = dealOrder(state.CardCount(), random.pick(DealOrderCount));
-            state.DealtCards = 0;
+    case BoardTimer::Deal:
+        setTimer(BoardTimer::Deal, -1, false);
+        if (state.dealStep == DealStep::Deal) {
+            state.dealPositions = dealOrder(state.cardCount(), random.pick(DealOrderCount));
+            state.dealtCards = 0;
             layCardOfDeal();
-            setTimer(BoardTimer::DealPause, dealStepDelay(), true);
+            setTimer(BoardTimer::DealPace, dealStepDelay(), true);
         } else {
             startPlay(nowMs);
         }
         break;
-    case BoardTimer::DealPause:
+    case BoardTimer::DealPace:
         dealPause();
         break;
-    case BoardTimer::TimeDisplay:
+    case BoardTimer::Clock:
         clockTick(nowMs);
         break;
-    case BoardTimer::GameTimer:
-        switch (state.TimerFunction) {
-        case TimerFunction::FlipBack:
+    case BoardTimer::Turn:
+        switch (state.turnStep) {
+        case TurnStep::FlipBack:
             flipBack();
             break;
-        case TimerFunction::RemovePair:
+        case TurnStep::RemovePair:
             removePair();
             break;
-        case TimerFunction::AfterMiss:
+        case TurnStep::AfterMiss:
             afterMiss();
             break;
-        case TimerFunction::AfterMatch:
+        case TurnStep::AfterMatch:
             afterMatch();
             break;
-        case TimerFunction::ShowResults:
+        case TurnStep::ShowResults:
             showResults(results());
             break;
-        case TimerFunction::FinishReshuffle:
+        case TurnStep::FinishReshuffle:
             finishReshuffle(random);
             break;
-        case TimerFunction::TimeUp:
+        case TurnStep::TimeUp:
             showResults(Results::Timed);
             break;
-        case TimerFunction::ReleaseCards:
+        case TurnStep::ReleaseCards:
             releaseCards();
             break;
-        case TimerFunction::Idle:
+        case TurnStep::Idle:
             break;
         }
         break;
@@ -266,68 +266,68 @@ GameEvents Game::tick(BoardTimer timer, qint64 nowMs, Random& random) {
 
 void Game::flipBack() {
     post(Kind::ReloadCover);
-    post(Kind::CardBack, state.SecondCard);
-    post(Kind::CardBack, state.FirstCard);
+    post(Kind::CardBack, state.secondCard);
+    post(Kind::CardBack, state.firstCard);
     sound(Sound::CardDown);
-    state.FirstCard = 0;
-    state.SecondCard = 0;
-    state.TimerFunction = TimerFunction::AfterMiss;
-    setInterval(BoardTimer::GameTimer,
-                state.PlayerCount() > 1 ? pause::AfterMissSeveral : pause::AfterMissOnePlayer);
+    state.firstCard = 0;
+    state.secondCard = 0;
+    state.turnStep = TurnStep::AfterMiss;
+    setInterval(BoardTimer::Turn,
+                state.playerCount() > 1 ? pause::AfterMissSeveral : pause::AfterMissOnePlayer);
 }
 
 void Game::removePair() {
-    for (int p : {state.SecondCard, state.FirstCard}) {
-        state.CardOnBoard[p] = false;
+    for (int p : {state.secondCard, state.firstCard}) {
+        state.cardOnBoard[p] = false;
         post(Kind::CardFound, p);
     }
     showMatches();
     sound(Sound::PairGone);
-    state.FirstCard = 0;
-    state.SecondCard = 0;
+    state.firstCard = 0;
+    state.secondCard = 0;
     if (allPairsFound()) {
-        state.TimerFunction = TimerFunction::ShowResults;
-        setInterval(BoardTimer::GameTimer, pause::ShowResults);
+        state.turnStep = TurnStep::ShowResults;
+        setInterval(BoardTimer::Turn, pause::ShowResults);
     } else {
-        state.TimerFunction = TimerFunction::AfterMatch;
-        setInterval(BoardTimer::GameTimer,
+        state.turnStep = TurnStep::AfterMatch;
+        setInterval(BoardTimer::Turn,
                     reshuffleDue() ? pause::AfterMatchReshuffle : pause::AfterMatch);
     }
 }
 
 void Game::afterMiss() {
     if (reshuffleDue()) {
-        if (state.PlayerCount() > 1)
-            state.PassTurnAfterShuffle = true;
-        ReShuffleCards();
-    } else if (state.PlayerCount() == 1) {
-        setInterval(BoardTimer::GameTimer, pause::Release);
-        state.TimerFunction = TimerFunction::ReleaseCards;
+        if (state.playerCount() > 1)
+            state.passTurnAfterShuffle = true;
+        reshuffleCards();
+    } else if (state.playerCount() == 1) {
+        setInterval(BoardTimer::Turn, pause::Release);
+        state.turnStep = TurnStep::ReleaseCards;
     } else {
-        ChangePlayer();
-        setInterval(BoardTimer::GameTimer, pause::ReleaseAfterTurnChange);
-        state.TimerFunction = TimerFunction::ReleaseCards;
+        changePlayer();
+        setInterval(BoardTimer::Turn, pause::ReleaseAfterTurnChange);
+        state.turnStep = TurnStep::ReleaseCards;
     }
 }
 
 void Game::afterMatch() {
     if (reshuffleDue()) {
-        ReShuffleCards();
+        reshuffleCards();
         return;
     }
-    state.TimerFunction = TimerFunction::ReleaseCards;
-    setInterval(BoardTimer::GameTimer, pause::Release);
+    state.turnStep = TurnStep::ReleaseCards;
+    setInterval(BoardTimer::Turn, pause::Release);
 }
 
 void Game::releaseCards() {
     setCardsEnabled(true);
-    setTimer(BoardTimer::GameTimer, -1, false);
+    setTimer(BoardTimer::Turn, -1, false);
 }
 
-void Game::ChangePlayer() {
-    ++state.CurrentPlayer;
-    if (state.CurrentPlayer > state.PlayerCount() || state.CurrentPlayer < 1)
-        state.CurrentPlayer = 1;
+void Game::changePlayer() {
+    ++state.currentPlayer;
+    if (state.currentPlayer > state.playerCount() || state.currentPlayer < 1)
+        state.currentPlayer = 1;
     showTurn();
     sound(Sound::TurnChange);
 }
@@ -335,23 +335,23 @@ void Game::ChangePlayer() {
 // --- the reshuffle ---
 
 bool Game::reshuffleDue() const {
-    return state.IntermittentShuffle && state.AttemptsSinceShuffle == AttemptsPerShuffle;
+    return state.intermittentShuffle && state.attemptsSinceShuffle == AttemptsPerShuffle;
 }
 
-void Game::ReShuffleCards() {
-    state.ShufflePool.clear();
-    for (int i = 1; i <= state.CardCount(); ++i) {
-        if (!state.CardOnBoard[i])
+void Game::reshuffleCards() {
+    state.shufflePool.clear();
+    for (int i = 1; i <= state.cardCount(); ++i) {
+        if (!state.cardOnBoard[i])
             continue;
-        state.ShufflePool.append(state.CardFaces[i]);
-        state.CardFaces[i].clear();
-        state.CardOnBoard[i] = false;
+        state.shufflePool.append(state.cardFaces[i]);
+        state.cardFaces[i].clear();
+        state.cardOnBoard[i] = false;
         post(Kind::CardLifted, i);
     }
     out.append({.kind = Kind::Reshuffling, .flag = true});
-    state.TimerFunction = TimerFunction::FinishReshuffle;
-    setInterval(BoardTimer::GameTimer,
-                state.PassTurnAfterShuffle ? pause::ReshufflePassTurn : pause::Reshuffle);
+    state.turnStep = TurnStep::FinishReshuffle;
+    setInterval(BoardTimer::Turn,
+                state.passTurnAfterShuffle ? pause::ReshufflePassTurn : pause::Reshuffle);
     sound(Sound::Reshuffle);
 }
 
@@ -359,40 +359,40 @@ void Game::finishReshuffle(Random& random) {
     out.append({.kind = Kind::Reshuffling, .flag = false});
     post(Kind::ReloadCover);
     const QList<int> positions =
-        layOutAgain(state.CardFaces, state.CardCount(), state.ShufflePool, random);
-    state.ShufflePool.clear();
+        layOutAgain(state.cardFaces, state.cardCount(), state.shufflePool, random);
+    state.shufflePool.clear();
     // The cards come back face down and enabled; the rest of the board stays empty.
     for (int p : positions) {
-        state.CardOnBoard[p] = true;
+        state.cardOnBoard[p] = true;
         post(Kind::CardPlaced, p);
     }
-    state.CardsEnabled = true;
-    state.AttemptsSinceShuffle = 0;
-    if (state.PassTurnAfterShuffle) {
-        state.PassTurnAfterShuffle = false;
-        ChangePlayer();
-        setInterval(BoardTimer::GameTimer, pause::ReleaseAfterTurnChange);
+    state.cardsEnabled = true;
+    state.attemptsSinceShuffle = 0;
+    if (state.passTurnAfterShuffle) {
+        state.passTurnAfterShuffle = false;
+        changePlayer();
+        setInterval(BoardTimer::Turn, pause::ReleaseAfterTurnChange);
     } else {
-        setInterval(BoardTimer::GameTimer, pause::Release);
+        setInterval(BoardTimer::Turn, pause::Release);
     }
-    state.TimerFunction = TimerFunction::ReleaseCards;
+    state.turnStep = TurnStep::ReleaseCards;
 }
 
 // --- the clock ---
 
 void Game::clockTick(qint64 nowMs) {
-    const qint64 elapsedMs = nowMs - state.ClockStartMs;
+    const qint64 elapsedMs = nowMs - state.clockStartMs;
     const int elapsed = int((elapsedMs + pause::ClockTolerance) / pause::ClockTick);
-    const int left = std::max(state.TimeLimitSeconds - elapsed, 0);
-    const int before = state.ClockSecondsLeft;
-    state.ClockSecondsLeft = left;
+    const int left = std::max(state.timeLimitSeconds - elapsed, 0);
+    const int before = state.clockSecondsLeft;
+    state.clockSecondsLeft = left;
 
     if (left == 0) {
-        setTimer(BoardTimer::TimeDisplay, -1, false);
-        setTimer(BoardTimer::GameTimer, -1, false);
+        setTimer(BoardTimer::Clock, -1, false);
+        setTimer(BoardTimer::Turn, -1, false);
         sound(Sound::TimeUp);
         setCardsEnabled(false);
-        schedule(TimerFunction::TimeUp, pause::TimeUp);
+        schedule(TurnStep::TimeUp, pause::TimeUp);
         showClock(0);
         return;
     }
@@ -401,7 +401,7 @@ void Game::clockTick(qint64 nowMs) {
     showClock(left);
     // The next tick falls on the next whole second since the start, however late this one was.
     const qint64 nextMs = qint64(elapsed + 1) * pause::ClockTick;
-    setInterval(BoardTimer::TimeDisplay, int(std::max<qint64>(nextMs - elapsedMs, 1)));
+    setInterval(BoardTimer::Clock, int(std::max<qint64>(nextMs - elapsedMs, 1)));
 }
 
 } // namespace pairlo

@@ -17,9 +17,9 @@ namespace pairlo {
 
 class Random;
 
-// The board's timers. Timer1 runs the deal's two steps, DealPause the pace between its cards,
-// GameTimer the turn steps and TimeDisplay the clock.
-enum class BoardTimer { Timer1, DealPause, GameTimer, TimeDisplay };
+// The board's timers: Deal runs the deal's two steps, DealPace the pace between its cards,
+// Turn the turn's steps and Clock the clock.
+enum class BoardTimer { Deal, DealPace, Turn, Clock };
 inline constexpr int BoardTimerCount = 4;
 
 // What happened in the game, as data: the board draws it and makes every text from it, and
@@ -76,7 +76,7 @@ struct GameEvent {
     bool allCategories = false;
     pairlo::Sound sound = pairlo::Sound::CardDown;
     pairlo::Results results = pairlo::Results::OnePlayer;
-    BoardTimer timer = BoardTimer::Timer1;
+    BoardTimer timer = BoardTimer::Deal;
 
     bool operator==(const GameEvent&) const = default;
 };
@@ -86,52 +86,52 @@ using GameEvents = QList<GameEvent>;
 // Everything one game is, as plain values: a game can be stored and built again from it.
 struct GameData {
     // The game as chosen.
-    int PairCount = 0;
-    bool TimedGame = false;
-    bool IntermittentShuffle = false;
-    int TimeLimitSeconds = 0;
-    QString CategoryName;
-    QList<Player> Players;
-    int CurrentPlayer = 0; // 1-based; the player before the first turn of this game
+    int pairCount = 0;
+    bool timedGame = false;
+    bool intermittentShuffle = false;
+    int timeLimitSeconds = 0;
+    QString categoryName;
+    QList<Player> players;
+    int currentPlayer = 0; // 1-based; the player before the first turn of this game
 
-    // The board. Positions run from 1 to 2 * PairCount.
-    CardFaceTable CardFaces;                      // empty where no card lies
-    std::array<bool, MaxCards + 1> CardOnBoard{}; // dealt and neither found nor lifted
-    QList<int> CardMisses;                        // position p is entry p - 1
-    QString CoverFileName;
-    bool CardsEnabled = false;
-    bool GameInProgress = true;
+    // The board. Positions run from 1 to 2 * pairCount.
+    CardFaceTable cardFaces;                      // empty where no card lies
+    std::array<bool, MaxCards + 1> cardOnBoard{}; // dealt and neither found nor lifted
+    QList<int> cardMisses;                        // position p is entry p - 1
+    QString coverFileName;
+    bool cardsEnabled = false;
+    bool gameInProgress = true;
 
     // The turn.
-    int FirstCard = 0;
-    int SecondCard = 0;
-    int AttemptsSinceShuffle = 0;
-    bool PassTurnAfterShuffle = false;
-    QStringList ShufflePool;
-    pairlo::TimerFunction TimerFunction = pairlo::TimerFunction::Idle;
+    int firstCard = 0;
+    int secondCard = 0;
+    int attemptsSinceShuffle = 0;
+    bool passTurnAfterShuffle = false;
+    QStringList shufflePool;
+    pairlo::TurnStep turnStep = pairlo::TurnStep::Idle;
 
     // The deal.
-    pairlo::IntroTimerFunction IntroTimerFunction = pairlo::IntroTimerFunction::Deal;
-    QList<int> DealPositions; // in the order the cards are laid out
-    int DealtCards = 0;
+    pairlo::DealStep dealStep = pairlo::DealStep::Deal;
+    QList<int> dealPositions; // in the order the cards are laid out
+    int dealtCards = 0;
 
     // The clock counts from the game time it started, so late ticks never make it drift.
-    qint64 ClockStartMs = 0;
-    int ClockSecondsLeft = 0;
+    qint64 clockStartMs = 0;
+    int clockSecondsLeft = 0;
     // Play began at this game time. A resumed game holds minus the time it had been played until
     // its first click, which starts its clocks again.
-    qint64 PlayStartMs = 0;
-    bool ClockWaiting = false;
+    qint64 playStartMs = 0;
+    bool clockWaiting = false;
 
     // Each timer's interval and whether it runs, as the board last set them.
     struct TimerSetting {
         int interval = 0;
         bool enabled = false;
     };
-    std::array<TimerSetting, BoardTimerCount> Timers{};
+    std::array<TimerSetting, BoardTimerCount> timers{};
 
-    int CardCount() const { return 2 * PairCount; }
-    int PlayerCount() const { return int(Players.size()); }
+    int cardCount() const { return 2 * pairCount; }
+    int playerCount() const { return int(players.size()); }
 };
 
 class Game {
@@ -162,15 +162,15 @@ public:
     QString cardFace(int position) const;
     bool isOnBoard(int position) const;
     // The results the end of this game shows.
-    pairlo::Results results() const { return resultsOf(state.PlayerCount(), state.TimedGame); }
-    bool allPairsFound() const { return pairlo::allPairsFound(state.Players, state.PairCount); }
+    pairlo::Results results() const { return resultsOf(state.playerCount(), state.timedGame); }
+    bool allPairsFound() const { return pairlo::allPairsFound(state.players, state.pairCount); }
     // Writes what the game keeps in the shared state: matches, misses and whose turn it is.
     void writeBack(GameState& shared) const;
 
 private:
     void setTimer(BoardTimer timer, int interval, bool enabled);
     void setInterval(BoardTimer timer, int interval);
-    void schedule(pairlo::TimerFunction step, int pauseMs);
+    void schedule(pairlo::TurnStep step, int pauseMs);
     void post(GameEvent::Kind kind, int position = 0);
     void sound(pairlo::Sound sound);
     void showTable();
@@ -190,8 +190,8 @@ private:
     void finishReshuffle(Random& random);
     void releaseCards();
     void clockTick(qint64 nowMs);
-    void ChangePlayer();
-    void ReShuffleCards();
+    void changePlayer();
+    void reshuffleCards();
     bool reshuffleDue() const;
     int dealStepDelay() const;
 

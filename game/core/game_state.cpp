@@ -20,11 +20,11 @@ int clockSeconds(const QString& text) {
 }
 
 QString GameState::selectedCategoryName() const {
-    return allCategories() ? AllCategoriesName : Categories.at(SelectedCategory - 1).name;
+    return allCategories() ? AllCategoriesName : categories.at(selectedCategory - 1).name;
 }
 
 QString GameState::selectedCategoryPrefix() const {
-    return allCategories() ? QString() : Categories.at(SelectedCategory - 1).prefix;
+    return allCategories() ? QString() : categories.at(selectedCategory - 1).prefix;
 }
 
 } // namespace pairlo

@@ -37,29 +37,29 @@ int clockSeconds(const QString& text);
 // One object per program run, owned by main and passed by reference. Starts empty: no categories,
 // no players, numbers 0, flags false.
 struct GameState {
-    QList<Category> Categories; // as read from the category file, in order
-    // Position in the setup window's category list: 0 for all categories, i for Categories[i - 1].
-    int SelectedCategory = 0;
-    QList<Player> Players; // in order of play
+    QList<Category> categories; // as read from the category file, in order
+    // Position in the setup window's category list: 0 for all categories, i for categories[i - 1].
+    int selectedCategory = 0;
+    QList<Player> players; // in order of play
     // The player whose turn it is, 1 to the number of players; 0 until the program's first turn.
     // Kept from one game to the next.
-    int CurrentPlayer = 0;
-    int PairCount = 0;
-    bool TimedGame = false;
-    int TimeLimitSeconds = 0;
-    bool IntermittentShuffle = false;
+    int currentPlayer = 0;
+    int pairCount = 0;
+    bool timedGame = false;
+    int timeLimitSeconds = 0;
+    bool intermittentShuffle = false;
     // Per board position: failed attempts the card there took part in, 1 for a card found
     // without any. Position p is entry p - 1.
-    QList<int> CardMisses;
+    QList<int> cardMisses;
     // The game that just ended beat the best earlier game of its kind and size.
-    bool NewRecord = false;
+    bool newRecord = false;
     // An interrupted game for the board to go on with instead of dealing; the board takes it.
-    std::optional<SavedGame> ResumedGame;
+    std::optional<SavedGame> resumedGame;
 
-    int CardCount() const { return 2 * PairCount; }
-    int PlayerCount() const { return int(Players.size()); }
-    QString TimeLimitText() const { return clockText(TimeLimitSeconds); }
-    bool allCategories() const { return SelectedCategory == 0; }
+    int cardCount() const { return 2 * pairCount; }
+    int playerCount() const { return int(players.size()); }
+    QString timeLimitText() const { return clockText(timeLimitSeconds); }
+    bool allCategories() const { return selectedCategory == 0; }
     // The chosen category's name as the list shows it.
     QString selectedCategoryName() const;
     // The chosen category's prefix as read; empty for all categories.

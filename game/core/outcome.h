@@ -39,7 +39,7 @@ std::optional<int> successRatio(qint64 cards, qint64 misses);
 std::optional<int> shownRatio(const QList<Player>& players, int pairCount, bool shuffle,
                               const QList<int>& cardMisses);
 inline std::optional<int> shownRatio(const GameState& state) {
-    return shownRatio(state.Players, state.PairCount, state.IntermittentShuffle, state.CardMisses);
+    return shownRatio(state.players, state.pairCount, state.intermittentShuffle, state.cardMisses);
 }
 
 } // namespace pairlo

@@ -14,7 +14,7 @@ std::optional<QString> pictureShortage(const QString& gameFolder, const QString&
     if (!chosenPrefix.isEmpty()) {
         if (countNames(gameFolder, picturePattern(chosenPrefix), pairCount) >= pairCount)
             return std::nullopt;
-        return QCoreApplication::translate("pairlo::IntroForm",
+        return QCoreApplication::translate("pairlo::SetupWindow",
                                            "Need at least %1 pics starting with '%2*' to use this "
                                            "category with this size game.")
             .arg(QString::number(pairCount), filePrefix(chosenPrefix).toUpper());
@@ -24,7 +24,7 @@ std::optional<QString> pictureShortage(const QString& gameFolder, const QString&
     if (QSet<QString>(pictures.begin(), pictures.end()).size() >= pairCount)
         return std::nullopt;
     return QCoreApplication::translate(
-               "pairlo::IntroForm",
+               "pairlo::SetupWindow",
                "Need at least %1 pics in [all categories combined] to play this size game.")
         .arg(pairCount);
 }

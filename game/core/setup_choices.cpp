@@ -25,7 +25,7 @@ int pairCountForSize(int size) {
 }
 
 QString defaultPlayerName(int row) {
-    return QCoreApplication::translate("pairlo::IntroForm", "Player %1").arg(row);
+    return QCoreApplication::translate("pairlo::SetupWindow", "Player %1").arg(row);
 }
 
 QString shownName(const QString& stored, int row) {
@@ -51,8 +51,8 @@ QString playerName(const QString& typed, int row) {
 }
 
 QString computerName(int row, bool severalSeats) {
-    return severalSeats ? QCoreApplication::translate("pairlo::IntroForm", "Computer %1").arg(row)
-                        : QCoreApplication::translate("pairlo::IntroForm", "Computer");
+    return severalSeats ? QCoreApplication::translate("pairlo::SetupWindow", "Computer %1").arg(row)
+                        : QCoreApplication::translate("pairlo::SetupWindow", "Computer");
 }
 
 QString withTypographicQuotes(const QString& text) {

@@ -3,8 +3,8 @@
 
 namespace pairlo {
 
-// What the next tick of the board's GameTimer does. Values without a step (such as 4) do nothing.
-enum class TimerFunction : int {
+// What the next tick of the board's turnTimer does. Values without a step (such as 4) do nothing.
+enum class TurnStep : int {
     Idle = 0,
     FlipBack = 1,
     RemovePair = 2,
@@ -16,8 +16,8 @@ enum class TimerFunction : int {
     ReleaseCards = 99,
 };
 
-// What the next tick of the board's Timer1 does.
-enum class IntroTimerFunction : int {
+// What the next tick of the board's dealTimer does.
+enum class DealStep : int {
     Deal = 1,
     StartPlay = 2,
 };
@@ -39,6 +39,10 @@ inline constexpr int TimeUp = 1600;             // time-out to the timed results
 inline constexpr int Release = 1;               // straight on to releasing the cards
 inline constexpr int ReleaseAfterTurnChange = 600;
 inline constexpr int ClockTick = 1000;
+// Before each card a computer player turns, drawn anew each time between these two, so that
+// people can follow its play.
+inline constexpr int ComputerCardMin = 600;
+inline constexpr int ComputerCardMax = 1200;
 // A clock tick this early still counts for the second it was meant for.
 inline constexpr int ClockTolerance = 50;
 } // namespace pause

@@ -28,7 +28,7 @@ void openInEditor(GameContext& context, const QString& name) {
 
 } // namespace
 
-void HowToPlay(GameContext& context) {
+void openInstructions(GameContext& context) {
     // Each translation names the instructions written in its language; English is the fallback.
     const QString translated = QCoreApplication::translate(
         "pairlo::HelpCommands", "pairlo.txt", "the instructions file in this language");
@@ -37,7 +37,7 @@ void HowToPlay(GameContext& context) {
                               : QStringLiteral("pairlo.txt"));
 }
 
-void EditIni(GameContext& context) {
+void editCategoryFile(GameContext& context) {
     context.platform.messages.information(QCoreApplication::translate(
         "pairlo::HelpCommands", "NOTE:  INI Changes will not take place until you re-run this "
                                 "program, or choose PLAY AGAIN at the end of this game"));
@@ -57,8 +57,8 @@ void EditIni(GameContext& context) {
     openInEditor(context, QStringLiteral("pairlo.ini"));
 }
 
-void ShowAbout(GameContext& context) {
-    context.windows.show(QStringLiteral("HelpAbout"));
+void showAboutWindow(GameContext& context) {
+    context.windows.show(QStringLiteral("AboutWindow"));
 }
 
 } // namespace pairlo

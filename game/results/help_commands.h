@@ -6,10 +6,10 @@
 namespace pairlo {
 
 // Opens pairlo.txt of the game folder in the desktop's text editor.
-void HowToPlay(GameContext& context);
+void openInstructions(GameContext& context);
 // Shows the note that changes apply at the next setup, then opens pairlo.ini in the editor.
-void EditIni(GameContext& context);
+void editCategoryFile(GameContext& context);
 // Shows the about window, or brings the open one to the front.
-void ShowAbout(GameContext& context);
+void showAboutWindow(GameContext& context);
 
 } // namespace pairlo

@@ -6,7 +6,7 @@
 namespace pairlo {
 
 void rankPlayers(GameState& state) {
-    QList<Player>& players = state.Players;
+    QList<Player>& players = state.players;
     for (qsizetype i = 0; i + 1 < players.size(); ++i)
         for (qsizetype j = i + 1; j < players.size(); ++j)
             if (players[i].matches < players[j].matches)

@@ -1,7 +1,7 @@
 // "Begin Game": the players and size into the shared state, the picture checks, and the board.
 #include "category_names.h"
 #include "core/picture_check.h"
-#include "intro_form.h"
+#include "setup_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,12 +9,12 @@
 
 namespace pairlo {
 
-void IntroForm::cmdBeginGame_Click() {
+void SetupWindow::beginGame() {
     if (starting)
         return;
     GameState& state = context.state;
     const SetupChoices choices = currentChoices();
-    state.Players.clear();
+    state.players.clear();
     // A timed game is one person's; the computer takes only the seats of the rows in play.
     int computers = 0;
     for (int row = 2; row <= choices.playerCount() && !choices.timed; ++row)
@@ -22,35 +22,35 @@ void IntroForm::cmdBeginGame_Click() {
     for (int row = 1; row <= choices.playerCount(); ++row) {
         const int computer = choices.timed ? 0 : choices.computers[row - 1];
         if (computer != 0)
-            state.Players.append(
+            state.players.append(
                 {computerName(row, computers > 1), 0, 0, ComputerStrength(computer)});
         else
-            state.Players.append({playerName(choices.names[row - 1], row), 0});
+            state.players.append({playerName(choices.names[row - 1], row), 0});
     }
-    state.SelectedCategory = choices.category;
-    state.PairCount = pairCountForSize(choices.size);
-    if (state.PairCount == 0) {
+    state.selectedCategory = choices.category;
+    state.pairCount = pairCountForSize(choices.size);
+    if (state.pairCount == 0) {
         context.platform.messages.error(tr("Coding Error.  RequiredCards not 0, 1, or 2"));
         context.windows.close(objectName());
         return;
     }
-    state.ResumedGame.reset();
-    state.NewRecord = false;
+    state.resumedGame.reset();
+    state.newRecord = false;
 
-    GameMayBegin = true;
-    CheckPictureSupply();
+    gameMayBegin = true;
+    checkPictureSupply();
     if (!hasCardCover(context.platform.gameFolder)) {
         fail(tr("No card cover pics (BLANK*.gif) found."));
         return;
     }
-    if (!GameMayBegin)
+    if (!gameMayBegin)
         return;
     if (!mayDiscardInterruptedGame())
         return;
 
-    SavePreferences();
-    if (state.TimedGame)
-        state.TimeLimitSeconds = clockSeconds(labTimeGame->text());
+    savePreferences();
+    if (state.timedGame)
+        state.timeLimitSeconds = clockSeconds(timeLimitDisplay->text());
     play(Sound::GameStart);
 
     // The start sound gets its moment before the board takes over. The window keeps painting but
@@ -62,22 +62,22 @@ void IntroForm::cmdBeginGame_Click() {
     startPause.setEnabled(true);
 }
 
-void IntroForm::finishStart() {
+void SetupWindow::finishStart() {
     startPause.setEnabled(false);
     qApp->removeEventFilter(this);
     starting = false;
-    context.windows.show(QStringLiteral("GameFormLarge"));
+    context.windows.show(QStringLiteral("BoardWindow"));
     if (context.windows.programEnded())
         return;
     // Should the board fail to open, the setup window stays so that the player is not left with
     // no window at all.
-    if (context.windows.isOpen(QStringLiteral("GameFormLarge")))
+    if (context.windows.isOpen(QStringLiteral("BoardWindow")))
         context.windows.close(objectName());
 }
 
-bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
+bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!starting)
-        return Form::eventFilter(watched, event);
+        return NamedWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -98,16 +98,16 @@ bool IntroForm::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void IntroForm::CheckPictureSupply() {
+void SetupWindow::checkPictureSupply() {
     const GameState& state = context.state;
     QStringList prefixes;
-    for (const Category& category : state.Categories)
+    for (const Category& category : state.categories)
         prefixes.append(category.prefix);
     const std::optional<QString> shortage = pictureShortage(
-        context.platform.gameFolder, state.selectedCategoryPrefix(), prefixes, state.PairCount);
+        context.platform.gameFolder, state.selectedCategoryPrefix(), prefixes, state.pairCount);
     if (shortage) {
         context.platform.messages.error(*shortage);
-        GameMayBegin = false;
+        gameMayBegin = false;
     }
 }
 

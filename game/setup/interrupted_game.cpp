@@ -1,5 +1,5 @@
 // The setup window's side of an interrupted game: Resume Game, and Begin Game's question.
-#include "intro_form.h"
+#include "setup_window.h"
 
 #include "items.h"
 
@@ -9,8 +9,8 @@
 
 namespace pairlo {
 
-std::optional<SavedGame> IntroForm::readInterruptedGame() {
-    mnuResume->setEnabled(false);
+std::optional<SavedGame> SetupWindow::readInterruptedGame() {
+    resumeAction->setEnabled(false);
     const QString path = context.platform.path(QLatin1String(SavedGameFileName));
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
@@ -24,7 +24,7 @@ std::optional<SavedGame> IntroForm::readInterruptedGame() {
         });
     }
     if (reading.game) {
-        mnuResume->setEnabled(true);
+        resumeAction->setEnabled(true);
         return reading.game;
     }
     // The file is kept for whoever wants to look at it, but out of the game's way.
@@ -44,7 +44,7 @@ std::optional<SavedGame> IntroForm::readInterruptedGame() {
     return std::nullopt;
 }
 
-bool IntroForm::mayDiscardInterruptedGame() {
+bool SetupWindow::mayDiscardInterruptedGame() {
     const QString path = context.platform.path(QLatin1String(SavedGameFileName));
     if (!QFileInfo::exists(path))
         return true;
@@ -53,34 +53,34 @@ bool IntroForm::mayDiscardInterruptedGame() {
             QStringLiteral("Pairlo"), MessageIcon::Question))
         return false;
     QFile::remove(path);
-    mnuResume->setEnabled(false);
+    resumeAction->setEnabled(false);
     return true;
 }
 
-void IntroForm::mnuResume_Click() {
+void SetupWindow::resumeGame() {
     std::optional<SavedGame> game = readInterruptedGame();
     if (!game)
         return;
     GameState& state = context.state;
-    state.Players.clear();
+    state.players.clear();
     for (const PlayerScore& player : game->players)
-        state.Players.append({player.name, player.matches});
-    state.CurrentPlayer = game->currentPlayer;
-    state.PairCount = game->pairCount;
-    state.SelectedCategory = 0;
-    for (qsizetype i = 0; i < state.Categories.size(); ++i) {
-        if (state.Categories[i].name == game->category)
-            state.SelectedCategory = int(i) + 1;
+        state.players.append({player.name, player.matches});
+    state.currentPlayer = game->currentPlayer;
+    state.pairCount = game->pairCount;
+    state.selectedCategory = 0;
+    for (qsizetype i = 0; i < state.categories.size(); ++i) {
+        if (state.categories[i].name == game->category)
+            state.selectedCategory = int(i) + 1;
     }
-    state.TimedGame = game->timed;
-    state.TimeLimitSeconds = game->timeLimitSeconds;
-    state.IntermittentShuffle = game->shuffle;
-    state.CardMisses = game->cardMisses;
-    state.ResumedGame = std::move(game);
-    context.windows.show(QStringLiteral("GameFormLarge"));
+    state.timedGame = game->timed;
+    state.timeLimitSeconds = game->timeLimitSeconds;
+    state.intermittentShuffle = game->shuffle;
+    state.cardMisses = game->cardMisses;
+    state.resumedGame = std::move(game);
+    context.windows.show(QStringLiteral("BoardWindow"));
     if (context.windows.programEnded())
         return;
-    if (context.windows.isOpen(QStringLiteral("GameFormLarge")))
+    if (context.windows.isOpen(QStringLiteral("BoardWindow")))
         context.windows.close(objectName());
 }
 

@@ -2,7 +2,7 @@
 // the game from the keyboard and reading it through the accessibility interfaces.
 #pragma once
 
-#include "board/game_form_large.h"
+#include "board/board_window.h"
 #include "fake_game.h"
 #include "items.h"
 
@@ -31,39 +31,39 @@ struct Desk : FakeGame {
     }
 
     void setGame(int pairs, int players, bool timed = false) {
-        state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
-        state.SelectedCategory = 1;
-        state.PairCount = pairs;
-        state.Players.clear();
+        state.categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+        state.selectedCategory = 1;
+        state.pairCount = pairs;
+        state.players.clear();
         for (int i = 1; i <= players; ++i)
-            state.Players.append({QStringLiteral("Player%1").arg(i), 0});
-        state.CurrentPlayer = 0;
-        state.TimedGame = timed;
-        state.TimeLimitSeconds = 60;
-        state.IntermittentShuffle = false;
+            state.players.append({QStringLiteral("Player%1").arg(i), 0});
+        state.currentPlayer = 0;
+        state.timedGame = timed;
+        state.timeLimitSeconds = 60;
+        state.intermittentShuffle = false;
     }
 
-    GameFormLarge* board() const {
-        return qobject_cast<GameFormLarge*>(windows.find(QStringLiteral("GameFormLarge")));
+    BoardWindow* board() const {
+        return qobject_cast<BoardWindow*>(windows.find(QStringLiteral("BoardWindow")));
     }
-    Form* form(const char* name) const { return windows.find(QString::fromLatin1(name)); }
+    NamedWindow* form(const char* name) const { return windows.find(QString::fromLatin1(name)); }
 
     // Opens the board and runs the deal through to the start of play.
-    GameFormLarge* startBoard() {
-        windows.show(QStringLiteral("GameFormLarge"));
-        if (const BoardLayout* layout = boardLayoutFor(state.PairCount))
-            timers.advance(pause::DealStart + state.CardCount() * layout->dealStepDelay +
+    BoardWindow* startBoard() {
+        windows.show(QStringLiteral("BoardWindow"));
+        if (const BoardLayout* layout = boardLayoutFor(state.pairCount))
+            timers.advance(pause::DealStart + state.cardCount() * layout->dealStepDelay +
                            pause::StartPlay);
         return board();
     }
     // Runs the steps after an attempt until the cards are free again or the board has closed.
     void settle() {
-        for (int t = 0; t < 5000 && board() && board()->GameTimer.isEnabled(); ++t)
+        for (int t = 0; t < 5000 && board() && board()->turnTimer.isEnabled(); ++t)
             timers.advance(1);
     }
     // The partner of the card at a position.
     int partnerOf(int position) const {
-        for (int p = 1; p <= state.CardCount(); ++p)
+        for (int p = 1; p <= state.cardCount(); ++p)
             if (p != position && board()->cardFace(p) == board()->cardFace(position))
                 return p;
         return 0;

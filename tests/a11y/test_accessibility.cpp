@@ -1,12 +1,12 @@
 // What assistive technology reads from the windows: names of every control and the cards' states.
 #include "desk.h"
 
-#include "frm_card_install.h"
-#include "results/help_about.h"
-#include "results/one_stat_form.h"
-#include "results/stats_form.h"
-#include "results/timed_game_form.h"
-#include "setup/intro_form.h"
+#include "installer_window.h"
+#include "results/about_window.h"
+#include "results/ranking_window.h"
+#include "results/ratio_window.h"
+#include "results/timed_results_window.h"
+#include "setup/setup_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,9 +36,9 @@ QString labelOf(QObject* object) {
 QStringList namelessControls(QWidget* window) {
     QStringList nameless;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        const bool operable = widget->focusPolicy() != Qt::NoFocus ||
-                              qobject_cast<QAbstractButton*>(widget) ||
-                              qobject_cast<OWave*>(widget) || qobject_cast<CardImage*>(widget);
+        const bool operable =
+            widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<SoundPlayer*>(widget) || qobject_cast<CardImage*>(widget);
         if (!operable || widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"))
             continue;
         if (widget->objectName() == u"card[0]")
@@ -56,21 +56,21 @@ class TestAccessibility : public QObject {
 private slots:
     void everyControlHasAName_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"IntroForm", "GameFormLarge", "StatsForm", "OneStatForm",
-                                 "TimedGameForm", "HelpAbout", "frmCardInstall"})
+        for (const char* name : {"SetupWindow", "BoardWindow", "RankingWindow", "RatioWindow",
+                                 "TimedResultsWindow", "AboutWindow", "InstallerWindow"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyControlHasAName() {
         QFETCH(QString, window);
         Desk desk;
         desk.setGame(10, 2);
-        std::unique_ptr<Form> installer;
+        std::unique_ptr<NamedWindow> installer;
         QWidget* shown = nullptr;
-        if (window == u"frmCardInstall") {
-            installer = std::make_unique<frmCardInstall>(desk.windows, desk.platform);
-            installer->Form_Load();
+        if (window == u"InstallerWindow") {
+            installer = std::make_unique<InstallerWindow>(desk.windows, desk.platform);
+            installer->load();
             shown = installer.get();
-        } else if (window == u"GameFormLarge") {
+        } else if (window == u"BoardWindow") {
             shown = desk.startBoard();
         } else {
             shown = desk.windows.show(window);
@@ -84,30 +84,30 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::newRow("a name box says whose name it holds") << ""
-                                                             << "Player[2]"
+                                                             << "nameBoxes[2]"
                                                              << "Player 2 name";
         // A list is named by its label, which points to it.
         QTest::newRow("the category list") << ""
-                                           << "Choose_Category"
+                                           << "categoryList"
                                            << "Picture Category:";
         QTest::newRow("the size list") << ""
-                                       << "Choose_Game_Type"
+                                       << "sizeList"
                                        << "Game Size:";
         QTest::newRow("a plus button says what it adds") << ""
-                                                         << "cmdPlus"
+                                                         << "playerPlusButton"
                                                          << "More players";
         QTest::newRow("the player count follows +") << "plus"
-                                                    << "labCounter"
+                                                    << "playerCountDisplay"
                                                     << "Players: 2";
         QTest::newRow("the time limit follows its +") << "time plus"
-                                                      << "labTimeGame"
+                                                      << "timeLimitDisplay"
                                                       << "Time limit: 1:15";
         QTest::newRow("the shuffle setting follows its toggle") << "shuffle"
-                                                                << "labAutoShuffle"
+                                                                << "shuffleDisplay"
                                                                 << "Intermittent shuffle: on";
         QTest::newRow("the shuffle setting comes from the preferences")
             << ""
-            << "labAutoShuffle"
+            << "shuffleDisplay"
             << "Intermittent shuffle: off";
     }
     void setupNames() {
@@ -115,15 +115,15 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         Desk desk;
-        auto* intro = qobject_cast<IntroForm*>(desk.windows.show(QStringLiteral("IntroForm")));
+        auto* intro = qobject_cast<SetupWindow*>(desk.windows.show(QStringLiteral("SetupWindow")));
         QVERIFY(intro);
         if (action == u"plus") {
-            intro->cmdPlus_Click();
+            intro->addPlayer();
         } else if (action == u"time plus") {
-            intro->cmdTimedGame_Click();
-            intro->cmdTimePlus_Click();
+            intro->toggleTimedGame();
+            intro->lengthenTimeLimit();
         } else if (action == u"shuffle") {
-            intro->cmdAutoShuffle_Click();
+            intro->toggleShuffle();
         }
         QWidget* widget = intro->findChild<QWidget*>(control);
         QVERIFY(widget);
@@ -138,46 +138,46 @@ private slots:
     void cardStates() {
         Desk desk;
         desk.setGame(10, 1);
-        desk.windows.show(QStringLiteral("GameFormLarge"));
-        GameFormLarge* board = desk.board();
+        desk.windows.show(QStringLiteral("BoardWindow"));
+        BoardWindow* board = desk.board();
         QVERIFY(board);
-        QCOMPARE(nameOf(board->card[7]), QStringLiteral("Card 7"));
+        QCOMPARE(nameOf(board->cards[7]), QStringLiteral("Card 7"));
         desk.timers.advance(3000); // the deal
-        QCOMPARE(nameOf(board->card[7]), QStringLiteral("Card 7, face down"));
+        QCOMPARE(nameOf(board->cards[7]), QStringLiteral("Card 7, face down"));
 
-        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(board->card[7]);
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(board->cards[7]);
         QCOMPARE(card->role(), QAccessible::Button);
         // The board's surface leads to the card by child navigation.
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(board->surface);
         QCOMPARE(surface->indexOfChild(card) >= 0, true);
-        QCOMPARE(surface->child(surface->indexOfChild(card))->object(), board->card[7]);
+        QCOMPARE(surface->child(surface->indexOfChild(card))->object(), board->cards[7]);
 
         card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(board->game().FirstCard, 7);
+        QCOMPARE(board->game().firstCard, 7);
         const QString face = board->cardFace(7).chopped(4); // the name without ".gif"
-        QCOMPARE(nameOf(board->card[7]), QStringLiteral("Card 7, ") + face);
+        QCOMPARE(nameOf(board->cards[7]), QStringLiteral("Card 7, ") + face);
 
         const int partner = desk.partnerOf(7);
-        QTest::mouseClick(board->card[partner], Qt::LeftButton);
+        QTest::mouseClick(board->cards[partner], Qt::LeftButton);
         desk.settle();
-        QCOMPARE(nameOf(board->card[7]), QStringLiteral("Card 7, found"));
-        QCOMPARE(nameOf(board->card[partner]), QStringLiteral("Card %1, found").arg(partner));
-        QCOMPARE(nameOf(board->Label4), QStringLiteral("Matches: 1"));
+        QCOMPARE(nameOf(board->cards[7]), QStringLiteral("Card 7, found"));
+        QCOMPARE(nameOf(board->cards[partner]), QStringLiteral("Card %1, found").arg(partner));
+        QCOMPARE(nameOf(board->matchCount), QStringLiteral("Matches: 1"));
 
         // A miss turns both cards face down again.
         int a = 1;
-        while (board->card[a]->isHidden())
+        while (board->cards[a]->isHidden())
             ++a;
         int b = a + 1;
-        while (board->card[b]->isHidden() || board->cardFace(b) == board->cardFace(a))
+        while (board->cards[b]->isHidden() || board->cardFace(b) == board->cardFace(a))
             ++b;
-        QTest::mouseClick(board->card[a], Qt::LeftButton);
-        QTest::mouseClick(board->card[b], Qt::LeftButton);
-        QCOMPARE(nameOf(board->card[b]),
+        QTest::mouseClick(board->cards[a], Qt::LeftButton);
+        QTest::mouseClick(board->cards[b], Qt::LeftButton);
+        QCOMPARE(nameOf(board->cards[b]),
                  QStringLiteral("Card %1, ").arg(b) + board->cardFace(b).chopped(4));
         desk.settle();
-        QCOMPARE(nameOf(board->card[a]), QStringLiteral("Card %1, face down").arg(a));
-        QCOMPARE(nameOf(board->card[b]), QStringLiteral("Card %1, face down").arg(b));
+        QCOMPARE(nameOf(board->cards[a]), QStringLiteral("Card %1, face down").arg(a));
+        QCOMPARE(nameOf(board->cards[b]), QStringLiteral("Card %1, face down").arg(b));
     }
 
     // The turn prompt, the count of pairs and the clock read as they show. (Their names change
@@ -185,17 +185,17 @@ private slots:
     void promptAndClock() {
         Desk desk;
         desk.setGame(10, 1, true);
-        GameFormLarge* board = desk.startBoard();
+        BoardWindow* board = desk.startBoard();
         QVERIFY(board);
-        QCOMPARE(nameOf(board->Label2), QStringLiteral("HURRY, Player1"));
-        QCOMPARE(nameOf(board->Label4), QStringLiteral("Matches: 0"));
-        QCOMPARE(nameOf(board->labTimeDisplay), QStringLiteral("Time left: 1:00"));
+        QCOMPARE(nameOf(board->turnPrompt), QStringLiteral("HURRY, Player1"));
+        QCOMPARE(nameOf(board->matchCount), QStringLiteral("Matches: 0"));
+        QCOMPARE(nameOf(board->clockDisplay), QStringLiteral("Time left: 1:00"));
         desk.timers.advance(1000);
-        QCOMPARE(nameOf(board->labTimeDisplay), QStringLiteral("Time left: 0:59"));
+        QCOMPARE(nameOf(board->clockDisplay), QStringLiteral("Time left: 0:59"));
         desk.timers.advance(58000);
-        QCOMPARE(nameOf(board->labTimeDisplay), QStringLiteral("Time left: 0:01"));
+        QCOMPARE(nameOf(board->clockDisplay), QStringLiteral("Time left: 0:01"));
         desk.timers.advance(1000);
-        QCOMPARE(nameOf(board->labTimeDisplay), QStringLiteral("Time left: 0:00"));
+        QCOMPARE(nameOf(board->clockDisplay), QStringLiteral("Time left: 0:00"));
     }
 
     void resultsNames_data() {
@@ -204,17 +204,17 @@ private slots:
         QTest::addColumn<int>("found");
         QTest::addColumn<QStringList>("names"); // "control=name"
         QTest::newRow("several players: scores in ranking order")
-            << "StatsForm" << 2 << 4
-            << QStringList{"labPlayer1=Player2", "labScore1=Matches: 6", "labPlayer2=Player1",
-                           "labScore2=Matches: 4"};
+            << "RankingWindow" << 2 << 4
+            << QStringList{"placeNames[1]=Player2", "placeScores[1]=Matches: 6",
+                           "placeNames[2]=Player1", "placeScores[2]=Matches: 4"};
         QTest::newRow("one player: cards and ratio")
-            << "OneStatForm" << 1 << 10
-            << QStringList{"labPlayerOne=Player: Player1", "labScoreOne=Number of cards: 20",
-                           "labRatioOne=Ratio: 100 %"};
+            << "RatioWindow" << 1 << 10
+            << QStringList{"playerValue=Player: Player1", "scoreValue=Number of cards: 20",
+                           "ratioValue=Ratio: 100 %"};
         QTest::newRow("timed, out of time: matches of pairs")
-            << "TimedGameForm" << 1 << 7
-            << QStringList{"labPlayerOne=Player: Player1", "labTimeLimit=Time limit: 1:00",
-                           "labScoreOne=Matches: 7 of 10", "labTotal=Pairs on the board: 10"};
+            << "TimedResultsWindow" << 1 << 7
+            << QStringList{"playerValue=Player: Player1", "timeLimitValue=Time limit: 1:00",
+                           "scoreValue=Matches: 7 of 10", "totalValue=Pairs on the board: 10"};
     }
     void resultsNames() {
         QFETCH(QString, window);
@@ -222,12 +222,12 @@ private slots:
         QFETCH(int, found);
         QFETCH(QStringList, names);
         Desk desk;
-        desk.setGame(10, players, window == u"TimedGameForm");
-        desk.state.Players[0].matches = found;
+        desk.setGame(10, players, window == u"TimedResultsWindow");
+        desk.state.players[0].matches = found;
         if (players > 1)
-            desk.state.Players[1].matches = 10 - found;
-        desk.state.CardMisses = QList<int>(20, 1);
-        Form* form = desk.windows.show(window);
+            desk.state.players[1].matches = 10 - found;
+        desk.state.cardMisses = QList<int>(20, 1);
+        NamedWindow* form = desk.windows.show(window);
         QVERIFY(form);
         for (const QString& entry : names) {
             const QString control = entry.section(u'=', 0, 0);

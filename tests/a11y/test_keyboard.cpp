@@ -2,9 +2,9 @@
 #include "desk.h"
 
 #include "board/card_focus.h"
-#include "results/help_about.h"
-#include "results/results_form.h"
-#include "setup/intro_form.h"
+#include "results/about_window.h"
+#include "results/results_window.h"
+#include "setup/setup_window.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -18,16 +18,16 @@ namespace {
 using Positions = QList<int>;
 
 // The card that shows the focus frame; 0 when none does, -1 when more than one does.
-int framedCard(const GameFormLarge* board) {
+int framedCard(const BoardWindow* board) {
     int framed = 0;
     for (int p = 1; p <= MaxCards; ++p)
-        if (board->card[p]->showsFocusFrame())
+        if (board->cards[p]->showsFocusFrame())
             framed = framed ? -1 : p;
     return framed;
 }
 
 // Presses an arrow key until the focus lies on the target card; false if it never gets there.
-bool walkTo(GameFormLarge* board, int target) {
+bool walkTo(BoardWindow* board, int target) {
     for (int step = 0; step <= MaxCards && board->keyboardCard() != target; ++step)
         press(board, Qt::Key_Right);
     return board->keyboardCard() == target;
@@ -83,7 +83,7 @@ private slots:
     void turnCardsByKeyboard() {
         Desk desk;
         desk.setGame(10, 1);
-        GameFormLarge* board = desk.startBoard();
+        BoardWindow* board = desk.startBoard();
         QVERIFY(board && activate(board));
         QCOMPARE(framedCard(board), 0);
 
@@ -97,7 +97,7 @@ private slots:
 
         const qsizetype soundsBefore = desk.sound.playedNames().size();
         press(board, Qt::Key_Space);
-        QCOMPARE(board->game().FirstCard, 7);
+        QCOMPARE(board->game().firstCard, 7);
         QCOMPARE(desk.sound.playedNames().mid(soundsBefore), QStringList{"card5.wav"});
         press(board, Qt::Key_Return); // the same card again: nothing
         QCOMPARE(desk.sound.playedNames().size(), soundsBefore + 1);
@@ -105,8 +105,8 @@ private slots:
         const int partner = desk.partnerOf(7);
         QVERIFY(walkTo(board, partner));
         press(board, Qt::Key_Enter);
-        QCOMPARE(board->game().SecondCard, partner);
-        QVERIFY(!board->card[1]->isEnabled());
+        QCOMPARE(board->game().secondCard, partner);
+        QVERIFY(!board->cards[1]->isEnabled());
         // The cards wait: the frame stays where the player is, and Space turns nothing.
         QCOMPARE(framedCard(board), partner);
         const qsizetype soundsDuringPause = desk.sound.playedNames().size();
@@ -114,11 +114,11 @@ private slots:
         QCOMPARE(desk.sound.playedNames().size(), soundsDuringPause);
 
         desk.settle();
-        QVERIFY(board->card[partner]->isHidden());
-        const CardInPlay inPlay = [&](int p) { return !board->card[p]->isHidden(); };
+        QVERIFY(board->cards[partner]->isHidden());
+        const CardInPlay inPlay = [&](int p) { return !board->cards[p]->isHidden(); };
         const int next = cardInPlayFrom(partner, 20, inPlay);
         QCOMPARE(board->keyboardCard(), next);
-        QVERIFY(board->card[next]->hasFocus());
+        QVERIFY(board->cards[next]->hasFocus());
         QCOMPARE(framedCard(board), next);
 
         // After a miss the focus is back on the second card once both are face down again.
@@ -128,10 +128,10 @@ private slots:
             press(board, Qt::Key_Right);
         while ((other = board->keyboardCard()) == desk.partnerOf(next));
         press(board, Qt::Key_Space);
-        QCOMPARE(board->game().SecondCard, other);
+        QCOMPARE(board->game().secondCard, other);
         desk.settle();
-        QCOMPARE(board->game().FirstCard, 0);
-        QVERIFY(board->card[other]->hasFocus());
+        QCOMPARE(board->game().firstCard, 0);
+        QVERIFY(board->cards[other]->hasFocus());
         QCOMPARE(framedCard(board), other);
     }
 
@@ -139,10 +139,10 @@ private slots:
     void mouseLeavesNoFrame() {
         Desk desk;
         desk.setGame(10, 1);
-        GameFormLarge* board = desk.startBoard();
+        BoardWindow* board = desk.startBoard();
         QVERIFY(board && activate(board));
-        QTest::mouseClick(board->card[3], Qt::LeftButton);
-        QCOMPARE(board->game().FirstCard, 3);
+        QTest::mouseClick(board->cards[3], Qt::LeftButton);
+        QCOMPARE(board->game().firstCard, 3);
         QCOMPARE(framedCard(board), 0);
     }
 
@@ -150,7 +150,7 @@ private slots:
     void wholeGameByKeyboard() {
         Desk desk;
         desk.setGame(10, 2);
-        GameFormLarge* board = desk.startBoard();
+        BoardWindow* board = desk.startBoard();
         QVERIFY(board && activate(board));
         press(board, Qt::Key_Tab);
         // One miss first, so the turn passes, then every pair.
@@ -162,7 +162,7 @@ private slots:
             press(board, Qt::Key_Space);
         }
         desk.settle();
-        QCOMPARE(desk.state.CurrentPlayer, 2);
+        QCOMPARE(desk.state.currentPlayer, 2);
         while (desk.board()) {
             a = board->keyboardCard();
             QVERIFY(a > 0);
@@ -172,41 +172,42 @@ private slots:
             press(board, Qt::Key_Space);
             desk.settle();
         }
-        QCOMPARE(desk.state.Players[0].matches + desk.state.Players[1].matches, 10);
-        QVERIFY(desk.windows.isOpen("StatsForm"));
+        QCOMPARE(desk.state.players[0].matches + desk.state.players[1].matches, 10);
+        QVERIFY(desk.windows.isOpen("RankingWindow"));
     }
 
     void setupTabOrder_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QStringList>("order");
-        const QStringList head{"cmdBeginGame", "Choose_Category", "Choose_Game_Type",
-                               "cmdTimedGame"};
-        QTest::newRow("one player") << QString()
-                                    << head + QStringList{"cmdMinus", "cmdPlus", "Player[1]",
-                                                          "cmdAutoShuffle", "cmdBeginGame"};
+        const QStringList head{"beginGameButton", "categoryList", "sizeList", "timedGameButton"};
+        QTest::newRow("one player")
+            << QString()
+            << head + QStringList{"playerMinusButton", "playerPlusButton", "nameBoxes[1]",
+                                  "shuffleButton", "beginGameButton"};
         QTest::newRow("three players: the name boxes in order")
             << "players"
-            << head + QStringList{"cmdMinus",  "cmdPlus",        "Player[1]",   "Player[2]",
-                                  "Player[3]", "cmdAutoShuffle", "cmdBeginGame"};
+            << head + QStringList{"playerMinusButton", "playerPlusButton", "nameBoxes[1]",
+                                  "nameBoxes[2]",      "nameBoxes[3]",     "shuffleButton",
+                                  "beginGameButton"};
         QTest::newRow("timed: the time buttons instead of the player buttons")
             << "timed"
-            << head + QStringList{"cmdTimeMinus", "cmdTimePlus", "Player[1]", "cmdAutoShuffle",
-                                  "cmdBeginGame"};
+            << head + QStringList{"timeMinusButton", "timePlusButton", "nameBoxes[1]",
+                                  "shuffleButton", "beginGameButton"};
     }
     // Tab walks the setup window in its order, from "Begin Game" round to it again.
     void setupTabOrder() {
         QFETCH(QString, setting);
         QFETCH(QStringList, order);
         Desk desk;
-        auto* intro = qobject_cast<IntroForm*>(desk.windows.show(QStringLiteral("IntroForm")));
+        auto* intro = qobject_cast<SetupWindow*>(desk.windows.show(QStringLiteral("SetupWindow")));
         QVERIFY(intro && activate(intro));
         if (setting == u"players") {
-            intro->cmdPlus_Click();
-            intro->cmdPlus_Click();
+            intro->addPlayer();
+            intro->addPlayer();
         } else if (setting == u"timed") {
-            intro->cmdTimedGame_Click();
+            intro->toggleTimedGame();
         }
-        intro->cmdBeginGame->setFocus();
+        intro->beginGameButton->setFocus();
         QStringList walked{intro->focusWidget()->objectName()};
         for (qsizetype i = 1; i < order.size(); ++i) {
             press(intro, Qt::Key_Tab);
@@ -236,7 +237,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, effect);
         Desk desk;
-        auto* intro = qobject_cast<IntroForm*>(desk.windows.show(QStringLiteral("IntroForm")));
+        auto* intro = qobject_cast<SetupWindow*>(desk.windows.show(QStringLiteral("SetupWindow")));
         QVERIFY(intro && activate(intro));
         for (const QString& key : keys.split(u' ')) {
             const QKeySequence sequence(key);
@@ -259,7 +260,7 @@ private slots:
             QCOMPARE(desk.launcher.opened.size(), 1);
             QVERIFY(desk.launcher.opened[0].endsWith(effect.mid(7)));
         } else {
-            QVERIFY(desk.windows.isOpen("HelpAbout"));
+            QVERIFY(desk.windows.isOpen("AboutWindow"));
         }
     }
 
@@ -278,17 +279,17 @@ private slots:
         QFETCH(bool, playsAgain);
         Desk desk;
         desk.setGame(10, 1);
-        desk.state.CardMisses = QList<int>(20, 1);
-        Form* results = desk.windows.show(QStringLiteral("OneStatForm"));
+        desk.state.cardMisses = QList<int>(20, 1);
+        NamedWindow* results = desk.windows.show(QStringLiteral("RatioWindow"));
         QVERIFY(results && activate(results));
-        QCOMPARE(results->focusWidget()->objectName(), QStringLiteral("cmdExit"));
+        QCOMPARE(results->focusWidget()->objectName(), QStringLiteral("exitButton"));
         for (const QString& key : keys.split(u' ')) {
             const QKeyCombination combination = QKeySequence(key)[0];
             press(results, combination.key(), combination.keyboardModifiers());
         }
         // An access key clicks its button a moment later, as a pressed button shows.
-        QTRY_VERIFY(!desk.windows.isOpen("OneStatForm"));
-        QCOMPARE(desk.windows.isOpen("IntroForm"), playsAgain);
+        QTRY_VERIFY(!desk.windows.isOpen("RatioWindow"));
+        QCOMPARE(desk.windows.isOpen("SetupWindow"), playsAgain);
     }
 
     void aboutKeys_data() {
@@ -300,11 +301,11 @@ private slots:
     void aboutKeys() {
         QFETCH(QString, key);
         Desk desk;
-        Form* about = desk.windows.show(QStringLiteral("HelpAbout"));
+        NamedWindow* about = desk.windows.show(QStringLiteral("AboutWindow"));
         QVERIFY(about && activate(about));
         const QKeyCombination combination = QKeySequence(key)[0];
         press(about, combination.key(), combination.keyboardModifiers());
-        QTRY_VERIFY(!desk.windows.isOpen("HelpAbout"));
+        QTRY_VERIFY(!desk.windows.isOpen("AboutWindow"));
     }
 };
 

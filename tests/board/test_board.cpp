@@ -1,5 +1,5 @@
 // The board window played through card clicks on virtual time.
-#include "board/game_form_large.h"
+#include "board/board_window.h"
 #include "items.h"
 #include "platform.h"
 
@@ -25,9 +25,9 @@ template <typename T> T column(const char* name) {
 }
 
 // A results window that only has to exist.
-class StandInForm : public Form {
+class StandInForm : public NamedWindow {
 public:
-    using Form::Form;
+    using NamedWindow::NamedWindow;
 };
 
 struct Choice {
@@ -74,7 +74,7 @@ struct Board {
     GameState state;
     WindowRegistry windows;
     GameContext context{state, platform, windows};
-    QPointer<GameFormLarge> form;
+    QPointer<BoardWindow> form;
 
     explicit Board(const Choice& game, int pictures = 24, bool undecodable = false)
         : platform{dir.path(), game.real ? static_cast<TimerHost&>(realTimers) : timers,
@@ -89,25 +89,26 @@ struct Board {
             if (broken.open(QIODevice::WriteOnly))
                 broken.write("not a picture");
         }
-        state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
-        state.SelectedCategory = 1;
-        state.PairCount = game.pairs;
+        state.categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+        state.selectedCategory = 1;
+        state.pairCount = game.pairs;
         for (int i = 1; i <= game.players; ++i) {
-            state.Players.append({QStringLiteral("Player%1").arg(i), 0});
+            state.players.append({QStringLiteral("Player%1").arg(i), 0});
             if (const int computer = game.computers.value(i - 2); i >= 2 && computer != 0) {
-                state.Players.last().name = QStringLiteral("Computer %1").arg(i);
-                state.Players.last().computer = ComputerStrength(computer);
+                state.players.last().name = QStringLiteral("Computer %1").arg(i);
+                state.players.last().computer = ComputerStrength(computer);
             }
         }
-        state.CurrentPlayer = game.currentPlayer;
-        state.TimedGame = game.timed;
-        state.TimeLimitSeconds = clockSeconds(game.clock);
-        state.IntermittentShuffle = game.shuffle;
-        state.CardMisses =
+        state.currentPlayer = game.currentPlayer;
+        state.timedGame = game.timed;
+        state.timeLimitSeconds = clockSeconds(game.clock);
+        state.intermittentShuffle = game.shuffle;
+        state.cardMisses =
             QList<int>(MaxCards, 7); // the board must reset what an earlier game left
 
-        windows.registerFactory("GameFormLarge", [this] { return new GameFormLarge(context); });
-        for (const char* name : {"StatsForm", "OneStatForm", "TimedGameForm", "HelpAbout"})
+        windows.registerFactory("BoardWindow", [this] { return new BoardWindow(context); });
+        for (const char* name :
+             {"RankingWindow", "RatioWindow", "TimedResultsWindow", "AboutWindow"})
             windows.registerFactory(
                 name, [this, name] { return new StandInForm(windows, QString::fromLatin1(name)); });
     }
@@ -126,38 +127,38 @@ struct Board {
         image.save(dir.path() + u'/' + name, "PNG");
     }
 
-    GameFormLarge* open() {
-        form = qobject_cast<GameFormLarge*>(windows.show("GameFormLarge"));
+    BoardWindow* open() {
+        form = qobject_cast<BoardWindow*>(windows.show("BoardWindow"));
         return form;
     }
 
     int dealMs() const {
-        const BoardLayout* layout = boardLayoutFor(state.PairCount);
-        return pause::DealStart + state.CardCount() * layout->dealStepDelay + pause::StartPlay;
+        const BoardLayout* layout = boardLayoutFor(state.pairCount);
+        return pause::DealStart + state.cardCount() * layout->dealStepDelay + pause::StartPlay;
     }
 
     // Opens the board and runs the deal through to the start of play.
-    GameFormLarge* start() {
+    BoardWindow* start() {
         open();
         if (form)
             timers.advance(dealMs());
         return form;
     }
 
-    void click(int position) { QTest::mouseClick(form->card[position], Qt::LeftButton); }
+    void click(int position) { QTest::mouseClick(form->cards[position], Qt::LeftButton); }
 
     // Positions of a matching pair still on the board, and of two cards that do not match.
     QPair<int, int> pair() const {
-        for (int a = 1; a <= state.CardCount(); ++a)
-            for (int b = a + 1; b <= state.CardCount(); ++b)
-                if (!form->card[a]->isHidden() && form->cardFace(a) == form->cardFace(b))
+        for (int a = 1; a <= state.cardCount(); ++a)
+            for (int b = a + 1; b <= state.cardCount(); ++b)
+                if (!form->cards[a]->isHidden() && form->cardFace(a) == form->cardFace(b))
                     return {a, b};
         return {0, 0};
     }
     QPair<int, int> miss() const {
-        for (int a = 1; a <= state.CardCount(); ++a)
-            for (int b = a + 1; b <= state.CardCount(); ++b)
-                if (!form->card[a]->isHidden() && !form->card[b]->isHidden() &&
+        for (int a = 1; a <= state.cardCount(); ++a)
+            for (int b = a + 1; b <= state.cardCount(); ++b)
+                if (!form->cards[a]->isHidden() && !form->cards[b]->isHidden() &&
                     form->cardFace(a) != form->cardFace(b))
                     return {a, b};
         return {0, 0};
@@ -173,8 +174,7 @@ struct Board {
     // Runs the steps after an attempt until the cards are free again or the board has closed.
     void settle() {
         for (int t = 0;
-             t < 5000 && form && windows.isOpen("GameFormLarge") && form->GameTimer.isEnabled();
-             ++t)
+             t < 5000 && form && windows.isOpen("BoardWindow") && form->turnTimer.isEnabled(); ++t)
             timers.advance(1);
     }
     void missPair() {
@@ -194,13 +194,13 @@ struct Board {
     QStringList soundsSince(qsizetype from) const { return sound.playedNames().mid(from); }
     int faceUpCount() const {
         int count = 0;
-        for (int p = 1; p <= state.CardCount(); ++p)
-            count += form->card[p]->pictureName() == form->game().CoverFileName ? 0 : 1;
+        for (int p = 1; p <= state.cardCount(); ++p)
+            count += form->cards[p]->pictureName() == form->game().coverFileName ? 0 : 1;
         return count;
     }
     bool cardsEnabled() const {
-        for (int p = 1; p <= state.CardCount(); ++p)
-            if (!form->card[p]->isHidden() && !form->card[p]->isEnabled())
+        for (int p = 1; p <= state.cardCount(); ++p)
+            if (!form->cards[p]->isHidden() && !form->cards[p]->isEnabled())
                 return false;
         return true;
     }
@@ -210,15 +210,15 @@ struct Board {
         const int before = faceUpCount();
         for (int t = 1; t <= limit; ++t) {
             timers.advance(1);
-            if (!form || !windows.isOpen("GameFormLarge") || faceUpCount() != before)
+            if (!form || !windows.isOpen("BoardWindow") || faceUpCount() != before)
                 return t;
         }
         return -1;
     }
     int visibleCards() const {
         int count = 0;
-        for (int p = 1; p <= state.CardCount(); ++p)
-            count += form->card[p]->isHidden() ? 0 : 1;
+        for (int p = 1; p <= state.cardCount(); ++p)
+            count += form->cards[p]->isHidden() ? 0 : 1;
         return count;
     }
 };
@@ -247,22 +247,22 @@ private slots:
         QFETCH(int, pairs);
         QFETCH(int, delay);
         Board board(Choice{.pairs = pairs});
-        GameFormLarge* form = board.open();
+        BoardWindow* form = board.open();
         QVERIFY(form);
         QCOMPARE(form->surface->size(), column<QSize>("client"));
         const int cards = 2 * pairs;
-        QCOMPARE(form->card[cards]->pos(), column<QPoint>("lastCard"));
-        QCOMPARE(form->card[cards]->size(), QSize(113, 81));
-        QCOMPARE(form->Label2->pos(), column<QPoint>("label2"));
-        QCOMPARE(form->Label4->y(), form->Label2->y());
+        QCOMPARE(form->cards[cards]->pos(), column<QPoint>("lastCard"));
+        QCOMPARE(form->cards[cards]->size(), QSize(113, 81));
+        QCOMPARE(form->turnPrompt->pos(), column<QPoint>("label2"));
+        QCOMPARE(form->matchCount->y(), form->turnPrompt->y());
         for (int p = 1; p <= MaxCards; ++p)
-            QVERIFY(!form->card[p]->hasPicture());
+            QVERIFY(!form->cards[p]->hasPicture());
 
         board.timers.advance(pause::DealStart);
         QList<int> order;
         for (int step = 0; step < cards; ++step) {
             for (int p = 1; p <= cards; ++p)
-                if (form->card[p]->hasPicture() && !order.contains(p))
+                if (form->cards[p]->hasPicture() && !order.contains(p))
                     order.append(p);
             QCOMPARE(order.size(), step + 1);
             board.timers.advance(delay);
@@ -273,19 +273,19 @@ private slots:
         QVERIFY(known);
         QCOMPARE(board.sound.playedNames(), QStringList(cards, "card4.wav"));
         for (int p = cards + 1; p <= MaxCards; ++p)
-            QVERIFY(!form->card[p]->hasPicture() && !form->card[p]->isEnabled());
+            QVERIFY(!form->cards[p]->hasPicture() && !form->cards[p]->isEnabled());
 
         // Nothing opens before the start of play; clicks meanwhile do nothing.
-        QVERIFY(form->Label1->text().isEmpty());
+        QVERIFY(form->categoryCaption->text().isEmpty());
         board.click(1);
-        QCOMPARE(form->game().FirstCard, 0);
+        QCOMPARE(form->game().firstCard, 0);
         board.timers.advance(pause::StartPlay);
-        QCOMPARE(form->Label1->text(), QStringLiteral("Category:  Pictures"));
-        QCOMPARE(form->Label3->text(), QStringLiteral("Matches:"));
-        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
-        QCOMPARE(form->Label4->text(), QStringLiteral("0"));
-        QVERIFY(form->labTimeDisplay->isHidden());
-        QVERIFY(!form->TimeDisplay.isEnabled());
+        QCOMPARE(form->categoryCaption->text(), QStringLiteral("Category:  Pictures"));
+        QCOMPARE(form->matchesCaption->text(), QStringLiteral("Matches:"));
+        QCOMPARE(form->turnPrompt->text(), QStringLiteral("Go, Player1"));
+        QCOMPARE(form->matchCount->text(), QStringLiteral("0"));
+        QVERIFY(form->clockDisplay->isHidden());
+        QVERIFY(!form->clockTimer.isEnabled());
         QVERIFY(board.cardsEnabled());
         QCOMPARE(board.sound.playedNames().last(), QStringLiteral("chng1.wav"));
         for (int p = 1; p <= cards; ++p)
@@ -294,16 +294,16 @@ private slots:
 
     void loadResetsMissesAndDealsPairs() {
         Board board(Choice{.pairs = 15});
-        GameFormLarge* form = board.open();
+        BoardWindow* form = board.open();
         QHash<QString, int> count;
         for (int p = 1; p <= 30; ++p) {
-            QCOMPARE(board.state.CardMisses[p - 1], 0);
+            QCOMPARE(board.state.cardMisses[p - 1], 0);
             ++count[form->cardFace(p)];
         }
         QCOMPARE(count.size(), 15);
         for (int n : count)
             QCOMPARE(n, 2);
-        QCOMPARE(form->game().CoverFileName, QStringLiteral("blank1.gif"));
+        QCOMPARE(form->game().coverFileName, QStringLiteral("blank1.gif"));
     }
 
     // Sounds, pauses and counts of one attempt, from the second click on.
@@ -331,20 +331,21 @@ private slots:
         QFETCH(int, goneAt);
         QFETCH(int, freeAt);
         Board board(Choice{.players = players});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         const auto [a, b] = match ? board.pair() : board.miss();
         const qsizetype before = board.sound.playedNames().size();
 
         board.click(a);
-        QCOMPARE(form->card[a]->pictureName(), form->cardFace(a));
+        QCOMPARE(form->cards[a]->pictureName(), form->cardFace(a));
         board.click(a); // the first card again: nothing
-        QCOMPARE(form->game().AttemptsSinceShuffle, 0);
+        QCOMPARE(form->game().attemptsSinceShuffle, 0);
         QCOMPARE(board.soundsSince(before).size(), 1);
         board.click(b);
-        QCOMPARE(form->game().AttemptsSinceShuffle, 1);
+        QCOMPARE(form->game().attemptsSinceShuffle, 1);
         QCOMPARE(board.faceUpCount(), 2);
-        QVERIFY(!form->card[a]->isEnabled());
-        QCOMPARE(form->Label4->text(), QStringLiteral("0")); // the count shows when the pair goes
+        QVERIFY(!form->cards[a]->isEnabled());
+        QCOMPARE(form->matchCount->text(),
+                 QStringLiteral("0")); // the count shows when the pair goes
 
         const int step = 1;
         for (int t = step; t <= freeAt; t += step) {
@@ -354,21 +355,21 @@ private slots:
             if (faceDownAt && t == faceDownAt)
                 QCOMPARE(board.faceUpCount(), 0);
             if (goneAt && t == goneAt) {
-                QVERIFY(form->card[a]->isHidden() && form->card[b]->isHidden());
-                QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+                QVERIFY(form->cards[a]->isHidden() && form->cards[b]->isHidden());
+                QCOMPARE(form->matchCount->text(), QStringLiteral("1"));
             }
             if (players == 2 && !match && t == 999)
-                QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+                QCOMPARE(form->turnPrompt->text(), QStringLiteral("Go, Player1"));
             QCOMPARE(board.cardsEnabled(), t == freeAt);
         }
-        QCOMPARE(form->Label2->text(), column<QString>("prompt"));
+        QCOMPARE(form->turnPrompt->text(), column<QString>("prompt"));
         QCOMPARE(board.soundsSince(before), column<QStringList>("sounds"));
-        QVERIFY(!form->GameTimer.isEnabled());
-        QCOMPARE(form->game().FirstCard, 0);
-        QCOMPARE(form->game().SecondCard, 0);
-        QCOMPARE(board.state.CardMisses[a - 1], 1);
-        QCOMPARE(board.state.CardMisses[b - 1], 1);
-        QCOMPARE(board.state.Players[0].matches, match ? 1 : 0);
+        QVERIFY(!form->turnTimer.isEnabled());
+        QCOMPARE(form->game().firstCard, 0);
+        QCOMPARE(form->game().secondCard, 0);
+        QCOMPARE(board.state.cardMisses[a - 1], 1);
+        QCOMPARE(board.state.cardMisses[b - 1], 1);
+        QCOMPARE(board.state.players[0].matches, match ? 1 : 0);
     }
 
     // The last pair shows the results window of the game and closes the board, leaving the
@@ -377,42 +378,42 @@ private slots:
         QTest::addColumn<int>("players");
         QTest::addColumn<bool>("timed");
         QTest::addColumn<QString>("results");
-        QTest::newRow("one player") << 1 << false << "OneStatForm";
-        QTest::newRow("two players") << 2 << false << "StatsForm";
-        QTest::newRow("four players") << 4 << false << "StatsForm";
-        QTest::newRow("timed") << 1 << true << "TimedGameForm";
+        QTest::newRow("one player") << 1 << false << "RatioWindow";
+        QTest::newRow("two players") << 2 << false << "RankingWindow";
+        QTest::newRow("four players") << 4 << false << "RankingWindow";
+        QTest::newRow("timed") << 1 << true << "TimedResultsWindow";
     }
     void endOfGame() {
         QFETCH(int, players);
         QFETCH(bool, timed);
         QFETCH(QString, results);
         Board board(Choice{.players = players, .timed = timed});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         for (int i = 1; i < 10; ++i)
             board.findPair();
         const auto [a, b] = board.pair();
         board.click(a);
         board.click(b);
         // A timed game's clock stops on this click and keeps the time left.
-        const QString left = form->labTimeDisplay->text();
-        QCOMPARE(form->TimeDisplay.isEnabled(), false);
+        const QString left = form->clockDisplay->text();
+        QCOMPARE(form->clockTimer.isEnabled(), false);
         board.timers.advance(999);
-        QCOMPARE(form->labTimeDisplay->text(), left);
-        QVERIFY(board.windows.isOpen("GameFormLarge"));
+        QCOMPARE(form->clockDisplay->text(), left);
+        QVERIFY(board.windows.isOpen("BoardWindow"));
         QVERIFY(!board.windows.isOpen(results));
         board.timers.advance(1);
         QVERIFY(board.windows.isOpen(results));
-        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(!board.windows.isOpen("BoardWindow"));
         QCOMPARE(board.windows.openNames().size(), 1);
         for (const auto& call : board.sound.calls)
             QVERIFY2(!call.path.isEmpty(), "the board stopped the sound");
         int found = 0;
-        for (const Player& player : board.state.Players)
+        for (const Player& player : board.state.players)
             found += player.matches;
         QCOMPARE(found, 10);
         if (players == 1) {
             for (int p = 1; p <= 20; ++p)
-                QCOMPARE(board.state.CardMisses[p - 1], 1);
+                QCOMPARE(board.state.cardMisses[p - 1], 1);
         }
     }
 
@@ -421,7 +422,7 @@ private slots:
     // removes the saved game, files the game in the history and tells a record.
     void savedGameResumesOnTheBoard() {
         Board board(Choice{.players = 2});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.missPair();
         board.findPair();
         form->waitForFiles();
@@ -433,104 +434,104 @@ private slots:
         QCOMPARE(reading.game->attempts(), 2);
         QStringList faces;
         for (int p = 1; p <= 20; ++p)
-            faces.append(form->card[p]->isHidden() ? QString() : form->cardFace(p));
+            faces.append(form->cards[p]->isHidden() ? QString() : form->cardFace(p));
         QCOMPARE(reading.game->faces, faces);
-        const QString prompt = form->Label2->text();
-        board.windows.close("GameFormLarge");
+        const QString prompt = form->turnPrompt->text();
+        board.windows.close("BoardWindow");
 
-        board.state.ResumedGame = reading.game;
+        board.state.resumedGame = reading.game;
         const qsizetype sounds = board.sound.calls.size();
         form = board.open();
         QVERIFY(board.cardsEnabled());
         QCOMPARE(board.visibleCards(), 18);
         for (int p = 1; p <= 20; ++p) {
-            QCOMPARE(form->card[p]->isHidden(), faces[p - 1].isEmpty());
+            QCOMPARE(form->cards[p]->isHidden(), faces[p - 1].isEmpty());
             if (!faces[p - 1].isEmpty()) {
                 QCOMPARE(form->cardFace(p), faces[p - 1]);
-                QCOMPARE(form->card[p]->pictureName(), form->game().CoverFileName);
+                QCOMPARE(form->cards[p]->pictureName(), form->game().coverFileName);
             }
         }
-        QCOMPARE(form->Label2->text(), prompt);
+        QCOMPARE(form->turnPrompt->text(), prompt);
         QVERIFY(!board.soundsSince(sounds).contains("card4.wav"));
 
-        for (int i = 0; i < 9 && board.windows.isOpen("GameFormLarge"); ++i)
+        for (int i = 0; i < 9 && board.windows.isOpen("BoardWindow"); ++i)
             board.findPair();
         board.timers.advance(3000);
-        QVERIFY(board.windows.isOpen("StatsForm"));
+        QVERIFY(board.windows.isOpen("RankingWindow"));
         QVERIFY(!QFileInfo::exists(savedPath));
         QVERIFY(readFileBytes(board.platform.path("pairlo.hst"), bytes));
         const QList<FinishedGame> history = readHistory(bytes);
         QCOMPARE(history.size(), 1);
         QCOMPARE(history[0].attempts, 11);
         QCOMPARE(history[0].players[0].misses + history[0].players[1].misses, 1);
-        QVERIFY(!board.state.NewRecord); // the first game of its kind beats nothing
+        QVERIFY(!board.state.newRecord); // the first game of its kind beats nothing
 
         // A second game without a miss beats it.
-        board.windows.close("StatsForm");
-        for (Player& player : board.state.Players)
+        board.windows.close("RankingWindow");
+        for (Player& player : board.state.players)
             player = {player.name, 0, 0};
         board.start();
-        for (int i = 0; i < 10 && board.windows.isOpen("GameFormLarge"); ++i)
+        for (int i = 0; i < 10 && board.windows.isOpen("BoardWindow"); ++i)
             board.findPair();
         board.timers.advance(3000);
-        QVERIFY(board.state.NewRecord);
+        QVERIFY(board.state.newRecord);
     }
 
     // A time-out replaces the pending step: the missed pair stays face up and the timed results
     // follow 1600 ms later.
     void timeOut() {
         Board board(Choice{.timed = true, .clock = QStringLiteral("0:15")});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.timers.advance(14'500);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:01"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:01"));
         const auto [a, b] = board.miss();
         board.click(a);
         board.click(b);
         board.timers.advance(500);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:00"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:00"));
         QCOMPARE(board.sound.playedNames().last(), QStringLiteral("timeout1.wav"));
         QCOMPARE(board.sound.playedNames().count("warn1.wav"), 1);
-        QCOMPARE(form->game().TimerFunction, TimerFunction::TimeUp);
+        QCOMPARE(form->game().turnStep, TurnStep::TimeUp);
         board.timers.advance(1599);
         QCOMPARE(board.faceUpCount(), 2);
         for (int p = 1; p <= 20; ++p)
-            QVERIFY(!form->card[p]->isEnabled());
-        QVERIFY(!board.windows.isOpen("TimedGameForm"));
+            QVERIFY(!form->cards[p]->isEnabled());
+        QVERIFY(!board.windows.isOpen("TimedResultsWindow"));
         board.timers.advance(1);
-        QVERIFY(board.windows.isOpen("TimedGameForm"));
-        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(board.windows.isOpen("TimedResultsWindow"));
+        QVERIFY(!board.windows.isOpen("BoardWindow"));
     }
 
     // A pause in the middle of a miss's pending step holds the clock and the step; going on,
     // both run the rest they had, and meanwhile the cards are covered and take no clicks.
     void pauseHoldsClockAndPendingStep() {
         Board board(Choice{.timed = true});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.timers.advance(2300);
         const auto [a, b] = board.miss();
         board.click(a);
         board.click(b);
         board.timers.advance(500);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
-        form->mnuPause->trigger();
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:58"));
+        form->pauseAction->trigger();
         QVERIFY(form->isPaused());
-        QVERIFY(form->labPaused->isVisible());
-        QCOMPARE(form->labPaused->text(), QStringLiteral("Paused - press P to go on"));
-        QCOMPARE(form->labPaused->geometry(),
-                 QRect(0, 0, form->surface->width(), form->Label2->y()));
+        QVERIFY(form->pausePanel->isVisible());
+        QCOMPARE(form->pausePanel->text(), QStringLiteral("Paused - press P to go on"));
+        QCOMPARE(form->pausePanel->geometry(),
+                 QRect(0, 0, form->surface->width(), form->turnPrompt->y()));
         for (int p = 1; p <= 20; ++p)
-            QVERIFY(form->labPaused->geometry().contains(form->card[p]->geometry()));
+            QVERIFY(form->pausePanel->geometry().contains(form->cards[p]->geometry()));
         board.timers.advance(10'000);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:58"));
         QCOMPARE(board.faceUpCount(), 2);
-        QCOMPARE(form->mnuPause->shortcut(), QKeySequence(Qt::Key_P));
-        form->mnuPause->trigger();
-        QVERIFY(!form->labPaused->isVisible());
+        QCOMPARE(form->pauseAction->shortcut(), QKeySequence(Qt::Key_P));
+        form->pauseAction->trigger();
+        QVERIFY(!form->pausePanel->isVisible());
         // 300 ms of the 800 ms the miss stays face up were left, and 200 ms of the clock's second.
         board.timers.advance(199);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:58"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:58"));
         board.timers.advance(1);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:57"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:57"));
         board.timers.advance(99);
         QCOMPARE(board.faceUpCount(), 2);
         board.timers.advance(1);
@@ -539,15 +540,15 @@ private slots:
 
     void pausedBoardTakesNoClicks() {
         Board board(Choice{});
-        GameFormLarge* form = board.start();
-        form->mnuPause_Click();
+        BoardWindow* form = board.start();
+        form->pauseOrResume();
         const auto [a, b] = board.pair();
-        form->card_Click(a);
-        form->card_Click(b);
+        form->turnCard(a);
+        form->turnCard(b);
         board.timers.advance(2000);
         QCOMPARE(board.faceUpCount(), 0);
         QCOMPARE(board.visibleCards(), 20);
-        form->mnuPause_Click();
+        form->pauseOrResume();
         board.findPair();
         QCOMPARE(board.visibleCards(), 18);
     }
@@ -557,17 +558,17 @@ private slots:
     // takes no clicks meanwhile.
     void computerPlaysAtAPersonsPace() {
         Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Good)}});
-        GameFormLarge* form = board.start();
-        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+        BoardWindow* form = board.start();
+        QCOMPARE(form->turnPrompt->text(), QStringLiteral("Go, Player1"));
         QVERIFY(!form->isComputerTurn());
         board.missAndSettle();
-        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Computer 2"));
+        QCOMPARE(form->turnPrompt->text(), QStringLiteral("Go, Computer 2"));
         QVERIFY(form->isComputerTurn());
         QVERIFY(board.cardsEnabled());
         const qsizetype start = board.sound.calls.size();
         board.click(board.pair().first);
         QCOMPARE(board.sound.calls.size(), start);
-        QCOMPARE(form->game().FirstCard, 0);
+        QCOMPARE(form->game().firstCard, 0);
 
         // Each card's pause counts from the moment the cards were free, or from its first card.
         QList<qint64> pauses;
@@ -583,19 +584,20 @@ private slots:
                     since = board.timers.nowMs();
                 }
             }
-            const bool ready = form->game().CardsEnabled &&
-                               !(form->GameTimer.isEnabled() && form->GameTimer.interval() > 0);
+            const bool ready = form->game().cardsEnabled &&
+                               !(form->turnTimer.isEnabled() && form->turnTimer.interval() > 0);
             if (ready && !wasReady)
                 since = board.timers.nowMs();
             wasReady = ready;
             if (ready && !form->isComputerTurn())
                 break;
         }
-        QCOMPARE(form->Label2->text(), QStringLiteral("Go, Player1"));
+        QCOMPARE(form->turnPrompt->text(), QStringLiteral("Go, Player1"));
         QVERIFY(pauses.size() >= 2);
         QCOMPARE(pauses.size() % 2, 0);
         for (qint64 waited : pauses)
-            QVERIFY2(waited >= 600 && waited <= 1200, qPrintable(QString::number(waited)));
+            QVERIFY2(waited >= pause::ComputerCardMin && waited <= pause::ComputerCardMax,
+                     qPrintable(QString::number(waited)));
         // Its attempts sound as a person's: the cards, then a match or the turn passing back.
         QCOMPARE(sounds.first(), QStringLiteral("card5.wav"));
         QCOMPARE(sounds.last(), QStringLiteral("chng1.wav"));
@@ -606,22 +608,22 @@ private slots:
     // with the rest of its pause.
     void pauseInTheComputersTurn() {
         Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Perfect)}});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.missAndSettle();
         QVERIFY(form->isComputerTurn());
-        QCOMPARE(board.untilFacesChange(), form->ComputerPause.interval());
+        QCOMPARE(board.untilFacesChange(), form->computerPause.interval());
         QCOMPARE(board.faceUpCount(), 1);
         board.timers.advance(300);
-        const int left = form->ComputerPause.remainingMs();
-        form->mnuPause->trigger();
+        const int left = form->computerPause.remainingMs();
+        form->pauseAction->trigger();
         board.timers.advance(20'000);
         QCOMPARE(board.faceUpCount(), 1);
         board.messages.scriptAnswers({false});
         board.messages.whileOpen = [&] { board.timers.advance(5000); };
-        form->mnuExit_Click();
+        form->quit();
         board.messages.whileOpen = nullptr;
         QCOMPARE(board.faceUpCount(), 1);
-        form->mnuPause->trigger();
+        form->pauseAction->trigger();
         QCOMPARE(board.untilFacesChange(), left);
         QCOMPARE(board.faceUpCount(), 2);
     }
@@ -630,7 +632,7 @@ private slots:
     // computer goes on with that memory, and plays on to the end.
     void resumedComputerRemembers() {
         Board board(Choice{.players = 2, .computers = {int(ComputerStrength::Perfect)}});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.missAndSettle();
         // Saved as the computer's turn begins, with the person's two cards in its memory; the
         // board closes in the middle of its pause.
@@ -650,17 +652,18 @@ private slots:
             seen += form->computerSeats()->seat(2)->remembered(p).isEmpty() ? 0 : 1;
         QCOMPARE(seen, 2);
         QCOMPARE(board.faceUpCount(), 0);
-        board.windows.close("GameFormLarge");
+        board.windows.close("BoardWindow");
 
-        board.state.ResumedGame = reading.game;
+        board.state.resumedGame = reading.game;
         form = board.open();
         QCOMPARE(form->computerSeats()->memories().value(1), memory);
         // It goes on with its turn at its pace, remembering what it had seen.
         QVERIFY(form->isComputerTurn());
         const int waited = board.untilFacesChange();
-        QVERIFY2(waited >= 600 && waited <= 1200, qPrintable(QString::number(waited)));
+        QVERIFY2(waited >= pause::ComputerCardMin && waited <= pause::ComputerCardMax,
+                 qPrintable(QString::number(waited)));
         // The game plays out: the person finds a pair when it is their turn, and misses first.
-        for (int guard = 0; guard < 400 && board.windows.isOpen("GameFormLarge"); ++guard) {
+        for (int guard = 0; guard < 400 && board.windows.isOpen("BoardWindow"); ++guard) {
             if (form->isComputerTurn() || !board.cardsEnabled()) {
                 board.timers.advance(100);
                 continue;
@@ -671,9 +674,9 @@ private slots:
                 board.findPair();
         }
         board.timers.advance(3000);
-        QVERIFY(board.windows.isOpen("StatsForm"));
-        QCOMPARE(board.state.Players[0].matches + board.state.Players[1].matches, 10);
-        QVERIFY(board.state.Players[1].computer == ComputerStrength::Perfect);
+        QVERIFY(board.windows.isOpen("RankingWindow"));
+        QCOMPARE(board.state.players[0].matches + board.state.players[1].matches, 10);
+        QVERIFY(board.state.players[1].computer == ComputerStrength::Perfect);
     }
 
     // Every tenth attempt is followed by a reshuffle, a miss or a match, except the last pair.
@@ -696,60 +699,60 @@ private slots:
         QFETCH(int, layAt);
         QFETCH(int, freeAt);
         Board board(Choice{.players = players, .shuffle = true});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.findPair();
         board.findPair();
         for (int i = 3; i <= 9; ++i)
             board.missPair();
-        QVERIFY(form->labReShuffle->isHidden());
-        const auto misses = board.state.CardMisses;
+        QVERIFY(form->reshuffleNotice->isHidden());
+        const auto misses = board.state.cardMisses;
         QHash<QString, int> onBoard;
         for (int p = 1; p <= 20; ++p)
-            if (!form->card[p]->isHidden())
+            if (!form->cards[p]->isHidden())
                 ++onBoard[form->cardFace(p)];
 
         const auto [a, b] = tenthMatches ? board.pair() : board.miss();
         if (tenthMatches)
             onBoard.remove(form->cardFace(a));
         const int visible = board.visibleCards() - (tenthMatches ? 2 : 0);
-        const int player = board.state.CurrentPlayer;
+        const int player = board.state.currentPlayer;
         const QString prompt = QStringLiteral("Go, Player%1")
                                    .arg(column<bool>("turnPasses") ? player % players + 1 : player);
         board.click(a);
         board.click(b);
         board.timers.advance(liftAt - 1);
-        QVERIFY(form->labReShuffle->isHidden());
+        QVERIFY(form->reshuffleNotice->isHidden());
         board.timers.advance(1);
-        QVERIFY(form->labReShuffle->isVisible());
+        QVERIFY(form->reshuffleNotice->isVisible());
         QCOMPARE(board.visibleCards(), 0);
         QCOMPARE(board.sound.playedNames().last(), QStringLiteral("reshuff1.wav"));
         board.timers.advance(layAt - liftAt - 1);
-        QVERIFY(form->labReShuffle->isVisible());
+        QVERIFY(form->reshuffleNotice->isVisible());
         board.timers.advance(1);
-        QVERIFY(form->labReShuffle->isHidden());
-        QCOMPARE(form->Label2->text(), prompt);
+        QVERIFY(form->reshuffleNotice->isHidden());
+        QCOMPARE(form->turnPrompt->text(), prompt);
         board.timers.advance(freeAt - layAt - 1);
-        QVERIFY(form->GameTimer.isEnabled());
+        QVERIFY(form->turnTimer.isEnabled());
         board.timers.advance(1);
-        QVERIFY(!form->GameTimer.isEnabled());
+        QVERIFY(!form->turnTimer.isEnabled());
         QVERIFY(board.cardsEnabled());
 
         QCOMPARE(board.visibleCards(), visible);
         QHash<QString, int> after;
         for (int p = 1; p <= 20; ++p) {
-            QCOMPARE(form->cardFace(p).isEmpty(), form->card[p]->isHidden());
-            if (!form->card[p]->isHidden()) {
+            QCOMPARE(form->cardFace(p).isEmpty(), form->cards[p]->isHidden());
+            if (!form->cards[p]->isHidden()) {
                 ++after[form->cardFace(p)];
-                QCOMPARE(form->card[p]->pictureName(), form->game().CoverFileName);
+                QCOMPARE(form->cards[p]->pictureName(), form->game().coverFileName);
             }
         }
         QCOMPARE(after, onBoard);
-        QCOMPARE(form->game().AttemptsSinceShuffle, 0);
+        QCOMPARE(form->game().attemptsSinceShuffle, 0);
         if (!tenthMatches)
-            QCOMPARE(board.state.CardMisses[a - 1], misses[a - 1] + 1);
+            QCOMPARE(board.state.cardMisses[a - 1], misses[a - 1] + 1);
         for (int p = 1; p <= 20; ++p)
             if (p != a && p != b)
-                QCOMPARE(board.state.CardMisses[p - 1], misses[p - 1]);
+                QCOMPARE(board.state.cardMisses[p - 1], misses[p - 1]);
     }
 
     void exitAsks_data() {
@@ -760,16 +763,16 @@ private slots:
     void exitAsks() {
         QFETCH(bool, yes);
         Board board(Choice{});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         board.messages.scriptAnswers({yes});
-        form->mnuExit->trigger();
+        form->exitAction->trigger();
         QCOMPARE(board.messages.entries.size(), 1);
         const auto& question = board.messages.entries.first();
         QCOMPARE(question.text, QStringLiteral("Are you sure you want to exit?"));
         QCOMPARE(question.title, QStringLiteral("Pairlo"));
         QVERIFY(question.question);
         QCOMPARE(question.icon, MessageIcon::None);
-        QCOMPARE(board.windows.isOpen("GameFormLarge"), !yes);
+        QCOMPARE(board.windows.isOpen("BoardWindow"), !yes);
         QCOMPARE(!board.sound.calls.isEmpty() && board.sound.calls.last().path.isEmpty(), yes);
     }
 
@@ -777,12 +780,12 @@ private slots:
     // after "No" they go on with the time they had left.
     void questionHoldsTheGame() {
         Board board(Choice{.timed = true, .clock = QStringLiteral("0:15")});
-        GameFormLarge* form = board.open();
+        BoardWindow* form = board.open();
         board.timers.advance(pause::DealStart + 5 * 60 + 30);
         const QPixmap dealt = form->surface->grab();
         const qsizetype dealSounds = board.sound.playedNames().size();
         board.messages.whileOpen = [&] { board.timers.advance(20'000); };
-        form->mnuExit->trigger();
+        form->exitAction->trigger();
         QCOMPARE(board.sound.playedNames().size(), dealSounds);
         QCOMPARE(form->surface->grab().toImage(), dealt.toImage());
         // The rest of the card's pause, then the deal goes on at its pace.
@@ -792,26 +795,26 @@ private slots:
         QCOMPARE(board.sound.playedNames().size(), dealSounds + 1);
 
         board.timers.advance(15 * 60 + pause::StartPlay + 9'000);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:06"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:06"));
         const auto [a, b] = board.miss();
         board.click(a);
         board.click(b);
         board.timers.advance(500);
-        form->mnuHowTo->trigger(); // no box: the editor opens
+        form->howToPlayAction->trigger(); // no box: the editor opens
         board.launcher.succeed = false;
-        form->mnuHowTo->trigger(); // the error box holds the game as the question does
+        form->howToPlayAction->trigger(); // the error box holds the game as the question does
         QCOMPARE(board.messages.entries.last().title, QStringLiteral("Pairlo Error!"));
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:06"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:06"));
         QCOMPARE(board.faceUpCount(), 2);
         board.timers.advance(299);
         QCOMPARE(board.faceUpCount(), 2);
         board.timers.advance(1);
         QCOMPARE(board.faceUpCount(), 0);
         board.timers.advance(200);
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:05"));
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:05"));
         board.messages.whileOpen = nullptr;
         board.timers.advance(5'000 + pause::TimeUp);
-        QVERIFY(board.windows.isOpen("TimedGameForm"));
+        QVERIFY(board.windows.isOpen("TimedResultsWindow"));
     }
 
     // The question and the error with real message boxes and a real event loop: a game whose
@@ -825,9 +828,9 @@ private slots:
     void realBoxHoldsTheGame() {
         QFETCH(bool, yes);
         Board board(Choice{.timed = true, .clock = QStringLiteral("0:01"), .real = true});
-        GameFormLarge* form = board.open();
+        BoardWindow* form = board.open();
         QVERIFY(form);
-        QTRY_VERIFY_WITH_TIMEOUT(form->labTimeDisplay->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->clockDisplay->isVisible(), 5000);
         QString shown;
         bool boardOpenUnderBox = false;
         QTimer::singleShot(0, form, [&] {
@@ -836,24 +839,24 @@ private slots:
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box)
                     return;
-                shown = form->labTimeDisplay->text();
-                boardOpenUnderBox = board.windows.isOpen("GameFormLarge");
+                shown = form->clockDisplay->text();
+                boardOpenUnderBox = board.windows.isOpen("BoardWindow");
                 box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
             });
-            form->mnuExit->trigger();
+            form->exitAction->trigger();
         });
         QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10'000);
         QCOMPARE(shown, QStringLiteral("0:01"));
         QVERIFY(boardOpenUnderBox);
-        QVERIFY(!board.windows.isOpen("TimedGameForm"));
+        QVERIFY(!board.windows.isOpen("TimedResultsWindow"));
         if (yes) {
             QTRY_VERIFY(board.form.isNull());
             QTest::qWait(2'000);
-            QVERIFY(!board.windows.isOpen("TimedGameForm"));
+            QVERIFY(!board.windows.isOpen("TimedResultsWindow"));
             return;
         }
-        QCOMPARE(form->labTimeDisplay->text(), QStringLiteral("0:01"));
-        QTRY_VERIFY_WITH_TIMEOUT(board.windows.isOpen("TimedGameForm"), 5'000);
+        QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:01"));
+        QTRY_VERIFY_WITH_TIMEOUT(board.windows.isOpen("TimedResultsWindow"), 5'000);
         QTRY_VERIFY(board.form.isNull());
     }
 
@@ -873,13 +876,13 @@ private slots:
         QFETCH(bool, minimise);
         QFETCH(QString, how);
         Board board(Choice{.timed = true, .real = true});
-        GameFormLarge* form = board.open();
+        BoardWindow* form = board.open();
         QVERIFY(form);
-        QTRY_VERIFY_WITH_TIMEOUT(form->labTimeDisplay->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->clockDisplay->isVisible(), 5000);
         if (minimise)
             form->showMinimized();
         else
-            form->mnuPause->trigger();
+            form->pauseAction->trigger();
         QTRY_VERIFY(form->isPaused());
         const qsizetype soundCalls = board.sound.calls.size();
 
@@ -901,16 +904,16 @@ private slots:
                 box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
             });
             answer.start();
-            form->mnuExit->trigger();
+            form->exitAction->trigger();
             QCOMPARE(question, QStringLiteral("Are you sure you want to exit?"));
             if (!yes) {
-                QVERIFY(board.windows.isOpen("GameFormLarge"));
+                QVERIFY(board.windows.isOpen("BoardWindow"));
                 QVERIFY(form->isPaused());
                 QCOMPARE(board.sound.calls.size(), soundCalls);
                 return;
             }
         }
-        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(!board.windows.isOpen("BoardWindow"));
         QVERIFY(board.sound.calls.size() > soundCalls);
         QCOMPARE(board.sound.calls.last().path, QString()); // the sound stopped
         QTRY_VERIFY(board.form.isNull());
@@ -919,15 +922,15 @@ private slots:
     // A window that must close while its box is open closes once the box is answered.
     void closeWaitsForTheBox() {
         Board board(Choice{});
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         bool closedUnderBox = true;
         board.messages.whileOpen = [&] {
             form->close();
-            closedUnderBox = !board.windows.isOpen("GameFormLarge");
+            closedUnderBox = !board.windows.isOpen("BoardWindow");
         };
-        form->mnuExit->trigger();
+        form->exitAction->trigger();
         QVERIFY(!closedUnderBox);
-        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(!board.windows.isOpen("BoardWindow"));
     }
 
     void helpMenu() {
@@ -935,22 +938,22 @@ private slots:
         QFile instructions(board.platform.path("pairlo.txt"));
         QVERIFY(instructions.open(QIODevice::WriteOnly));
         instructions.close();
-        GameFormLarge* form = board.start();
-        QCOMPARE(form->mnuHowTo->shortcut(), QKeySequence(Qt::Key_F1));
-        form->mnuHowTo->trigger();
+        BoardWindow* form = board.start();
+        QCOMPARE(form->howToPlayAction->shortcut(), QKeySequence(Qt::Key_F1));
+        form->howToPlayAction->trigger();
         QCOMPARE(board.launcher.opened, QStringList{board.platform.path("pairlo.txt")});
-        form->mnuAbout->trigger();
-        QVERIFY(board.windows.isOpen("HelpAbout"));
-        QVERIFY(board.windows.isOpen("GameFormLarge"));
+        form->aboutAction->trigger();
+        QVERIFY(board.windows.isOpen("AboutWindow"));
+        QVERIFY(board.windows.isOpen("BoardWindow"));
     }
 
     // Closing in the middle of the deal stops it: nothing more plays or changes.
     void closeDuringDeal() {
         Board board(Choice{.pairs = 21});
-        GameFormLarge* form = board.open();
+        BoardWindow* form = board.open();
         board.timers.advance(pause::DealStart + 10 * 30);
         form->close();
-        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(!board.windows.isOpen("BoardWindow"));
         const qsizetype played = board.sound.playedNames().size();
         QCOMPARE(board.sound.calls.last().path, QString()); // the close stopped the sound
         board.timers.advance(10'000);
@@ -964,7 +967,7 @@ private slots:
     // A picture that cannot be decoded is drawn as a plain named card and play goes on.
     void undecodablePictureStillPlays() {
         Board board(Choice{.pairs = 10}, 10, true);
-        GameFormLarge* form = board.start();
+        BoardWindow* form = board.start();
         int broken = 1;
         while (form->cardFace(broken) != QStringLiteral("pic01.gif"))
             ++broken;
@@ -972,14 +975,14 @@ private slots:
         while (form->cardFace(partner) != QStringLiteral("pic01.gif"))
             ++partner;
         board.click(broken);
-        QCOMPARE(form->card[broken]->pictureName(), QStringLiteral("pic01.gif"));
-        QVERIFY(!form->card[broken]->grab().isNull());
+        QCOMPARE(form->cards[broken]->pictureName(), QStringLiteral("pic01.gif"));
+        QVERIFY(!form->cards[broken]->grab().isNull());
         board.click(partner);
         board.settle();
-        QCOMPARE(board.state.Players[0].matches, 1);
+        QCOMPARE(board.state.players[0].matches, 1);
         for (int i = 2; i <= 10; ++i)
             board.findPair();
-        QVERIFY(board.windows.isOpen("OneStatForm"));
+        QVERIFY(board.windows.isOpen("RatioWindow"));
     }
 
     // With fewer different pictures than pairs the board cannot deal: it says so and closes.
@@ -988,7 +991,7 @@ private slots:
         QVERIFY(!board.open());
         QCOMPARE(board.messages.entries.size(), 1);
         QCOMPARE(board.messages.entries.first().title, QStringLiteral("Pairlo Error!"));
-        QVERIFY(!board.windows.isOpen("GameFormLarge"));
+        QVERIFY(!board.windows.isOpen("BoardWindow"));
         board.timers.advance(10'000);
         QVERIFY(board.sound.playedNames().isEmpty());
     }

@@ -294,7 +294,7 @@ private slots:
         QTest::newRow("results") << "results_background.png" << QSize(494, 264);
         QTest::newRow("installer") << "installer_background.jpg" << QSize(640, 480);
         QTest::newRow("sample") << "default_sample.png" << QSize(242, 178);
-        QTest::newRow("sound face") << "owave_face.png" << QSize(32, 32);
+        QTest::newRow("sound face") << "sound_player_face.png" << QSize(32, 32);
         QTest::newRow("game icon") << "game_icon.png" << QSize(256, 256);
         QTest::newRow("installer icon") << "installer_icon.png" << QSize(256, 256);
         QTest::newRow("small icon") << "game_icon_16.png" << QSize(16, 16);

@@ -1,6 +1,6 @@
 // The sound player control, the counter control and the shared game state at start.
-#include "controls/owave.h"
-#include "controls/user_control1.h"
+#include "controls/player_counter.h"
+#include "controls/sound_player.h"
 #include "core/game_state.h"
 
 #include <QLabel>
@@ -44,47 +44,47 @@ void ControlsTest::flagWords() {
     QFETCH(bool, loopWave);
     QFETCH(uint, flags);
     RecordingSoundDevice device;
-    OWave wave(device);
-    wave.setWaveFile("/games/pairlo/win1.wav");
-    wave.setSynch(synch);
-    wave.setForcePlay(forcePlay);
-    wave.setLoopWave(loopWave);
-    QVERIFY(wave.PlayWave());
+    SoundPlayer wave(device);
+    wave.setFile("/games/pairlo/win1.wav");
+    wave.setSynchronous(synch);
+    wave.setInterrupts(forcePlay);
+    wave.setLoops(loopWave);
+    QVERIFY(wave.play());
     QCOMPARE(device.calls.size(), 1);
     QCOMPARE(device.calls[0].path, QString("/games/pairlo/win1.wav"));
     QCOMPARE(uint(device.calls[0].flags), flags);
     device.result = false;
-    QVERIFY(!wave.PlayWave());
+    QVERIFY(!wave.play());
 }
 
 void ControlsTest::emptyWaveFileMakesNoCall() {
     RecordingSoundDevice device;
-    OWave wave(device);
-    QVERIFY(!wave.PlayWave());
+    SoundPlayer wave(device);
+    QVERIFY(!wave.play());
     QVERIFY(device.calls.isEmpty());
 }
 
 void ControlsTest::stopWavePassesEmptyName() {
     RecordingSoundDevice device;
-    OWave wave(device);
-    wave.setWaveFile("/x/click01.wav");
-    wave.setSynch(true);
-    QVERIFY(wave.StopWave());
+    SoundPlayer wave(device);
+    wave.setFile("/x/click01.wav");
+    wave.setSynchronous(true);
+    QVERIFY(wave.stop());
     QCOMPARE(device.calls.size(), 1);
     QVERIFY(device.calls[0].path.isEmpty());
     QCOMPARE(uint(device.calls[0].flags), 0x0003u);
     device.result = false;
-    QVERIFY(!wave.StopWave());
+    QVERIFY(!wave.stop());
 }
 
 void ControlsTest::propertiesNotifyEvenWhenUnchanged() {
     RecordingSoundDevice device;
-    OWave wave(device);
-    QSignalSpy spy(&wave, &OWave::propertyChanged);
-    wave.setWaveFile("");
-    wave.setSynch(false);
-    wave.setForcePlay(true);
-    wave.setLoopWave(false);
+    SoundPlayer wave(device);
+    QSignalSpy spy(&wave, &SoundPlayer::propertyChanged);
+    wave.setFile("");
+    wave.setSynchronous(false);
+    wave.setInterrupts(true);
+    wave.setLoops(false);
     QCOMPARE(spy.size(), 4);
     QStringList names;
     for (const auto& args : spy)
@@ -94,35 +94,35 @@ void ControlsTest::propertiesNotifyEvenWhenUnchanged() {
 
 void ControlsTest::propertiesPersistOnlyNonDefaults() {
     RecordingSoundDevice device;
-    OWave wave(device);
-    wave.InitProperties();
-    QVERIFY(wave.WriteProperties().isEmpty());
-    wave.setWaveFile("/a.wav");
-    wave.setForcePlay(false);
+    SoundPlayer wave(device);
+    wave.resetProperties();
+    QVERIFY(wave.writeProperties().isEmpty());
+    wave.setFile("/a.wav");
+    wave.setInterrupts(false);
     wave.setEnabled(false);
-    const QVariantMap stored = wave.WriteProperties();
+    const QVariantMap stored = wave.writeProperties();
     QCOMPARE(stored.keys(), (QStringList{"Enabled", "ForcePlay", "WaveFile"}));
 
-    OWave restored(device);
-    restored.ReadProperties(stored);
+    SoundPlayer restored(device);
+    restored.readProperties(stored);
     QVERIFY(!restored.isEnabled());
-    QCOMPARE(restored.WaveFile(), QString("/a.wav"));
-    QVERIFY(!restored.ForcePlay());
+    QCOMPARE(restored.file(), QString("/a.wav"));
+    QVERIFY(!restored.interrupts());
     QCOMPARE(restored.flagWord(), 0x0013u);
 
-    OWave blank(device);
-    blank.ReadProperties({});
+    SoundPlayer blank(device);
+    blank.readProperties({});
     QVERIFY(blank.isEnabled());
-    QVERIFY(blank.WaveFile().isEmpty());
+    QVERIFY(blank.file().isEmpty());
     QCOMPARE(blank.flagWord(), 0x0003u);
     // Enabled has no effect on playing.
-    restored.PlayWave();
+    restored.play();
     QCOMPARE(device.calls.size(), 1);
 }
 
 void ControlsTest::resizeKeepsFixedSize() {
     RecordingSoundDevice device;
-    OWave wave(device);
+    SoundPlayer wave(device);
     wave.resize(100, 7);
     QCOMPARE(wave.size(), QSize(32, 32));
 }
@@ -138,28 +138,28 @@ void ControlsTest::counterSteps_data() {
 void ControlsTest::counterSteps() {
     QFETCH(QString, clicks);
     QFETCH(QStringList, shown);
-    UserControl1 counter;
-    QCOMPARE(counter.countbox->text(), QString("2"));
+    PlayerCounter counter;
+    QCOMPARE(counter.countDisplay->text(), QString("2"));
     QStringList seen;
     for (QChar click : clicks) {
-        QTest::mouseClick(click == u'+' ? counter.CountPlus : counter.CountMinus, Qt::LeftButton);
-        seen.append(counter.countbox->text());
+        QTest::mouseClick(click == u'+' ? counter.plusButton : counter.minusButton, Qt::LeftButton);
+        seen.append(counter.countDisplay->text());
     }
     QCOMPARE(seen, shown);
 }
 
 void ControlsTest::gameStateStartsZeroed() {
     GameState state;
-    QCOMPARE(state.PairCount, 0);
-    QCOMPARE(state.CardCount(), 0);
-    QCOMPARE(state.PlayerCount(), 0);
-    QCOMPARE(state.CurrentPlayer, 0);
-    QVERIFY(state.Categories.isEmpty());
-    QCOMPARE(state.SelectedCategory, 0);
-    QVERIFY(!state.TimedGame && !state.IntermittentShuffle);
-    QCOMPARE(state.TimeLimitSeconds, 0);
-    QVERIFY(state.Players.isEmpty());
-    QVERIFY(state.CardMisses.isEmpty());
+    QCOMPARE(state.pairCount, 0);
+    QCOMPARE(state.cardCount(), 0);
+    QCOMPARE(state.playerCount(), 0);
+    QCOMPARE(state.currentPlayer, 0);
+    QVERIFY(state.categories.isEmpty());
+    QCOMPARE(state.selectedCategory, 0);
+    QVERIFY(!state.timedGame && !state.intermittentShuffle);
+    QCOMPARE(state.timeLimitSeconds, 0);
+    QVERIFY(state.players.isEmpty());
+    QVERIFY(state.cardMisses.isEmpty());
     QCOMPARE(state.selectedCategoryName(), QStringLiteral(" Random (all categories)"));
 }
 

@@ -95,12 +95,12 @@ struct Table {
 
     static GameState shared(int pairs, int players, bool shuffle) {
         GameState state;
-        state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
-        state.SelectedCategory = 1;
-        state.PairCount = pairs;
+        state.categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+        state.selectedCategory = 1;
+        state.pairCount = pairs;
         for (int i = 1; i <= players; ++i)
-            state.Players.append({QStringLiteral("Player%1").arg(i), 0, 0});
-        state.IntermittentShuffle = shuffle;
+            state.players.append({QStringLiteral("Player%1").arg(i), 0, 0});
+        state.intermittentShuffle = shuffle;
         return state;
     }
     Table(int pairs, QList<std::optional<ComputerStrength>> strengths, bool shuffle = false)
@@ -114,8 +114,8 @@ struct Table {
     void wire() {
         for (int t = 0; t < BoardTimerCount; ++t) {
             timers[t] = std::make_unique<Timer>(host);
-            timers[t]->setInterval(game->data().Timers[t].interval);
-            timers[t]->setEnabled(game->data().Timers[t].enabled);
+            timers[t]->setInterval(game->data().timers[t].interval);
+            timers[t]->setEnabled(game->data().timers[t].enabled);
             timers[t]->setOnTick(
                 [this, t] { apply(game->tick(BoardTimer(t), host.nowMs(), random)); });
         }
@@ -138,15 +138,15 @@ struct Table {
     bool step() {
         while (host.hasArmedTimers() && !ended)
             host.advance(host.msUntilNextTick());
-        if (ended || !game->data().CardsEnabled)
+        if (ended || !game->data().cardsEnabled)
             return false;
-        const int position = seats->seat(game->data().CurrentPlayer)->chooseCard(choices);
+        const int position = seats->seat(game->data().currentPlayer)->chooseCard(choices);
         apply(game->click(position, host.nowMs()));
         turned.append({position, game->cardFace(position)});
         return true;
     }
     void dealt() {
-        while (!game->data().CardsEnabled)
+        while (!game->data().cardsEnabled)
             host.advance(host.msUntilNextTick());
     }
 };
@@ -243,7 +243,7 @@ private slots:
         // Swap the faces of cards never turned, two of different faces at a time.
         GameData data = original.game->data();
         QList<int> unseen;
-        for (int p = 1; p <= data.CardCount(); ++p) {
+        for (int p = 1; p <= data.cardCount(); ++p) {
             const bool seen = std::any_of(original.turned.begin(), original.turned.end(),
                                           [p](const auto& turn) { return turn.first == p; });
             if (!seen && original.game->isOnBoard(p))
@@ -252,9 +252,9 @@ private slots:
         QSet<int> moved;
         for (qsizetype i = 0; i + 1 < unseen.size(); i += 2) {
             const int a = unseen[i], b = unseen[i + 1];
-            if (data.CardFaces[a] == data.CardFaces[b])
+            if (data.cardFaces[a] == data.cardFaces[b])
                 continue;
-            std::swap(data.CardFaces[a], data.CardFaces[b]);
+            std::swap(data.cardFaces[a], data.cardFaces[b]);
             moved << a << b;
         }
         QVERIFY(moved.size() >= 10);
@@ -277,7 +277,7 @@ private slots:
         table.dealt();
         // Nine attempts turn cards; the tenth brings the reshuffle.
         int rememberedBefore = 0;
-        while (table.game->data().AttemptsSinceShuffle < AttemptsPerShuffle - 1)
+        while (table.game->data().attemptsSinceShuffle < AttemptsPerShuffle - 1)
             QVERIFY(table.step());
         while (table.host.hasArmedTimers())
             table.host.advance(table.host.msUntilNextTick());
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(table.step());
         while (table.host.hasArmedTimers())
             table.host.advance(table.host.msUntilNextTick());
-        QCOMPARE(table.game->data().AttemptsSinceShuffle, 0);
+        QCOMPARE(table.game->data().attemptsSinceShuffle, 0);
         for (int p = 1; p <= 20; ++p)
             QVERIFY2(player.remembered(p).isEmpty(), qPrintable(QString::number(p)));
         // The next card shown is remembered again, at its new place.

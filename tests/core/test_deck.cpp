@@ -110,8 +110,8 @@ private slots:
                            "anim3.bmp"});
         GameState state;
         for (const QString& prefix : prefixes)
-            state.Categories.append({prefix, prefix});
-        state.SelectedCategory = column<int>("selected");
+            state.categories.append({prefix, prefix});
+        state.selectedCategory = column<int>("selected");
         QFETCH(QStringList, expected);
         QStringList got = buildCandidatePictures(dir.path(), state);
         QCOMPARE(got, expected);
@@ -122,11 +122,11 @@ private slots:
         touch(dir.path(), numbered("a", 600));
         touch(dir.path(), numbered("b", 600));
         GameState state;
-        state.Categories = {{"A", "a"}, {"B", "b"}};
+        state.categories = {{"A", "a"}, {"B", "b"}};
         const QStringList all = buildCandidatePictures(dir.path(), state);
         QCOMPARE(all.size(), MaxCandidatePictures);
         QCOMPARE(all.last(), numbered("b", 400).last());
-        state.SelectedCategory = 1;
+        state.selectedCategory = 1;
         QCOMPARE(buildCandidatePictures(dir.path(), state).size(), 600);
     }
 

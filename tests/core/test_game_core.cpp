@@ -28,26 +28,26 @@ struct Choice {
 
 GameState sharedState(const Choice& choice) {
     GameState state;
-    state.Categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
-    state.SelectedCategory = 1;
-    state.PairCount = choice.pairs;
+    state.categories = {{QStringLiteral("Pictures"), QStringLiteral("pic")}};
+    state.selectedCategory = 1;
+    state.pairCount = choice.pairs;
     for (int i = 1; i <= choice.players; ++i)
-        state.Players.append({QStringLiteral("Player%1").arg(i), 0});
-    state.CurrentPlayer = choice.currentPlayer;
-    state.TimedGame = choice.timed;
-    state.TimeLimitSeconds = choice.limit;
-    state.IntermittentShuffle = choice.shuffle;
+        state.players.append({QStringLiteral("Player%1").arg(i), 0});
+    state.currentPlayer = choice.currentPlayer;
+    state.timedGame = choice.timed;
+    state.timeLimitSeconds = choice.limit;
+    state.intermittentShuffle = choice.shuffle;
     return state;
 }
 
 QString resultsName(Results results) {
     switch (results) {
     case Results::OnePlayer:
-        return QStringLiteral("OneStatForm");
+        return QStringLiteral("RatioWindow");
     case Results::Timed:
-        return QStringLiteral("TimedGameForm");
+        return QStringLiteral("TimedResultsWindow");
     case Results::SeveralPlayers:
-        return QStringLiteral("StatsForm");
+        return QStringLiteral("RankingWindow");
     }
     return {};
 }
@@ -104,8 +104,8 @@ struct Table {
     void wire() {
         for (int t = 0; t < BoardTimerCount; ++t) {
             timers[t] = std::make_unique<Timer>(host);
-            timers[t]->setInterval(game.data().Timers[t].interval);
-            timers[t]->setEnabled(game.data().Timers[t].enabled);
+            timers[t]->setInterval(game.data().timers[t].interval);
+            timers[t]->setEnabled(game.data().timers[t].enabled);
             timers[t]->setOnTick(
                 [this, t] { apply(game.tick(BoardTimer(t), host.nowMs(), random)); });
         }
@@ -133,7 +133,7 @@ struct Table {
 
     int dealMs() const {
         return pause::DealStart +
-               game.data().CardCount() * boardLayoutFor(game.data().PairCount)->dealStepDelay +
+               game.data().cardCount() * boardLayoutFor(game.data().pairCount)->dealStepDelay +
                pause::StartPlay;
     }
     Table& dealt() {
@@ -142,15 +142,15 @@ struct Table {
     }
 
     QPair<int, int> pair() const {
-        for (int a = 1; a <= game.data().CardCount(); ++a)
-            for (int b = a + 1; b <= game.data().CardCount(); ++b)
+        for (int a = 1; a <= game.data().cardCount(); ++a)
+            for (int b = a + 1; b <= game.data().cardCount(); ++b)
                 if (game.isOnBoard(a) && game.cardFace(a) == game.cardFace(b))
                     return {a, b};
         return {0, 0};
     }
     QPair<int, int> miss() const {
-        for (int a = 1; a <= game.data().CardCount(); ++a)
-            for (int b = a + 1; b <= game.data().CardCount(); ++b)
+        for (int a = 1; a <= game.data().cardCount(); ++a)
+            for (int b = a + 1; b <= game.data().cardCount(); ++b)
                 if (game.isOnBoard(a) && game.isOnBoard(b) && game.cardFace(a) != game.cardFace(b))
                     return {a, b};
         return {0, 0};
@@ -160,7 +160,7 @@ struct Table {
         const auto [a, b] = match ? pair() : miss();
         click(a);
         click(b);
-        for (int t = 0; t < 5000 && !ended && timers[int(BoardTimer::GameTimer)]->isEnabled(); ++t)
+        for (int t = 0; t < 5000 && !ended && timers[int(BoardTimer::Turn)]->isEnabled(); ++t)
             advance(1);
     }
     void play(const QString& moves) {
@@ -277,16 +277,16 @@ private slots:
                                    "2100 reshuffled", "2100 place",       "2101 cards on"};
         QTest::newRow("last pair, one player")
             << 1 << false << false << "ppppppppp" << true
-            << lastMatch + QStringList{"1000 results OneStatForm"};
+            << lastMatch + QStringList{"1000 results RatioWindow"};
         QTest::newRow("last pair on the tenth attempt: no reshuffle")
             << 1 << true << false << "ppppppppp" << true
-            << lastMatch + QStringList{"1000 results OneStatForm"};
+            << lastMatch + QStringList{"1000 results RatioWindow"};
         QTest::newRow("last pair, two players")
             << 2 << false << false << "ppppppppp" << true
-            << lastMatch + QStringList{"1000 results StatsForm"};
+            << lastMatch + QStringList{"1000 results RankingWindow"};
         QTest::newRow("last pair of a timed game: the clock stops on the click")
             << 1 << false << true << "ppppppppp" << true
-            << lastMatch + QStringList{"1000 results TimedGameForm"};
+            << lastMatch + QStringList{"1000 results TimedResultsWindow"};
     }
     void turnTable() {
         QFETCH(bool, match);
@@ -337,11 +337,11 @@ private slots:
         QVERIFY(known);
         QCOMPARE(table.sounds(), QStringList(cards, "card4.wav"));
         table.click(order.first());
-        QCOMPARE(table.game.data().FirstCard, 0);
+        QCOMPARE(table.game.data().firstCard, 0);
         table.advance(delay + pause::StartPlay - 1);
-        QVERIFY(!table.game.data().CardsEnabled);
+        QVERIFY(!table.game.data().cardsEnabled);
         table.advance(1);
-        QVERIFY(table.game.data().CardsEnabled);
+        QVERIFY(table.game.data().cardsEnabled);
         QCOMPARE(table.last(GameEvent::Kind::Table), QStringLiteral("table Pictures"));
         QCOMPARE(table.sounds().last(), QStringLiteral("chng1.wav"));
         QVERIFY(table.last(GameEvent::Kind::Clock).isEmpty());
@@ -380,13 +380,13 @@ private slots:
              {"turn 2, matches 0", "turn 3, matches 0", "turn 1, matches 1", "turn 2, matches 0"}) {
             table.play("m");
             QCOMPARE(table.last(GameEvent::Kind::Turn), QString::fromLatin1(turn));
-            QCOMPARE(table.game.data().Players[table.game.data().CurrentPlayer - 1].matches,
+            QCOMPARE(table.game.data().players[table.game.data().currentPlayer - 1].matches,
                      QByteArray(turn).endsWith('1') ? 1 : 0);
         }
         GameState shared = sharedState(Choice{.players = 3});
         table.game.writeBack(shared);
-        QCOMPARE(shared.CurrentPlayer, 2);
-        QCOMPARE(shared.Players[0].matches, 1);
+        QCOMPARE(shared.currentPlayer, 2);
+        QCOMPARE(shared.players[0].matches, 1);
     }
 
     // Clicks that are no attempt: the first card again, a card during a pause, a found card.
@@ -401,10 +401,10 @@ private slots:
         table.click(b);
         const auto [c, d] = table.miss();
         table.click(c == a || c == b ? d : c);
-        QCOMPARE(table.game.data().AttemptsSinceShuffle, 1);
+        QCOMPARE(table.game.data().attemptsSinceShuffle, 1);
         table.advance(2000);
         table.click(a);
-        QCOMPARE(table.game.data().FirstCard, 0);
+        QCOMPARE(table.game.data().firstCard, 0);
     }
 
     // Misses belong to positions: a card missed twice and then matched keeps 2, its partner
@@ -426,15 +426,15 @@ private slots:
         table.click(a);
         table.click(partner);
         table.advance(2000);
-        const QList<int>& misses = table.game.data().CardMisses;
+        const QList<int>& misses = table.game.data().cardMisses;
         QCOMPARE(misses[a - 1], 2);
         QCOMPARE(misses[partner - 1], 1);
         QCOMPARE(misses[others[0] - 1] + misses[others[1] - 1], 2);
 
         Table perfect(Choice{});
         perfect.dealt().play("pppppppppp");
-        QCOMPARE(perfect.game.data().CardMisses, QList<int>(20, 1));
-        QCOMPARE(perfect.game.data().Players[0].matches, 10);
+        QCOMPARE(perfect.game.data().cardMisses, QList<int>(20, 1));
+        QCOMPARE(perfect.game.data().players[0].matches, 10);
     }
 
     // A reshuffle keeps every picture still on the board exactly twice, each on one free
@@ -442,7 +442,7 @@ private slots:
     void reshuffleKeepsPairs() {
         Table table(Choice{.shuffle = true});
         table.dealt().play("ppmmmmmmm");
-        const QList<int> misses = table.game.data().CardMisses;
+        const QList<int> misses = table.game.data().cardMisses;
         QHash<QString, int> before;
         for (int p = 1; p <= 20; ++p)
             if (table.game.isOnBoard(p))
@@ -457,17 +457,17 @@ private slots:
             QCOMPARE(table.game.cardFace(p).isEmpty(), !table.game.isOnBoard(p));
             if (table.game.isOnBoard(p))
                 ++after[table.game.cardFace(p)];
-            QCOMPARE(table.game.data().CardMisses[p - 1],
+            QCOMPARE(table.game.data().cardMisses[p - 1],
                      misses[p - 1] + (p == a || p == b ? 1 : 0));
         }
         QCOMPARE(after, before);
-        QCOMPARE(table.game.data().AttemptsSinceShuffle, 0);
+        QCOMPARE(table.game.data().attemptsSinceShuffle, 0);
     }
 
     void noReshuffleWhenOff() {
         Table table(Choice{});
         table.dealt().play(QString(25, u'm'));
-        QCOMPARE(table.game.data().AttemptsSinceShuffle, 25);
+        QCOMPARE(table.game.data().attemptsSinceShuffle, 25);
         QVERIFY(!table.sounds().contains("reshuff1.wav"));
     }
 
@@ -490,7 +490,7 @@ private slots:
         table.dealt().advance(qint64(column<int>("ticks")) * 1000);
         QCOMPARE(table.last(GameEvent::Kind::Clock), "clock " + column<QString>("shown"));
         QCOMPARE(table.sounds().count("warn1.wav"), column<int>("warnings"));
-        QVERIFY(table.game.data().CardsEnabled);
+        QVERIFY(table.game.data().cardsEnabled);
     }
 
     // A time-out replaces the pending step: the missed pair stays face up, every card is shut and
@@ -506,7 +506,7 @@ private slots:
         table.advance(3000);
         QCOMPARE(table.timeline(from, origin, a, b),
                  (QStringList{"500 timeout1.wav", "500 cards off", "500 clock 0:00",
-                              "2100 results TimedGameForm"}));
+                              "2100 results TimedResultsWindow"}));
         QCOMPARE(table.sounds().count("warn1.wav"), 1);
     }
 
@@ -514,7 +514,7 @@ private slots:
     void lateTicksDoNotDrift() {
         Table table(Choice{.timed = true});
         table.dealt();
-        table.timers[int(BoardTimer::TimeDisplay)]->setInterval(3500);
+        table.timers[int(BoardTimer::Clock)]->setInterval(3500);
         table.advance(3500);
         QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:57"));
         table.advance(499);
@@ -534,13 +534,12 @@ private slots:
         table.advance(900);
         Game copy(table.game.data());
         Random twin = table.random;
-        for (BoardTimer timer :
-             {BoardTimer::GameTimer, BoardTimer::GameTimer, BoardTimer::GameTimer}) {
+        for (BoardTimer timer : {BoardTimer::Turn, BoardTimer::Turn, BoardTimer::Turn}) {
             const GameEvents expected = table.game.tick(timer, 5000, table.random);
             QCOMPARE(copy.tick(timer, 5000, twin), expected);
         }
-        QCOMPARE(copy.data().CurrentPlayer, table.game.data().CurrentPlayer);
-        QCOMPARE(copy.data().CardFaces, table.game.data().CardFaces);
+        QCOMPARE(copy.data().currentPlayer, table.game.data().currentPlayer);
+        QCOMPARE(copy.data().cardFaces, table.game.data().cardFaces);
     }
 
     // A game saved after some attempts goes through the file and back to an equal game: the
@@ -579,16 +578,16 @@ private slots:
             if (table.game.isOnBoard(p))
                 QCOMPARE(resumed.game.cardFace(p), table.game.cardFace(p));
         }
-        QCOMPARE(after.CurrentPlayer, before.CurrentPlayer);
-        QCOMPARE(after.CardMisses, before.CardMisses);
+        QCOMPARE(after.currentPlayer, before.currentPlayer);
+        QCOMPARE(after.cardMisses, before.cardMisses);
         // The resumed board is told whose turn it is and what that player has found.
         QCOMPARE(resumed.last(GameEvent::Kind::Turn),
                  QStringLiteral("%1turn %2, matches %3")
                      .arg(timed ? "timed " : "")
-                     .arg(before.CurrentPlayer)
-                     .arg(before.Players[before.CurrentPlayer - 1].matches));
+                     .arg(before.currentPlayer)
+                     .arg(before.players[before.currentPlayer - 1].matches));
         QCOMPARE(resumed.last(GameEvent::Kind::Table), table.last(GameEvent::Kind::Table));
-        QVERIFY(after.CardsEnabled);
+        QVERIFY(after.cardsEnabled);
         QVERIFY(resumed.sounds().isEmpty()); // no deal
         // Saved again at once, it is the same game.
         QCOMPARE(savedGameOf(after, 0), saved);
@@ -608,9 +607,9 @@ private slots:
         table.play("pppppppppp");
         resumed.play("pppppppppp");
         QVERIFY(table.ended && resumed.ended);
-        for (int i = 0; i < before.PlayerCount(); ++i) {
-            QCOMPARE(after.Players[i].matches, before.Players[i].matches);
-            QCOMPARE(after.Players[i].misses, before.Players[i].misses);
+        for (int i = 0; i < before.playerCount(); ++i) {
+            QCOMPARE(after.players[i].matches, before.players[i].matches);
+            QCOMPARE(after.players[i].misses, before.players[i].misses);
         }
         QCOMPARE(resumed.last(GameEvent::Kind::Results), table.last(GameEvent::Kind::Results));
     }
@@ -651,7 +650,7 @@ private slots:
         GameState state = sharedState(Choice{.pairs = 15});
         QVERIFY(!Game(state, pictures(12) + pictures(12), {"blank1.gif"}, random).canDeal());
         QVERIFY(Game(state, pictures(15), {"blank1.gif"}, random).canDeal());
-        state.PairCount = 12;
+        state.pairCount = 12;
         QVERIFY(!Game(state, pictures(24), {"blank1.gif"}, random).canDeal());
     }
 };

@@ -2,13 +2,13 @@
 // folder, with recorded timers, sounds, messages, launcher and screen.
 #pragma once
 
-#include "board/game_form_large.h"
+#include "board/board_window.h"
 #include "fake_game.h"
-#include "results/one_stat_form.h"
-#include "results/stats_form.h"
-#include "results/timed_game_form.h"
-#include "setup/intro_form.h"
-#include "setup/sub_main.h"
+#include "results/ranking_window.h"
+#include "results/ratio_window.h"
+#include "results/timed_results_window.h"
+#include "setup/open_setup.h"
+#include "setup/setup_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,15 +44,15 @@ public:
 
     bool copied = false;
 
-    IntroForm* intro() const { return window<IntroForm>("IntroForm"); }
-    GameFormLarge* board() const { return window<GameFormLarge>("GameFormLarge"); }
+    SetupWindow* intro() const { return window<SetupWindow>("SetupWindow"); }
+    BoardWindow* board() const { return window<BoardWindow>("BoardWindow"); }
 
     // Deletes the windows that have closed, as the event loop would.
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The program's start: the setup window opens and loads.
-    IntroForm* start() {
-        Main(context);
+    SetupWindow* start() {
+        openSetupWindow(context);
         return intro();
     }
 
@@ -75,26 +75,26 @@ public:
     }
 
     // "Begin Game", then the pause after the start sound: the board is open afterwards.
-    GameFormLarge* beginGame() {
-        click(intro()->cmdBeginGame);
-        timers.advance(IntroForm::StartPauseMs);
+    BoardWindow* beginGame() {
+        click(intro()->beginGameButton);
+        timers.advance(SetupWindow::StartPauseMs);
         flush();
         return board();
     }
 
     // Lets the deal run until the cards can be clicked.
     void deal() {
-        const BoardLayout* layout = boardLayoutFor(state.PairCount);
+        const BoardLayout* layout = boardLayoutFor(state.pairCount);
         QVERIFY(layout);
-        timers.advance(pause::DealStart + state.CardCount() * layout->dealStepDelay +
+        timers.advance(pause::DealStart + state.cardCount() * layout->dealStepDelay +
                        pause::StartPlay);
     }
 
     // Lets the steps after an attempt run until the cards are free again or the board has gone.
     void settle() {
         for (int step = 0; step < 10'000; ++step) {
-            GameFormLarge* form = board();
-            if (!form || !form->GameTimer.isEnabled())
+            BoardWindow* form = board();
+            if (!form || !form->turnTimer.isEnabled())
                 return;
             const qint64 next = timers.msUntilNextTick();
             timers.advance(next < 1 ? 1 : next);
@@ -102,21 +102,21 @@ public:
         QFAIL("the board never let go of its cards");
     }
 
-    bool onBoard(int position) const { return board() && !board()->card[position]->isHidden(); }
+    bool onBoard(int position) const { return board() && !board()->cards[position]->isHidden(); }
     // Two cards on the board with the same picture, read from the board as a player remembers.
     QPair<int, int> findPair() const {
-        for (int a = 1; a <= state.CardCount(); ++a)
-            for (int b = a + 1; b <= state.CardCount(); ++b)
+        for (int a = 1; a <= state.cardCount(); ++a)
+            for (int b = a + 1; b <= state.cardCount(); ++b)
                 if (onBoard(a) && onBoard(b) && board()->cardFace(a) == board()->cardFace(b))
                     return {a, b};
         return {0, 0};
     }
     // Two cards on the board that do not match, the first one being `first` when given.
     QPair<int, int> findMiss(int first = 0, int notSecond = 0) const {
-        for (int a = 1; a <= state.CardCount(); ++a) {
+        for (int a = 1; a <= state.cardCount(); ++a) {
             if ((first && a != first) || !onBoard(a))
                 continue;
-            for (int b = 1; b <= state.CardCount(); ++b)
+            for (int b = 1; b <= state.cardCount(); ++b)
                 if (b != a && b != notSecond && onBoard(b) &&
                     board()->cardFace(a) != board()->cardFace(b))
                     return {a, b};
@@ -127,8 +127,8 @@ public:
     // Turns two cards and waits for the board to be ready for the next attempt.
     void attempt(int a, int b) {
         QVERIFY(a > 0 && b > 0);
-        click(board()->card[a]);
-        click(board()->card[b]);
+        click(board()->cards[a]);
+        click(board()->cards[b]);
         settle();
     }
     void matchPair() {

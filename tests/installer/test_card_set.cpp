@@ -136,15 +136,15 @@ void TestCardSet::scanReports_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("status");
-    QTest::newRow("no card set files") << "none" << 0 << status::NoCardSets();
-    QTest::newRow("only a folder named like one") << "folder" << 0 << status::NoCardSets();
+    QTest::newRow("no card set files") << "none" << 0 << status::noCardSets();
+    QTest::newRow("only a folder named like one") << "folder" << 0 << status::noCardSets();
     QTest::newRow("files without a complete pair") << "incomplete" << 0 << "Found 0 Cardsets.";
     QTest::newRow("unreadable file keeps what was read")
-        << "unreadable" << 1 << status::NoCardSets();
+        << "unreadable" << 1 << status::noCardSets();
     QTest::newRow("more than the table holds")
         << "overfull" << 100
         << "Found 100 Cardsets.  Only the first 100 are listed; the rest were left out.";
-    QTest::newRow("missing folder") << "missing" << 0 << status::NoCardSets();
+    QTest::newRow("missing folder") << "missing" << 0 << status::noCardSets();
 }
 
 void TestCardSet::scanReports() {

@@ -215,13 +215,13 @@ void TestInstall::copiesPicturesAndRewritesCategoryFile() {
                                "Copying " + f.source + "/farmb.gif   to   " + f.game + "/farmb.gif",
                                "Copying " + f.source + "/hidx.gif   to   " + f.game + "/hidx.gif",
                                "Deleting Existing " + f.game + "/FARMB.GIF",
-                               installText::DoneCopying(),
-                               installText::CopiedAndUpdated()};
+                               installText::doneCopying(),
+                               installText::copiedAndUpdated()};
     QCOMPARE(f.statuses, expected);
     // Nothing of the copying is left beside the pictures.
-    QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{working, "farma.gif", "farmb.gif", "farmz.gif", "hidx.gif",
-                          "pairlo.ini"}));
+    QCOMPARE(
+        QDir(f.game).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{working, "farma.gif", "farmb.gif", "farmz.gif", "hidx.gif", "pairlo.ini"}));
 }
 
 void TestInstall::failuresEndTheRun_data() {
@@ -229,17 +229,17 @@ void TestInstall::failuresEndTheRun_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("iniAfter");
     QTest::newRow("picture in the way cannot be deleted")
-        << "undeletable" << installText::ReplaceError() << OldIni;
+        << "undeletable" << installText::replaceError() << OldIni;
     QTest::newRow("read-only category file keeps the old file")
         << "readonly"
-        << installText::CopyError() + "\n\n" +
-               installText::CategoriesNotWritten("the file is read-only")
+        << installText::copyError() + "\n\n" +
+               installText::categoriesNotWritten("the file is read-only")
         << OldIni;
     QTest::newRow("missing category file")
-        << "noini" << installText::CopyError() << QByteArray("<missing>");
-    QTest::newRow("source folder gone") << "nosource" << installText::CopyError() << OldIni;
+        << "noini" << installText::copyError() << QByteArray("<missing>");
+    QTest::newRow("source folder gone") << "nosource" << installText::copyError() << OldIni;
     // Read after the scan, when the folder could still be listed.
-    QTest::newRow("source folder unreadable") << "unreadable" << installText::CopyError() << OldIni;
+    QTest::newRow("source folder unreadable") << "unreadable" << installText::copyError() << OldIni;
 }
 
 void TestInstall::failuresEndTheRun() {
@@ -264,10 +264,10 @@ void TestInstall::failuresEndTheRun() {
 
     QVERIFY(f.install({{"Farm", "farm"}}) != InstallOutcome::Completed);
     QCOMPARE(f.messages.texts(), QStringList{message});
-    QCOMPARE(f.messages.entries[0].title, installText::ErrorTitle());
+    QCOMPARE(f.messages.entries[0].title, installText::errorTitle());
     QCOMPARE(f.messages.entries[0].icon, MessageIcon::Error);
     QTEST(fileBytes(f.game + "/pairlo.ini"), "iniAfter");
-    QVERIFY(!f.statuses.contains(installText::CopiedAndUpdated()));
+    QVERIFY(!f.statuses.contains(installText::copiedAndUpdated()));
     powers.reset();
     QFile::setPermissions(f.source,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -293,11 +293,11 @@ void TestInstall::sameFolderOnlyUpdatesCategoryFile() {
             QSKIP(qPrintable("bind mounts are not permitted here: " + mount->reason));
     }
     QCOMPARE(f.install({{"Farm", "farm"}}, from), InstallOutcome::Completed);
-    QCOMPARE(f.messages.texts(), QStringList{installText::SameFolder()});
-    QCOMPARE(f.messages.entries[0].title, installText::InformationTitle());
+    QCOMPARE(f.messages.texts(), QStringList{installText::sameFolder()});
+    QCOMPARE(f.messages.entries[0].title, installText::informationTitle());
     QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("old farm a"));
     QCOMPARE(f.filesCopied, 0);
-    QCOMPARE(f.statuses, (QStringList{installText::DoneCopying(), installText::UpdatedOnly()}));
+    QCOMPARE(f.statuses, (QStringList{installText::doneCopying(), installText::updatedOnly()}));
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"),
              QByteArray("\"category=Colours.colo\"\r\n\"category=Farm.farm\"\r\n"));
 }
@@ -402,8 +402,8 @@ void TestInstall::refusesANameTheCategoryFileCannotHold() {
     writeFile(f.game + "/pairlo.ini", categories);
     QCOMPARE(f.install({{"\u0141\u00F3d\u017A Farm", "farm"}}), InstallOutcome::Refused);
     QCOMPARE(f.messages.texts(),
-             QStringList{installText::NameNotWritable("\"\u0141\u00F3d\u017A Farm\"")});
-    QCOMPARE(f.messages.entries[0].title, installText::ErrorTitle());
+             QStringList{installText::nameNotWritable("\"\u0141\u00F3d\u017A Farm\"")});
+    QCOMPARE(f.messages.entries[0].title, installText::errorTitle());
     QCOMPARE(fileBytes(f.game + "/pairlo.ini"), categories);
     QCOMPARE(fileBytes(f.game + "/farma.gif"), QByteArray("old farm a"));
     QVERIFY(!QFile::exists(f.game + "/farmb.gif"));

@@ -1,7 +1,7 @@
 // The window that makes a card set from photos, driven through its widgets: reading with
 // progress, moving a crop with the keys, making the set into the installer's list, cancelling.
 #include "fake_platform.h"
-#include "frm_card_install.h"
+#include "installer_window.h"
 #include "photo_fixture.h"
 #include "photo_set_window.h"
 
@@ -21,7 +21,7 @@ struct Fixture : FakePlatform {
     QString sets = folder.filePath("pairlo-cardsets");
     QString photos = folder.filePath("photos");
     WindowRegistry windows;
-    frmCardInstall* form = nullptr;
+    InstallerWindow* form = nullptr;
 
     explicit Fixture(int count, QSize size = QSize(640, 480)) : FakePlatform(7, "pairlo") {
         QDir(folder.path()).mkdir("pairlo-cardsets");
@@ -30,18 +30,18 @@ struct Fixture : FakePlatform {
         for (int i = 1; i <= count; ++i)
             makePhoto(i, size).save(
                 photos + QStringLiteral("/img%1.jpg").arg(i, 3, 10, QChar(u'0')), "JPG", 90);
-        windows.registerFactory("frmCardInstall",
-                                [this] { return new frmCardInstall(windows, platform); });
-        form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+        windows.registerFactory("InstallerWindow",
+                                [this] { return new InstallerWindow(windows, platform); });
+        form = static_cast<InstallerWindow*>(windows.show("InstallerWindow"));
     }
     ~Fixture() {
-        if (windows.isOpen("frmCardInstall"))
+        if (windows.isOpen("InstallerWindow"))
             form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     PhotoSetWindow* openWindow() {
-        form->mnuMakeSet->trigger();
+        form->makeSetAction->trigger();
         return form->findChild<PhotoSetWindow*>();
     }
 };
@@ -64,27 +64,27 @@ void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
     Fixture f(12);
     PhotoSetWindow* window = f.openWindow();
     QVERIFY(window);
-    QVERIFY(!window->cmdMakeSet->isEnabled());
+    QVERIFY(!window->makeSetButton->isEnabled());
     makeBadFiles(f.photos);
 
     // Reading shows its progress and the file in hand; the window answers meanwhile.
     window->choosePhotos(photoCandidates(f.photos));
     QVERIFY(window->busy());
-    QVERIFY(window->barProgress->isVisibleTo(window));
-    QVERIFY(!window->cmdChooseFolder->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->labProgress->text().isEmpty() &&
-                                 window->labProgress->text().startsWith("img"),
+    QVERIFY(window->progressBar->isVisibleTo(window));
+    QVERIFY(!window->chooseFolderButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->progressLine->text().isEmpty() &&
+                                 window->progressLine->text().startsWith("img"),
                              20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
-    QVERIFY(window->barProgress->isHidden());
-    QCOMPARE(window->lstCards->count(), 12);
-    QCOMPARE(window->lstCards->iconSize(), QSize(113, 81));
-    QVERIFY(window->lstPassedOver->count() >= 8);
-    QVERIFY(window->labCount->text().contains("small (20 cards) board only") ||
-            window->labCount->text().contains("small board (20 cards) only"));
+    QVERIFY(window->progressBar->isHidden());
+    QCOMPARE(window->cardList->count(), 12);
+    QCOMPARE(window->cardList->iconSize(), QSize(113, 81));
+    QVERIFY(window->passedOverList->count() >= 8);
+    QVERIFY(window->countLine->text().contains("small (20 cards) board only") ||
+            window->countLine->text().contains("small board (20 cards) only"));
 
     // Arrow keys and + move and zoom the first card's crop, and its card follows.
-    QCOMPARE(window->lstCards->currentRow(), 0);
+    QCOMPARE(window->cardList->currentRow(), 0);
     const auto firstCard = [window] {
         for (const PhotoPreview& photo : window->photos())
             if (photo.path.endsWith("img001.jpg"))
@@ -92,33 +92,33 @@ void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
         return CardCrop{};
     };
     const CardCrop before = firstCard();
-    const QImage cardBefore = window->lstCards->item(0)->icon().pixmap(113, 81).toImage();
-    window->picCrop->setFocus();
-    QTest::keyClick(window->picCrop, Qt::Key_Plus);
-    QTest::keyClick(window->picCrop, Qt::Key_Plus);
-    QTest::keyClick(window->picCrop, Qt::Key_Left);
+    const QImage cardBefore = window->cardList->item(0)->icon().pixmap(113, 81).toImage();
+    window->cropView->setFocus();
+    QTest::keyClick(window->cropView, Qt::Key_Plus);
+    QTest::keyClick(window->cropView, Qt::Key_Plus);
+    QTest::keyClick(window->cropView, Qt::Key_Left);
     const CardCrop after = firstCard();
     QVERIFY(after.zoom > 1.2);
     QVERIFY(after.centreX < before.centreX);
-    QVERIFY(window->lstCards->item(0)->icon().pixmap(113, 81).toImage() != cardBefore);
+    QVERIFY(window->cardList->item(0)->icon().pixmap(113, 81).toImage() != cardBefore);
 
     // A name gives a free prefix; the set is made, listed and ticked in the installer.
-    window->txtName->setFocus();
-    QTest::keyClicks(window->txtName, "Colours");
+    window->nameBox->setFocus();
+    QTest::keyClicks(window->nameBox, "Colours");
     // "col", "colo" and "colou" would take in the pictures of the category "colo".
-    QCOMPARE(window->txtPrefix->text(), QStringLiteral("coo"));
-    QVERIFY(window->cmdMakeSet->isEnabled());
+    QCOMPARE(window->prefixBox->text(), QStringLiteral("coo"));
+    QVERIFY(window->makeSetButton->isEnabled());
     QPointer<PhotoSetWindow> alive(window);
-    window->cmdMakeSet->click();
+    window->makeSetButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull() || !alive->isVisible(), 60000);
     const QString made = f.sets + "/Colours";
     QCOMPARE(QDir(made).entryList({"*.gif"}).size(), 12);
-    QCOMPARE(f.form->Dir1->path(), made);
-    QCOMPARE(f.form->CardSetCount, 1);
-    QCOMPARE(f.form->labTitle[1]->text(), QStringLiteral("Colours"));
-    QVERIFY(f.form->Check1[1]->isChecked());
-    QCOMPARE(f.form->CardSetTicks[1], 1);
-    QVERIFY(f.form->StatusBar1->text().contains("Colours"));
+    QCOMPARE(f.form->folderList->path(), made);
+    QCOMPARE(f.form->cardSetCount, 1);
+    QCOMPARE(f.form->titles[1]->text(), QStringLiteral("Colours"));
+    QVERIFY(f.form->ticks[1]->isChecked());
+    QCOMPARE(f.form->cardSetTicks[1], 1);
+    QVERIFY(f.form->statusLabel->text().contains("Colours"));
     QCOMPARE(entries(f.sets), QStringList{"Colours"});
 }
 
@@ -128,25 +128,25 @@ void TestPhotoSetWindow::cancelLeavesNoSet() {
     PhotoSetWindow* window = f.openWindow();
     window->choosePhotos(photoCandidates(f.photos));
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 120000);
-    QCOMPARE(window->lstCards->count(), 24);
-    window->txtName->setText("Stopped");
-    window->txtPrefix->setText("stop");
-    QTest::keyClick(window->txtPrefix, Qt::Key_P);
-    QTest::keyClick(window->txtPrefix, Qt::Key_Backspace);
-    QVERIFY(window->cmdMakeSet->isEnabled());
+    QCOMPARE(window->cardList->count(), 24);
+    window->nameBox->setText("Stopped");
+    window->prefixBox->setText("stop");
+    QTest::keyClick(window->prefixBox, Qt::Key_P);
+    QTest::keyClick(window->prefixBox, Qt::Key_Backspace);
+    QVERIFY(window->makeSetButton->isEnabled());
 
-    window->cmdMakeSet->click();
+    window->makeSetButton->click();
     QVERIFY(window->busy());
-    QVERIFY(window->cmdCancel->isVisibleTo(window));
-    QTRY_VERIFY_WITH_TIMEOUT(window->barProgress->value() >= 1, 60000);
-    window->cmdCancel->click();
+    QVERIFY(window->cancelButton->isVisibleTo(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->progressBar->value() >= 1, 60000);
+    window->cancelButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
     QVERIFY(window->result().cancelled);
     QVERIFY(window->isVisible());
-    QVERIFY(window->labCount->text().contains("cancelled"));
+    QVERIFY(window->countLine->text().contains("cancelled"));
     // Neither the set nor its working folder is there.
     QCOMPARE(entries(f.sets), QStringList());
-    QCOMPARE(f.form->CardSetCount, 0);
+    QCOMPARE(f.form->cardSetCount, 0);
     window->close();
 }
 
@@ -155,17 +155,17 @@ void TestPhotoSetWindow::saysWhyASetCannotBeMade() {
     PhotoSetWindow* window = f.openWindow();
     window->choosePhotos(photoCandidates(f.photos));
     QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
-    window->txtName->setFocus();
-    QTest::keyClicks(window->txtName, "Mr. Smith");
-    QVERIFY(window->labProblem->isVisibleTo(window));
-    QVERIFY(window->labProblem->text().contains("full stop"));
-    QVERIFY(!window->cmdMakeSet->isEnabled());
-    window->txtName->setText("Six");
-    QTest::keyClicks(window->txtName, "!");
-    QVERIFY(window->labProblem->isHidden());
+    window->nameBox->setFocus();
+    QTest::keyClicks(window->nameBox, "Mr. Smith");
+    QVERIFY(window->problemLine->isVisibleTo(window));
+    QVERIFY(window->problemLine->text().contains("full stop"));
+    QVERIFY(!window->makeSetButton->isEnabled());
+    window->nameBox->setText("Six");
+    QTest::keyClicks(window->nameBox, "!");
+    QVERIFY(window->problemLine->isHidden());
     // Six photos serve no board: said plainly, and no making.
-    QVERIFY(window->labCount->text().contains("too few"));
-    QVERIFY(!window->cmdMakeSet->isEnabled());
+    QVERIFY(window->countLine->text().contains("too few"));
+    QVERIFY(!window->makeSetButton->isEnabled());
     window->close();
 }
 

@@ -48,6 +48,8 @@ QStringList names(const QString& folder, const QString& pattern) {
 
 const QStringList programs{"pairlo-game", "pairlo-card-install"};
 const QList<int> iconSizes{16, 24, 32, 48, 64, 128, 256};
+// The languages the programs ship, from the build's one list.
+const QStringList languages = QString::fromUtf8(PAIRLO_LANGUAGES).split(u',');
 
 } // namespace
 
@@ -87,7 +89,8 @@ private slots:
         QTest::newRow("settings") << content << "pairlo.cfg" << 1;
         QTest::newRow("categories") << content << "pairlo.ini" << 1;
         QTest::newRow("sounds") << content << "*.wav" << 15;
-        QTest::newRow("instructions in seven languages") << content << "pairlo*.txt" << 7;
+        QTest::newRow("instructions in English and every language")
+            << content << "pairlo*.txt" << 1 + int(languages.size());
         QTest::newRow("card sets for the installer") << content + "/cardsets"
                                                      << "*.plc" << 3;
         QTest::newRow("menu entries") << "share/applications"
@@ -272,6 +275,26 @@ private slots:
             << "Exec=\"/tmp/a\\\\$b\\\\\"c\\\\`d/pairlo-game\"";
         QTest::newRow("backslash is escaped twice") << "/tmp/a\\b/pairlo-game"
                                                     << "Exec=\"/tmp/a\\\\\\\\b/pairlo-game\"";
+    }
+
+    // Every shipped language names and describes both programs in the menus and the software
+    // centre.
+    void desktopTextsInEveryLanguage() {
+        for (const QString& program : programs) {
+            const QByteArray entry = contents(PAIRLO_PACKAGING_DIR "/" + program + ".desktop.in");
+            for (const QString& language : languages)
+                for (const char* key : {"GenericName", "Comment", "Keywords"})
+                    QVERIFY2(
+                        entry.contains(QStringLiteral("\n%1[%2]=").arg(key, language).toUtf8()),
+                        qPrintable(program + ": " + key + "[" + language + "]"));
+        }
+        const QByteArray metainfo =
+            contents(PAIRLO_PACKAGING_DIR "/io.github.pairlo.pairlo.metainfo.xml");
+        for (const QString& language : languages)
+            for (const char* element : {"<summary", "<p"})
+                QVERIFY2(metainfo.contains(
+                             QStringLiteral("%1 xml:lang=\"%2\">").arg(element, language).toUtf8()),
+                         qPrintable(element + QStringLiteral(" ") + language));
     }
 
     void execLineQuoting() {

@@ -43,16 +43,16 @@ void writeWave(const QString& path, int milliseconds) {
     file.write(data);
 }
 
-class Window : public Form {
+class Window : public NamedWindow {
 public:
     Window(WindowRegistry& registry, const QString& name, bool endInLoad)
-        : Form(registry, name), endInLoad(endInLoad) {}
-    void Form_Load() override {
+        : NamedWindow(registry, name), endInLoad(endInLoad) {}
+    void load() override {
         ++loads;
         if (endInLoad)
             windows().endProgram();
     }
-    void Form_Unload() override { ++unloads; }
+    void unload() override { ++unloads; }
     bool endInLoad;
     static inline int loads = 0;
     static inline int unloads = 0;
@@ -162,7 +162,7 @@ void ServicesTest::registryKeepsOneInstancePerName() {
     WindowRegistry registry;
     Window::loads = Window::unloads = 0;
     registry.registerFactory("A", [&] { return new Window(registry, "A", false); });
-    Form* first = registry.show("A");
+    NamedWindow* first = registry.show("A");
     QVERIFY(first);
     QCOMPARE(registry.show("A"), first);
     QCOMPARE(Window::loads, 1);
@@ -170,7 +170,7 @@ void ServicesTest::registryKeepsOneInstancePerName() {
     QCOMPARE(Window::unloads, 1);
     QVERIFY(!registry.isOpen("A"));
     QTRY_VERIFY(registry.openNames().isEmpty());
-    Form* second = registry.show("A");
+    NamedWindow* second = registry.show("A");
     QVERIFY(second);
     QCOMPARE(Window::loads, 2);
     QVERIFY(!registry.show("Unknown"));

@@ -44,13 +44,13 @@ void ResultsRulesTest::ranking() {
     QFETCH(QList<int>, expectedMatches);
     GameState state;
     for (int i = 1; i <= players; ++i)
-        state.Players.append({QString(QChar('A' + i - 1)), matches[i - 1]});
+        state.players.append({QString(QChar('A' + i - 1)), matches[i - 1]});
     rankPlayers(state);
     // Seats beyond the players of the game take no part and keep their places.
     QString order;
     QList<int> ranked;
     for (int i = 1; i <= MaxPlayers; ++i) {
-        const Player player = i <= players ? state.Players[i - 1]
+        const Player player = i <= players ? state.players[i - 1]
                                            : Player{QString(QChar('A' + i - 1)), matches[i - 1]};
         order += player.name;
         ranked.append(player.matches);
@@ -82,11 +82,11 @@ void ResultsRulesTest::ratio() {
     QFETCH(QList<int>, misses);
     QFETCH(QString, expected);
     GameState state;
-    state.PairCount = cardCount / 2;
+    state.pairCount = cardCount / 2;
     // The shared state holds one count per position of the board.
-    state.CardMisses = misses.mid(0, cardCount);
-    state.CardMisses.resize(cardCount);
-    const std::optional<int> ratio = successRatio(state.CardCount(), missTotal(state.CardMisses));
+    state.cardMisses = misses.mid(0, cardCount);
+    state.cardMisses.resize(cardCount);
+    const std::optional<int> ratio = successRatio(state.cardCount(), missTotal(state.cardMisses));
     QCOMPARE(ratio ? ratioText(*ratio) : QString(), expected);
 }
 

@@ -1,12 +1,12 @@
 // The three results windows: what they show from the shared state, their sound, and how they end.
 #include "fake_game.h"
 #include "game_context.h"
-#include "results/best_games.h"
+#include "results/best_games_window.h"
 #include "results/help_commands.h"
-#include "results/one_stat_form.h"
+#include "results/ranking_window.h"
 #include "results/ratio_chart.h"
-#include "results/stats_form.h"
-#include "results/timed_game_form.h"
+#include "results/ratio_window.h"
+#include "results/timed_results_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,25 +22,25 @@ namespace {
 
 // Stands in for the setup window; its load leaves a mark in the sound log so that tests can see
 // when it ran relative to the results window's closing.
-class SetupStandIn : public Form {
+class SetupStandIn : public NamedWindow {
 public:
     SetupStandIn(GameContext& context)
-        : Form(context.windows, QStringLiteral("IntroForm")), context(context) {}
-    void Form_Load() override { context.platform.sound.playSound(QStringLiteral("setup"), 0); }
+        : NamedWindow(context.windows, QStringLiteral("SetupWindow")), context(context) {}
+    void load() override { context.platform.sound.playSound(QStringLiteral("setup"), 0); }
     GameContext& context;
 };
 
 struct Game : FakeGame {
     Game() {
         registerGameWindows(context);
-        windows.registerFactory(QStringLiteral("IntroForm"),
+        windows.registerFactory(QStringLiteral("SetupWindow"),
                                 [this] { return new SetupStandIn(context); });
     }
 
     void onePlayer(const QString& name, int pairs, int found, int missesPerCard) {
-        state.Players = {{name, found}};
-        state.PairCount = pairs;
-        state.CardMisses = QList<int>(state.CardCount(), missesPerCard);
+        state.players = {{name, found}};
+        state.pairCount = pairs;
+        state.cardMisses = QList<int>(state.cardCount(), missesPerCard);
     }
 };
 
@@ -94,22 +94,22 @@ void ResultsWindowsTest::rankingRows() {
     QFETCH(Outline, rows);
     Game game;
     for (int i = 1; i <= names.size(); ++i)
-        game.state.Players.append({names[i - 1], matches[i - 1]});
-    auto* form = qobject_cast<StatsForm*>(game.windows.show(QStringLiteral("StatsForm")));
+        game.state.players.append({names[i - 1], matches[i - 1]});
+    auto* form = qobject_cast<RankingWindow*>(game.windows.show(QStringLiteral("RankingWindow")));
     QVERIFY(form);
-    QCOMPARE(form->Label1->text(), QStringLiteral("Game Statistics:"));
+    QCOMPARE(form->title->text(), QStringLiteral("Game Statistics:"));
     Outline seen;
     for (int row = 1; row <= MaxPlayers; ++row) {
-        QCOMPARE(form->labPlayer[row]->isHidden(), form->labScore[row]->isHidden());
-        seen.append(form->labPlayer[row]->isHidden()
+        QCOMPARE(form->placeNames[row]->isHidden(), form->placeScores[row]->isHidden());
+        seen.append(form->placeNames[row]->isHidden()
                         ? QString()
-                        : form->labPlayer[row]->text() + ' ' + form->labScore[row]->text());
+                        : form->placeNames[row]->text() + ' ' + form->placeScores[row]->text());
     }
     QCOMPARE(seen, rows);
     // The shared arrays hold the ranking afterwards.
     for (int row = 1; row <= names.size(); ++row)
-        QCOMPARE(game.state.Players[row - 1].name + ' ' +
-                     QString::number(game.state.Players[row - 1].matches),
+        QCOMPARE(game.state.players[row - 1].name + ' ' +
+                     QString::number(game.state.players[row - 1].matches),
                  rows[row - 1]);
 }
 
@@ -133,12 +133,12 @@ void ResultsWindowsTest::onePlayerResults() {
     QFETCH(Outline, expected);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), pairs, pairs, missesPerCard);
-    game.state.IntermittentShuffle = reshuffle;
-    auto* form = qobject_cast<OneStatForm*>(game.windows.show(QStringLiteral("OneStatForm")));
+    game.state.intermittentShuffle = reshuffle;
+    auto* form = qobject_cast<RatioWindow*>(game.windows.show(QStringLiteral("RatioWindow")));
     QVERIFY(form);
-    QCOMPARE(form->Label4->text(), QStringLiteral("# of Cards:"));
-    QCOMPARE((Outline{shown(form->labPlayerOne), shown(form->labScoreOne), shown(form->Label5),
-                      shown(form->labRatioOne)}),
+    QCOMPARE(form->cardsCaption->text(), QStringLiteral("# of Cards:"));
+    QCOMPARE((Outline{shown(form->playerValue), shown(form->scoreValue), shown(form->ratioCaption),
+                      shown(form->ratioValue)}),
              expected);
 }
 
@@ -167,32 +167,33 @@ void ResultsWindowsTest::timedResults() {
     QFETCH(Outline, expected);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), pairs, found, missesPerCard);
-    game.state.IntermittentShuffle = reshuffle;
-    game.state.TimeLimitSeconds = 60;
-    auto* form = qobject_cast<TimedGameForm*>(game.windows.show(QStringLiteral("TimedGameForm")));
+    game.state.intermittentShuffle = reshuffle;
+    game.state.timeLimitSeconds = 60;
+    auto* form =
+        qobject_cast<TimedResultsWindow*>(game.windows.show(QStringLiteral("TimedResultsWindow")));
     QVERIFY(form);
-    QCOMPARE(form->labPlayerOne->text(), QStringLiteral("Zoe"));
-    QCOMPARE(form->Label5->isHidden(), form->labRatioOne->isHidden());
-    QCOMPARE(
-        (Outline{shown(form->labTimeLimit),
-                 shown(form->labScoreOne) + ' ' + shown(form->Label6) + ' ' + shown(form->labTotal),
-                 shown(form->labRatioOne), shown(form->labCongrats)}),
-        expected);
+    QCOMPARE(form->playerValue->text(), QStringLiteral("Zoe"));
+    QCOMPARE(form->ratioCaption->isHidden(), form->ratioValue->isHidden());
+    QCOMPARE((Outline{shown(form->timeLimitValue),
+                      shown(form->scoreValue) + ' ' + shown(form->ofCaption) + ' ' +
+                          shown(form->totalValue),
+                      shown(form->ratioValue), shown(form->congratulations)}),
+             expected);
 }
 
 void ResultsWindowsTest::winSoundUntilClosed_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("several players") << "StatsForm";
-    QTest::newRow("one player") << "OneStatForm";
-    QTest::newRow("timed game, time ran out") << "TimedGameForm";
+    QTest::newRow("several players") << "RankingWindow";
+    QTest::newRow("one player") << "RatioWindow";
+    QTest::newRow("timed game, time ran out") << "TimedResultsWindow";
 }
 
 void ResultsWindowsTest::winSoundUntilClosed() {
     QFETCH(QString, window);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), 10, 3, 0);
-    game.state.Players.append(Player{});
-    Form* form = game.windows.show(window);
+    game.state.players.append(Player{});
+    NamedWindow* form = game.windows.show(window);
     QVERIFY(form);
     QCOMPARE(game.sound.calls.size(), 1);
     QCOMPARE(game.sound.calls[0].path, game.folder.filePath(QStringLiteral("win1.wav")));
@@ -207,9 +208,9 @@ void ResultsWindowsTest::winSoundUntilClosed() {
 void ResultsWindowsTest::recordLineMovesNothing_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("players");
-    QTest::newRow("four players") << "StatsForm" << 4;
-    QTest::newRow("one player") << "OneStatForm" << 1;
-    QTest::newRow("timed game, cleared") << "TimedGameForm" << 1;
+    QTest::newRow("four players") << "RankingWindow" << 4;
+    QTest::newRow("one player") << "RatioWindow" << 1;
+    QTest::newRow("timed game, cleared") << "TimedResultsWindow" << 1;
 }
 
 // A new best adds its line where nothing is drawn, and leaves every other label where it was; with
@@ -220,20 +221,20 @@ void ResultsWindowsTest::recordLineMovesNothing() {
     auto places = [&](bool record, QString* recordText, QRect* recordPlace) {
         Game game;
         game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
-        game.state.TimeLimitSeconds = 60;
-        game.state.Players.clear();
+        game.state.timeLimitSeconds = 60;
+        game.state.players.clear();
         for (int p = 1; p <= players; ++p)
-            game.state.Players.append(
+            game.state.players.append(
                 {QStringLiteral("Player with a rather long name %1").arg(p), p == 1 ? 10 : 0});
-        game.state.NewRecord = record;
-        Form* form = game.windows.show(window);
+        game.state.newRecord = record;
+        NamedWindow* form = game.windows.show(window);
         QList<QPair<QString, QRect>> shownPlaces;
         for (const QWidget* widget : form->findChildren<QWidget*>()) {
-            if (widget->isVisible() && widget->objectName() != QStringLiteral("labRecord") &&
+            if (widget->isVisible() && widget->objectName() != QStringLiteral("recordLine") &&
                 (qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget)))
                 shownPlaces.append({widget->objectName(), widget->geometry()});
         }
-        auto* line = form->findChild<QLabel*>(QStringLiteral("labRecord"));
+        auto* line = form->findChild<QLabel*>(QStringLiteral("recordLine"));
         *recordText = line && line->isVisible() ? line->text() : QString();
         *recordPlace = line ? line->geometry() : QRect();
         return shownPlaces;
@@ -253,11 +254,11 @@ void ResultsWindowsTest::endingCommands_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("playAgain");
-    for (const char* window : {"StatsForm", "OneStatForm", "TimedGameForm"}) {
-        QTest::addRow("%s play again button", window) << window << "cmdRestart" << true;
-        QTest::addRow("%s play again menu", window) << window << "mnuPlayAgain" << true;
-        QTest::addRow("%s exit button", window) << window << "cmdExit" << false;
-        QTest::addRow("%s exit menu", window) << window << "mnuExit" << false;
+    for (const char* window : {"RankingWindow", "RatioWindow", "TimedResultsWindow"}) {
+        QTest::addRow("%s play again button", window) << window << "playAgainButton" << true;
+        QTest::addRow("%s play again menu", window) << window << "playAgainAction" << true;
+        QTest::addRow("%s exit button", window) << window << "exitButton" << false;
+        QTest::addRow("%s exit menu", window) << window << "exitAction" << false;
     }
 }
 
@@ -267,15 +268,15 @@ void ResultsWindowsTest::endingCommands() {
     QFETCH(bool, playAgain);
     Game game;
     game.onePlayer(QStringLiteral("Zoe"), 10, 10, 1);
-    game.state.Players.append(Player{});
-    Form* form = game.windows.show(window);
+    game.state.players.append(Player{});
+    NamedWindow* form = game.windows.show(window);
     QVERIFY(form);
     if (auto* button = form->findChild<QPushButton*>(command))
         button->click();
     else
         form->findChild<QAction*>(command)->trigger();
     QCOMPARE(game.windows.openNames(),
-             playAgain ? QStringList{QStringLiteral("IntroForm")} : QStringList{});
+             playAgain ? QStringList{QStringLiteral("SetupWindow")} : QStringList{});
     // The setup window loads before this window's closing stops the sound.
     const QStringList expectedSounds =
         playAgain ? QStringList{"win1.wav", "setup", ""} : QStringList{"win1.wav", ""};
@@ -287,9 +288,9 @@ void ResultsWindowsTest::endingCommands() {
 
 void ResultsWindowsTest::helpMenu_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("several players") << "StatsForm";
-    QTest::newRow("one player") << "OneStatForm";
-    QTest::newRow("timed game") << "TimedGameForm";
+    QTest::newRow("several players") << "RankingWindow";
+    QTest::newRow("one player") << "RatioWindow";
+    QTest::newRow("timed game") << "TimedResultsWindow";
 }
 
 void ResultsWindowsTest::helpMenu() {
@@ -299,14 +300,14 @@ void ResultsWindowsTest::helpMenu() {
     QFile instructions(game.folder.filePath(QStringLiteral("pairlo.txt")));
     QVERIFY(instructions.open(QIODevice::WriteOnly));
     instructions.close();
-    Form* form = game.windows.show(window);
+    NamedWindow* form = game.windows.show(window);
     QVERIFY(form);
-    auto* howTo = form->findChild<QAction*>(QStringLiteral("mnuHowTo"));
+    auto* howTo = form->findChild<QAction*>(QStringLiteral("howToPlayAction"));
     QCOMPARE(howTo->shortcut(), QKeySequence(Qt::Key_F1));
     howTo->trigger();
     QCOMPARE(game.launcher.opened, QStringList{game.folder.filePath(QStringLiteral("pairlo.txt"))});
-    form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    QVERIFY(game.windows.isOpen(QStringLiteral("HelpAbout")));
+    form->findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
+    QVERIFY(game.windows.isOpen(QStringLiteral("AboutWindow")));
     QVERIFY(game.windows.isOpen(window));
 }
 
@@ -315,14 +316,14 @@ void ResultsWindowsTest::helpCommandsWithTheFileMissing() {
     Game game;
     const QString instructions = game.folder.filePath(QStringLiteral("pairlo.txt"));
     const QString categories = game.folder.filePath(QStringLiteral("pairlo.ini"));
-    HowToPlay(game.context);
+    openInstructions(game.context);
     QCOMPARE(game.messages.texts(),
              QStringList{"PAIRLO.TXT is missing from the game folder (" + instructions + ")."});
     QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
     QVERIFY(game.launcher.opened.isEmpty());
 
     // The category file is made, empty, for the player to write the first category in.
-    EditIni(game.context);
+    editCategoryFile(game.context);
     QCOMPARE(game.messages.texts().size(), 2);
     QCOMPARE(game.messages.entries[1].icon, MessageIcon::Information);
     QCOMPARE(game.launcher.opened, QStringList{categories});
@@ -376,38 +377,39 @@ void ResultsWindowsTest::bestGamesWindow() {
     for (const FinishedGame& one : games + withComputer)
         lines += historyLine(one);
     game.writeRaw(QLatin1String(HistoryFileName), lines + "a damaged line\r\n");
-    game.state.Players = {{QStringLiteral("Bo"), 0}};
+    game.state.players = {{QStringLiteral("Bo"), 0}};
 
-    auto* form = qobject_cast<BestGames*>(game.windows.show(QStringLiteral("BestGames")));
+    auto* form =
+        qobject_cast<BestGamesWindow*>(game.windows.show(QStringLiteral("BestGamesWindow")));
     QVERIFY(form);
     auto figure = [form](int size, int kind) {
-        return form->labRecord[size][kind]->text().section(u'\n', 0, 0);
+        return form->recordLabels[size][kind]->text().section(u'\n', 0, 0);
     };
     QCOMPARE(figure(0, 0), QStringLiteral("80 % in 14 attempts"));
-    QCOMPARE(form->labRecord[0][0]->text().section(u'\n', 1, 1), QStringLiteral("Ann"));
+    QCOMPARE(form->recordLabels[0][0]->text().section(u'\n', 1, 1), QStringLiteral("Ann"));
     QCOMPARE(figure(0, 1), QStringLiteral("-"));
     QCOMPARE(figure(1, 1), QStringLiteral("1:00 left of 3:00"));
     QCOMPARE(figure(2, 2), QStringLiteral("70 attempts"));
-    QCOMPARE(form->labRecord[2][2]->text().section(u'\n', 1, 1), QStringLiteral("Ann, Bo"));
-    QVERIFY(form->labRecord[2][0]->accessibleName().startsWith(QStringLiteral("42 cards, ")));
+    QCOMPARE(form->recordLabels[2][2]->text().section(u'\n', 1, 1), QStringLiteral("Ann, Bo"));
+    QVERIFY(form->recordLabels[2][0]->accessibleName().startsWith(QStringLiteral("42 cards, ")));
     QCOMPARE(figure(0, 2), QStringLiteral("-"));
     QCOMPARE(figure(0, 3), QStringLiteral("12 attempts"));
-    QCOMPARE(form->labRecord[0][3]->text().section(u'\n', 1, 1),
+    QCOMPARE(form->recordLabels[0][3]->text().section(u'\n', 1, 1),
              QStringLiteral("Ann, Computer (Good)"));
     QCOMPARE(figure(0, 4), QStringLiteral("won by 2 pairs in 17 attempts"));
-    QCOMPARE(form->labRecord[0][4]->text().section(u'\n', 1, 1),
+    QCOMPARE(form->recordLabels[0][4]->text().section(u'\n', 1, 1),
              QStringLiteral("Ann, Computer (Perfect memory)"));
-    QVERIFY(form->labRecord[0][4]->accessibleName().startsWith(
+    QVERIFY(form->recordLabels[0][4]->accessibleName().startsWith(
         QStringLiteral("20 cards, Won against Perfect memory: won by 2 pairs")));
 
     // The setup window's first player is chosen; the others are offered latest first.
-    QCOMPARE(form->cmbPlayer->currentText(), QStringLiteral("Bo"));
+    QCOMPARE(form->playerList->currentText(), QStringLiteral("Bo"));
     QCOMPARE(form->chart->ratios(), QList<int>{71});
-    form->cmbPlayer->setCurrentIndex(form->cmbPlayer->findText(QStringLiteral("Ann")));
-    form->cmbPlayer_Click();
-    QCOMPARE(form->cmbPlayer->itemText(0), QStringLiteral("Ann"));
+    form->playerList->setCurrentIndex(form->playerList->findText(QStringLiteral("Ann")));
+    form->choosePlayer();
+    QCOMPARE(form->playerList->itemText(0), QStringLiteral("Ann"));
     QCOMPARE(form->chart->ratios(), (QList<int>{66, 80, 42, 45, 57}));
-    QCOMPARE(form->labChartText->text(),
+    QCOMPARE(form->chartText->text(),
              QStringLiteral("Games shown: 5, oldest first. Average 58 %, best 80 %, latest 57 %."));
     QVERIFY(form->chart->accessibleDescription().contains(
         QStringLiteral("66 %, 80 %, 42 %, 45 %, 57 %")));
@@ -416,26 +418,27 @@ void ResultsWindowsTest::bestGamesWindow() {
     QVERIFY(
         appendToHistory(game.path(QLatin1String(HistoryFileName)), finished(20, {"Ann"}, 12, 95)));
     form->refresh();
-    QCOMPARE(form->cmbPlayer->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(form->playerList->currentText(), QStringLiteral("Ann"));
     QCOMPARE(form->chart->ratios().last(), 95);
     QCOMPARE(figure(0, 0), QStringLiteral("95 % in 12 attempts"));
     QTest::keyClick(form, Qt::Key_Escape);
-    QVERIFY(!game.windows.isOpen(QStringLiteral("BestGames")));
+    QVERIFY(!game.windows.isOpen(QStringLiteral("BestGamesWindow")));
 }
 
 void ResultsWindowsTest::bestGamesWithoutHistory() {
     Game game;
-    auto* form = qobject_cast<BestGames*>(game.windows.show(QStringLiteral("BestGames")));
+    auto* form =
+        qobject_cast<BestGamesWindow*>(game.windows.show(QStringLiteral("BestGamesWindow")));
     QVERIFY(form);
     for (int size = 0; size < 3; ++size)
-        for (int kind = 0; kind < BestGames::RecordKinds; ++kind)
-            QCOMPARE(form->labRecord[size][kind]->text(), QStringLiteral("-"));
-    QVERIFY(!form->cmbPlayer->isEnabled());
+        for (int kind = 0; kind < BestGamesWindow::RecordKinds; ++kind)
+            QCOMPARE(form->recordLabels[size][kind]->text(), QStringLiteral("-"));
+    QVERIFY(!form->playerList->isEnabled());
     QVERIFY(form->chart->ratios().isEmpty());
-    QVERIFY(form->labChartText->isHidden());
+    QVERIFY(form->chartText->isHidden());
     QCOMPARE(form->chart->accessibleDescription(),
              QStringLiteral("No one-player game has been finished yet."));
-    QVERIFY(form->labProblem->isHidden());
+    QVERIFY(form->problemLine->isHidden());
 }
 
 QTEST_MAIN(ResultsWindowsTest)

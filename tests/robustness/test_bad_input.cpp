@@ -4,8 +4,8 @@
 #include "robustness/file_faults.h"
 
 #include "card_set.h"
-#include "frm_card_install.h"
 #include "install.h"
+#include "installer_window.h"
 #include "items.h"
 #include "sound.h"
 
@@ -319,7 +319,7 @@ void BadInputTest::gameFiles() {
     QElapsedTimer clock;
     clock.start();
 
-    IntroForm* intro = game.start();
+    SetupWindow* intro = game.start();
     bool stuck = false;
     // Root takes its powers back before the test reads the files.
     auto endScope = [&] {
@@ -336,8 +336,8 @@ void BadInputTest::gameFiles() {
         QCOMPARE(game.read("pairlo.cfg"), settingsBefore);
     } else {
         QVERIFY(intro);
-        const QString name = intro->Player[1]->text();
-        WholeGame::chooseEntry(intro->Choose_Category, 1);
+        const QString name = intro->nameBoxes[1]->text();
+        WholeGame::chooseEntry(intro->categoryList, 1);
         if (how == Spoil::FullDisk) {
             FullDisk full;
             QVERIFY(game.beginGame());
@@ -347,7 +347,7 @@ void BadInputTest::gameFiles() {
         game.deal();
         // Pipes and dangling links are never dealt.
         for (int position = 1;
-             (how == Spoil::Pipe || how == Spoil::Dangling) && position <= game.state.CardCount();
+             (how == Spoil::Pipe || how == Spoil::Dangling) && position <= game.state.cardCount();
              ++position)
             QVERIFY2(QFileInfo(game.path(game.board()->cardFace(position))).isFile(),
                      qPrintable(game.board()->cardFace(position)));
@@ -355,7 +355,7 @@ void BadInputTest::gameFiles() {
             game.matchPair();
         WholeGame::flush();
         endScope();
-        QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+        QCOMPARE(game.windows.openNames(), QStringList{"RatioWindow"});
         const QString first = game.messages.texts().value(0);
         if (message.endsWith(u"..."))
             QVERIFY2(first.startsWith(message.chopped(3)), qPrintable(first));
@@ -364,10 +364,10 @@ void BadInputTest::gameFiles() {
         if (!keptSettings.isEmpty())
             QCOMPARE(game.read("pairlo.cfg").left(keptSettings.size()), keptSettings);
         // The next setup finds the player as this one did.
-        WholeGame::click(game.window<OneStatForm>("OneStatForm")->cmdRestart);
+        WholeGame::click(game.window<RatioWindow>("RatioWindow")->playAgainButton);
         WholeGame::flush();
         QVERIFY(game.intro());
-        QCOMPARE(game.intro()->Player[1]->text(), name);
+        QCOMPARE(game.intro()->nameBoxes[1]->text(), name);
     }
     if (!pattern.startsWith(u"pairlo.ini"))
         QCOMPARE(game.read("pairlo.ini"), categoriesBefore);
@@ -394,8 +394,8 @@ void BadInputTest::coversThatAreNoFiles() {
     QVERIFY(spoil(game.folder.path(), pattern, how, bytes));
     SpoilScope scope(game.folder.path(), how);
     QVERIFY(game.start());
-    WholeGame::click(game.intro()->cmdBeginGame);
-    game.timers.advance(IntroForm::StartPauseMs);
+    WholeGame::click(game.intro()->beginGameButton);
+    game.timers.advance(SetupWindow::StartPauseMs);
     WholeGame::flush();
     QCOMPARE(game.messages.texts(), QStringList{"No card cover pics (BLANK*.gif) found."});
     QVERIFY(game.windows.programEnded());
@@ -487,13 +487,13 @@ void BadInputTest::cardSetFiles() {
     QVERIFY(writeAll(source.filePath(pattern), "name: Foxes\r\nprefix: fox\r\n"));
     QVERIFY(spoil(source.path(), pattern, how, bytes));
     SpoilScope scope(source.path(), how);
-    frmCardInstall window(game.windows, game.platform);
-    window.Form_Load();
+    InstallerWindow window(game.windows, game.platform);
+    window.load();
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(window.Dir1->setPath(source.path()));
-    QCOMPARE(window.StatusBar1->text(), status);
-    QCOMPARE(window.labTitle[1]->text(), firstTitle);
+    QVERIFY(window.folderList->setPath(source.path()));
+    QCOMPARE(window.statusLabel->text(), status);
+    QCOMPARE(window.titles[1]->text(), firstTitle);
     QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
     QFile::setPermissions(source.filePath(pattern), QFileDevice::ReadOwner);
 }
@@ -524,11 +524,11 @@ void BadInputTest::samplePictures() {
     QVERIFY(sample.save(source.filePath(pattern), "BMP"));
     QVERIFY(spoil(source.path(), pattern, how, bytes));
     SpoilScope scope(source.path(), how);
-    frmCardInstall window(game.windows, game.platform);
-    window.Form_Load();
-    QVERIFY(window.Dir1->setPath(source.path()));
-    window.labTitle_Click(1);
-    const QPixmap shown = window.Image1->pixmap();
+    InstallerWindow window(game.windows, game.platform);
+    window.load();
+    QVERIFY(window.folderList->setPath(source.path()));
+    window.showSampleOf(1);
+    const QPixmap shown = window.sample->pixmap();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.toImage() == window.defaultSample().toImage(), builtIn);
     QVERIFY(!scope.readerWasStuck());
@@ -538,10 +538,10 @@ void BadInputTest::samplePictures() {
 void BadInputTest::installFailures_data() {
     addSpoilColumns();
     QTest::addColumn<QString>("message");
-    const QString copyError = installText::CopyError();
+    const QString copyError = installText::copyError();
     QTest::newRow("category file read-only")
         << "pairlo.ini" << Spoil::ReadOnly << QByteArray()
-        << copyError + "\n\n" + installText::CategoriesNotWritten("the file is read-only");
+        << copyError + "\n\n" + installText::categoriesNotWritten("the file is read-only");
     QTest::newRow("category file missing")
         << "pairlo.ini" << Spoil::Missing << QByteArray() << copyError;
     QTest::newRow("category file a folder")
@@ -549,10 +549,10 @@ void BadInputTest::installFailures_data() {
     QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
                                << writeItems(QStringList(400, QString(60, u'k')))
                                << copyError + "\n\n" +
-                                      installText::CategoriesNotWritten(
+                                      installText::categoriesNotWritten(
                                           QString::fromLocal8Bit(std::strerror(EFBIG)));
     QTest::newRow("picture in the way")
-        << "foxone.gif" << Spoil::Folder << QByteArray() << installText::ReplaceError();
+        << "foxone.gif" << Spoil::Folder << QByteArray() << installText::replaceError();
 }
 
 void BadInputTest::installFailures() {
@@ -571,24 +571,24 @@ void BadInputTest::installFailures() {
     QVERIFY(spoil(game.folder.path(), pattern, how, bytes));
     const QByteArray categoriesBefore = game.read("pairlo.ini");
 
-    frmCardInstall window(game.windows, game.platform);
-    window.Form_Load();
+    InstallerWindow window(game.windows, game.platform);
+    window.load();
     window.show();
-    QVERIFY(window.Dir1->setPath(source.path()));
-    QCOMPARE(window.StatusBar1->text(), QStringLiteral("Found 1 Cardsets."));
-    WholeGame::click(window.Check1[1]);
+    QVERIFY(window.folderList->setPath(source.path()));
+    QCOMPARE(window.statusLabel->text(), QStringLiteral("Found 1 Cardsets."));
+    WholeGame::click(window.ticks[1]);
     QElapsedTimer clock;
     clock.start();
     if (how == Spoil::FullDisk) {
         FullDisk full;
-        WholeGame::click(window.cmdInstall);
+        WholeGame::click(window.installButton);
     } else {
-        WholeGame::click(window.cmdInstall);
+        WholeGame::click(window.installButton);
     }
     QCOMPARE(game.messages.texts(), QStringList{message});
-    QCOMPARE(game.messages.entries.first().title, installText::ErrorTitle());
+    QCOMPARE(game.messages.entries.first().title, installText::errorTitle());
     QCOMPARE(game.read("pairlo.ini"), categoriesBefore);
-    QVERIFY(window.cmdReturn->isHidden());
+    QVERIFY(window.returnButton->isHidden());
     QVERIFY2(clock.elapsed() < HangGuardMs, qPrintable(QString::number(clock.elapsed())));
     QFile::setPermissions(game.path("pairlo.ini"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -608,14 +608,14 @@ void BadInputTest::installPassesOverWhatIsNoPicture() {
     PipeWatch watch({QFile::encodeName(source.filePath("foxx99.gif")),
                      QFile::encodeName(game.path("foxone.gif"))});
 
-    frmCardInstall window(game.windows, game.platform);
-    window.Form_Load();
+    InstallerWindow window(game.windows, game.platform);
+    window.load();
     window.show();
-    QVERIFY(window.Dir1->setPath(source.path()));
-    WholeGame::click(window.Check1[1]);
-    WholeGame::click(window.cmdInstall);
+    QVERIFY(window.folderList->setPath(source.path()));
+    WholeGame::click(window.ticks[1]);
+    WholeGame::click(window.installButton);
     QVERIFY(game.messages.texts().isEmpty());
-    QCOMPARE(window.StatusBar1->text(), installText::CopiedAndUpdated());
+    QCOMPARE(window.statusLabel->text(), installText::copiedAndUpdated());
     QVERIFY(QFileInfo(game.path("foxone.gif")).isFile());
     QVERIFY(!QFileInfo::exists(game.path("foxx99.gif")));
     QVERIFY(!QFileInfo(game.path("foxgone.gif")).isSymLink());

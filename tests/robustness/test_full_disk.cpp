@@ -4,8 +4,8 @@
 #include "robustness/file_faults.h"
 
 #include "core/game_history.h"
-#include "frm_card_install.h"
 #include "install.h"
+#include "installer_window.h"
 #include "items.h"
 
 #include <QApplication>
@@ -40,19 +40,19 @@ struct GameOnSmallDisk {
 // The installer window open on a game folder.
 struct Installer {
     explicit Installer(Platform& platform) : window(windows, platform) {
-        window.Form_Load();
+        window.load();
         window.show();
     }
     // Lists the card sets of the folder and ticks the first.
     bool tickFirstSetOf(const QString& folder) {
-        if (!window.Dir1->setPath(folder))
+        if (!window.folderList->setPath(folder))
             return false;
-        WholeGame::click(window.Check1[1]);
-        return window.CardSetTicks[1] == 1;
+        WholeGame::click(window.ticks[1]);
+        return window.cardSetTicks[1] == 1;
     }
 
     WindowRegistry windows;
-    frmCardInstall window;
+    InstallerWindow window;
 };
 
 // What the messages said, each once: the texts that mention `word`.
@@ -95,10 +95,10 @@ void FullDiskTest::gameKeepsEveryFileAndTellsOnce() {
     }
     const QByteArray history = game.read("pairlo.hst");
 
-    IntroForm* intro = game.start();
+    SetupWindow* intro = game.start();
     QVERIFY(intro);
-    WholeGame::typeInto(intro->Player[1], QStringLiteral("Ada"));
-    GameFormLarge* board = game.beginGame();
+    WholeGame::typeInto(intro->nameBoxes[1], QStringLiteral("Ada"));
+    BoardWindow* board = game.beginGame();
     QVERIFY(board);
     const QByteArray settings = game.read("pairlo.cfg");
     QVERIFY(settings.contains("plyr1=Ada"));
@@ -120,12 +120,12 @@ void FullDiskTest::gameKeepsEveryFileAndTellsOnce() {
     QCOMPARE(mentioning(game.messages, "PAIRLO.SAV"), 1);
     QCOMPARE(game.messages.entries[0].title, Messages::errorTitle());
     QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
-    QCOMPARE(game.windows.openNames(), QStringList{"GameFormLarge"});
+    QCOMPARE(game.windows.openNames(), QStringList{"BoardWindow"});
 
     while (game.board())
         game.matchPair();
     WholeGame::flush();
-    QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+    QCOMPARE(game.windows.openNames(), QStringList{"RatioWindow"});
     QCOMPARE(game.read("pairlo.hst"), history);
     QCOMPARE(mentioning(game.messages, "PAIRLO.HST"), 1);
 
@@ -133,11 +133,11 @@ void FullDiskTest::gameKeepsEveryFileAndTellsOnce() {
     // the game ended: the disk is filled again.
     for (const char* name : {"Bea", "Cy"}) {
         QVERIFY(f.disk.fill());
-        WholeGame::click(game.window<OneStatForm>("OneStatForm")->cmdRestart);
+        WholeGame::click(game.window<RatioWindow>("RatioWindow")->playAgainButton);
         WholeGame::flush();
         intro = game.intro();
         QVERIFY(intro);
-        WholeGame::typeInto(intro->Player[1], QString::fromLatin1(name));
+        WholeGame::typeInto(intro->nameBoxes[1], QString::fromLatin1(name));
         QVERIFY(game.beginGame());
         QCOMPARE(game.read("pairlo.cfg"), settings);
         game.deal();
@@ -145,7 +145,7 @@ void FullDiskTest::gameKeepsEveryFileAndTellsOnce() {
         while (game.board())
             game.matchPair();
         WholeGame::flush();
-        QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+        QCOMPARE(game.windows.openNames(), QStringList{"RatioWindow"});
     }
     QCoreApplication::processEvents();
     QCOMPARE(mentioning(game.messages, "PAIRLO.CFG"), 1);
@@ -171,11 +171,11 @@ void FullDiskTest::messagesAreRealBoxes() {
     WindowRegistry windows;
     GameContext context{game.state, platform, windows};
     registerGameWindows(context);
-    QVERIFY(Main(context));
-    auto* intro = qobject_cast<IntroForm*>(windows.find("IntroForm"));
+    QVERIFY(openSetupWindow(context));
+    auto* intro = qobject_cast<SetupWindow*>(windows.find("SetupWindow"));
     QVERIFY(intro);
     const QByteArray settings = game.read("pairlo.cfg");
-    WholeGame::typeInto(intro->Player[1], QStringLiteral("Ada"));
+    WholeGame::typeInto(intro->nameBoxes[1], QStringLiteral("Ada"));
     QVERIFY(f.disk.fill());
 
     QStringList shown;
@@ -188,31 +188,31 @@ void FullDiskTest::messagesAreRealBoxes() {
         }
     });
     answer.start();
-    WholeGame::click(intro->cmdBeginGame);
+    WholeGame::click(intro->beginGameButton);
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].contains("PAIRLO.CFG"), qPrintable(shown[0]));
     QCOMPARE(game.read("pairlo.cfg"), settings);
-    game.timers.advance(IntroForm::StartPauseMs);
-    QCOMPARE(windows.openNames(), QStringList{"GameFormLarge"});
+    game.timers.advance(SetupWindow::StartPauseMs);
+    QCOMPARE(windows.openNames(), QStringList{"BoardWindow"});
 
-    auto* board = qobject_cast<GameFormLarge*>(windows.find("GameFormLarge"));
-    const BoardLayout* layout = boardLayoutFor(game.state.PairCount);
+    auto* board = qobject_cast<BoardWindow*>(windows.find("BoardWindow"));
+    const BoardLayout* layout = boardLayoutFor(game.state.pairCount);
     QVERIFY(layout);
-    game.timers.advance(pause::DealStart + game.state.CardCount() * layout->dealStepDelay +
+    game.timers.advance(pause::DealStart + game.state.cardCount() * layout->dealStepDelay +
                         pause::StartPlay);
     int other = 2;
     while (board->cardFace(other) == board->cardFace(1))
         ++other;
-    WholeGame::click(board->card[1]);
-    WholeGame::click(board->card[other]);
-    for (int step = 0; step < 100 && board->GameTimer.isEnabled(); ++step)
+    WholeGame::click(board->cards[1]);
+    WholeGame::click(board->cards[other]);
+    for (int step = 0; step < 100 && board->turnTimer.isEnabled(); ++step)
         game.timers.advance(std::max<qint64>(1, game.timers.msUntilNextTick()));
     board->waitForFiles();
     QTRY_COMPARE(shown.size(), 2);
     answer.stop();
     QVERIFY2(shown[1].contains("PAIRLO.SAV"), qPrintable(shown[1]));
     QVERIFY(!QFileInfo::exists(game.path("pairlo.sav")));
-    QCOMPARE(windows.openNames(), QStringList{"GameFormLarge"});
+    QCOMPARE(windows.openNames(), QStringList{"BoardWindow"});
     for (const QString& name : windows.openNames())
         delete windows.find(name);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -238,19 +238,19 @@ void FullDiskTest::installKeepsThePicturesAndTheCategoryFile() {
     Installer installer(platform.platform);
     QVERIFY(installer.tickFirstSetOf(source));
     QVERIFY(disk.fill());
-    WholeGame::click(installer.window.cmdInstall);
+    WholeGame::click(installer.window.installButton);
 
     QCOMPARE(platform.messages.texts().size(), 1);
     const QString text = platform.messages.texts()[0];
-    QVERIFY2(text.startsWith(installText::CopyError()), qPrintable(text));
+    QVERIFY2(text.startsWith(installText::copyError()), qPrintable(text));
     QVERIFY2(text.contains("foxone.gif"), qPrintable(text));
-    QCOMPARE(platform.messages.entries[0].title, installText::ErrorTitle());
+    QCOMPARE(platform.messages.entries[0].title, installText::errorTitle());
     QCOMPARE(platform.read("foxone.gif"), oldPicture);
     QCOMPARE(platform.read("FOXTWO.GIF"), oldPicture);
     QCOMPARE(platform.read("pairlo.ini"), categories);
     QCOMPARE(folderFiles(platform.gameFolder), filesBefore);
-    QVERIFY(installer.window.cmdReturn->isHidden());
-    QVERIFY(installer.window.StatusBar1->text() != installText::CopiedAndUpdated());
+    QVERIFY(installer.window.returnButton->isHidden());
+    QVERIFY(installer.window.statusLabel->text() != installText::copiedAndUpdated());
 }
 
 // Pictures that fit, then a category file that does not: the pictures are in place, the category
@@ -276,15 +276,15 @@ void FullDiskTest::categoryFileKeepsItsBytesAfterThePictures() {
             QVERIFY(!disk.mounted);
             continue;
         }
-        WholeGame::click(installer.window.cmdInstall);
+        WholeGame::click(installer.window.installButton);
 
         const QString text = platform.messages.texts().value(sameFolder ? 1 : 0);
-        QVERIFY2(text.startsWith(installText::CopyError()), qPrintable(text));
+        QVERIFY2(text.startsWith(installText::copyError()), qPrintable(text));
         QVERIFY2(text.contains("PAIRLO.INI"), qPrintable(text));
         QCOMPARE(platform.read("pairlo.ini"), categories);
         QCOMPARE(platform.read("owl1.gif"), QByteArray(3000, 'n'));
         QCOMPARE(platform.read("owl2.gif"), QByteArray(3000, 'n'));
-        QVERIFY(installer.window.cmdReturn->isHidden());
+        QVERIFY(installer.window.returnButton->isHidden());
     }
 }
 

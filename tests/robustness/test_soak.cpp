@@ -2,7 +2,7 @@
 // stay level once the program has warmed up.
 #include "e2e/whole_game.h"
 
-#include "results/results_form.h"
+#include "results/results_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,29 +85,29 @@ void SoakTest::gamesBackToBackLeaveNothingBehind() {
     clock.start();
     Level warm{};
     for (int index = 0; index < Games; ++index) {
-        IntroForm* intro = game.intro();
+        SetupWindow* intro = game.intro();
         QVERIFY2(intro, qPrintable(QStringLiteral("game %1").arg(index)));
         const int players = playersOf(index);
-        while (intro->labCounter->text().toInt() < players)
-            WholeGame::click(intro->cmdPlus);
-        while (intro->labCounter->text().toInt() > players)
-            WholeGame::click(intro->cmdMinus);
+        while (intro->playerCountDisplay->text().toInt() < players)
+            WholeGame::click(intro->playerPlusButton);
+        while (intro->playerCountDisplay->text().toInt() > players)
+            WholeGame::click(intro->playerMinusButton);
 
         QVERIFY(game.beginGame());
         game.deal();
         if (players > 1)
             game.missPair();
-        for (int pair = 0; pair < game.state.PairCount; ++pair)
+        for (int pair = 0; pair < game.state.pairCount; ++pair)
             game.matchPair();
         WholeGame::flush();
 
         const QStringList open = game.windows.openNames();
         QCOMPARE(open.size(), 1);
-        QCOMPARE(open.first(), QString::fromLatin1(players > 1 ? "StatsForm" : "OneStatForm"));
+        QCOMPARE(open.first(), QString::fromLatin1(players > 1 ? "RankingWindow" : "RatioWindow"));
         // At rest between games nothing waits on a timer.
         QVERIFY(!game.timers.hasArmedTimers());
-        auto* results = qobject_cast<ResultsForm*>(game.windows.find(open.first()));
-        WholeGame::click(results->cmdRestart);
+        auto* results = qobject_cast<ResultsWindow*>(game.windows.find(open.first()));
+        WholeGame::click(results->playAgainButton);
         WholeGame::flush();
         // Between games the program's event loop is idle and delivers what waits: the events
         // the windows posted (a polish request for every widget) and the window system's

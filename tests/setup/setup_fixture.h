@@ -3,16 +3,16 @@
 
 #include "fake_game.h"
 #include "items.h"
-#include "results/help_about.h"
-#include "setup/intro_form.h"
+#include "results/about_window.h"
+#include "setup/setup_window.h"
 
 namespace pairlo::testing {
 
 // Stands in for the board: the setup window only needs it to open.
-class BoardStandIn : public Form {
+class BoardStandIn : public NamedWindow {
 public:
     explicit BoardStandIn(WindowRegistry& windows)
-        : Form(windows, QStringLiteral("GameFormLarge")) {}
+        : NamedWindow(windows, QStringLiteral("BoardWindow")) {}
 };
 
 inline QStringList categoryItems(const QStringList& prefixes) {
@@ -24,9 +24,9 @@ inline QStringList categoryItems(const QStringList& prefixes) {
 
 struct Game : FakeGame {
     Game() {
-        windows.registerFactory("IntroForm", [this] { return new IntroForm(context); });
-        windows.registerFactory("GameFormLarge", [this] { return new BoardStandIn(windows); });
-        windows.registerFactory("HelpAbout", [this] { return new HelpAbout(context); });
+        windows.registerFactory("SetupWindow", [this] { return new SetupWindow(context); });
+        windows.registerFactory("BoardWindow", [this] { return new BoardStandIn(windows); });
+        windows.registerFactory("AboutWindow", [this] { return new AboutWindow(context); });
     }
 
     void writePreferences(const QStringList& items) const {
@@ -49,9 +49,11 @@ struct Game : FakeGame {
         writeRaw(QStringLiteral("blank1.gif"), {});
     }
 
-    IntroForm* open() { return static_cast<IntroForm*>(windows.show(QStringLiteral("IntroForm"))); }
-    IntroForm* intro() const {
-        return static_cast<IntroForm*>(windows.find(QStringLiteral("IntroForm")));
+    SetupWindow* open() {
+        return static_cast<SetupWindow*>(windows.show(QStringLiteral("SetupWindow")));
+    }
+    SetupWindow* intro() const {
+        return static_cast<SetupWindow*>(windows.find(QStringLiteral("SetupWindow")));
     }
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };

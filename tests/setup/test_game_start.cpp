@@ -33,26 +33,26 @@ void TestGameStart::namesAndCountsHandedOn() {
     game.writeDefaults();
     game.writeCategories(categoryItems({"fish", "anim"}));
     game.writePreferences({"catgy=2", "plyrs=4", "plyr1=", "plyr2=   ", "plyr4=" + thirty});
-    game.state.Players = {{"Old", 5}, {"Old", 5}};
-    IntroForm* form = game.open();
+    game.state.players = {{"Old", 5}, {"Old", 5}};
+    SetupWindow* form = game.open();
     // A box left empty in the file shows its design text; the player clears boxes 1 and 3.
-    QCOMPARE(form->Player[1]->text(), QString("Player 1"));
-    form->Player[1]->clear();
-    form->Player[3]->clear();
-    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    QCOMPARE(form->nameBoxes[1]->text(), QString("Player 1"));
+    form->nameBoxes[1]->clear();
+    form->nameBoxes[3]->clear();
+    QTest::mouseClick(form->beginGameButton, Qt::LeftButton);
     game.timers.runUntilIdle();
 
     const GameState& state = game.state;
-    QCOMPARE(state.PlayerCount(), 4);
-    QCOMPARE(state.Players[0].name, QString("Player 1"));
-    QCOMPARE(state.Players[1].name, QString("   "));
-    QCOMPARE(state.Players[2].name, QString("Player 3"));
-    QCOMPARE(state.Players[3].name, thirty.left(25));
-    for (const Player& player : state.Players)
+    QCOMPARE(state.playerCount(), 4);
+    QCOMPARE(state.players[0].name, QString("Player 1"));
+    QCOMPARE(state.players[1].name, QString("   "));
+    QCOMPARE(state.players[2].name, QString("Player 3"));
+    QCOMPARE(state.players[3].name, thirty.left(25));
+    for (const Player& player : state.players)
         QCOMPARE(player.matches, 0);
-    QCOMPARE(state.SelectedCategory, 2);
-    QCOMPARE(state.PairCount, 10);
-    QCOMPARE(state.CardCount(), 20);
+    QCOMPARE(state.selectedCategory, 2);
+    QCOMPARE(state.pairCount, 10);
+    QCOMPARE(state.cardCount(), 20);
     // The file keeps what was typed, whole.
     QVERIFY(game.read("pairlo.cfg").contains(("\"plyr4=" + thirty + "\"\r\n").toUtf8()));
     QVERIFY(game.read("pairlo.cfg").contains("\"plyr1=\"\r\n"));
@@ -65,23 +65,23 @@ void TestGameStart::quotedNamesReadBackWhole() {
     const QString second = QString::fromUtf8("“Bo”, Jr.");
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
-    form->Player[1]->clear();
-    QTest::keyClicks(form->Player[1], "Joe \"Ace\" Smith, Jr.");
+    SetupWindow* form = game.open();
+    form->nameBoxes[1]->clear();
+    QTest::keyClicks(form->nameBoxes[1], "Joe \"Ace\" Smith, Jr.");
     QGuiApplication::clipboard()->setText("\"Bo\", Jr.");
-    form->Player[2]->clear();
-    form->Player[2]->paste();
-    QCOMPARE(form->Player[1]->text(), first);
-    QCOMPARE(form->Player[2]->text(), second);
-    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    form->nameBoxes[2]->clear();
+    form->nameBoxes[2]->paste();
+    QCOMPARE(form->nameBoxes[1]->text(), first);
+    QCOMPARE(form->nameBoxes[2]->text(), second);
+    QTest::mouseClick(form->beginGameButton, Qt::LeftButton);
     game.timers.runUntilIdle();
     game.settle();
-    QCOMPARE(game.state.Players.value(0).name, first);
+    QCOMPARE(game.state.players.value(0).name, first);
 
     form = game.open();
     QVERIFY(form);
-    QCOMPARE(form->Player[1]->text(), first);
-    QCOMPARE(form->Player[2]->text(), second);
+    QCOMPARE(form->nameBoxes[1]->text(), first);
+    QCOMPARE(form->nameBoxes[2]->text(), second);
 }
 
 void TestGameStart::pictureSupply_data() {
@@ -125,15 +125,15 @@ void TestGameStart::pictureSupply() {
     game.writePreferences(
         {QStringLiteral("catgy=%1").arg(category), QStringLiteral("gsize=%1").arg(size)});
     const QByteArray before = game.read("pairlo.cfg");
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     game.sound.calls.clear();
-    form->cmdBeginGame_Click();
+    form->beginGame();
     game.timers.runUntilIdle();
     game.settle();
 
     QCOMPARE(game.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-    QCOMPARE(game.windows.isOpen("GameFormLarge"), message.isEmpty());
-    QCOMPARE(game.windows.isOpen("IntroForm"), !message.isEmpty());
+    QCOMPARE(game.windows.isOpen("BoardWindow"), message.isEmpty());
+    QCOMPARE(game.windows.isOpen("SetupWindow"), !message.isEmpty());
     if (!message.isEmpty()) {
         QCOMPARE(game.messages.entries[0].title, QString("Pairlo Error!"));
         QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
@@ -150,9 +150,9 @@ void TestGameStart::missingCoverEndsTheProgram() {
     QVERIFY(QFile::remove(game.path("anim21.gif")));
     game.writeRaw("blanket", {}); // not a picture: no cover
     const QByteArray before = game.read("pairlo.cfg");
-    IntroForm* form = game.open();
-    form->Choose_Game_Type->setCurrentIndex(2);
-    form->cmdBeginGame_Click();
+    SetupWindow* form = game.open();
+    form->sizeList->setCurrentIndex(2);
+    form->beginGame();
 
     // A shortage and the missing cover are both reported, in that order.
     QCOMPARE(game.messages.texts(),
@@ -161,31 +161,31 @@ void TestGameStart::missingCoverEndsTheProgram() {
                           "No card cover pics (BLANK*.gif) found."}));
     QVERIFY(game.windows.programEnded());
     QCOMPARE(game.read("pairlo.cfg"), before);
-    QVERIFY(!game.windows.isOpen("GameFormLarge"));
+    QVERIFY(!game.windows.isOpen("BoardWindow"));
 }
 
 void TestGameStart::pauseThenBoard() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
-    form->cmdBeginGame_Click();
+    SetupWindow* form = game.open();
+    form->beginGame();
     QCOMPARE(game.sound.playedNames().last(), QString("start1.wav"));
     QVERIFY(form->isStarting());
 
     // The window takes no input and cannot be closed while the start sound has its moment.
-    QTest::mouseClick(form->cmdPlus, Qt::LeftButton);
-    QCOMPARE(form->labCounter->text(), QString("1"));
+    QTest::mouseClick(form->playerPlusButton, Qt::LeftButton);
+    QCOMPARE(form->playerCountDisplay->text(), QString("1"));
     QVERIFY(!form->close());
-    form->cmdBeginGame_Click();
+    form->beginGame();
     QCOMPARE(game.sound.playedNames().count("start1.wav"), 1);
 
     game.timers.advance(800);
-    QVERIFY(!game.windows.isOpen("GameFormLarge"));
-    QVERIFY(game.windows.isOpen("IntroForm"));
+    QVERIFY(!game.windows.isOpen("BoardWindow"));
+    QVERIFY(game.windows.isOpen("SetupWindow"));
     game.timers.advance(1);
-    QVERIFY(game.windows.isOpen("GameFormLarge"));
+    QVERIFY(game.windows.isOpen("BoardWindow"));
     game.settle();
-    QCOMPARE(game.windows.openNames(), QStringList{"GameFormLarge"});
+    QCOMPARE(game.windows.openNames(), QStringList{"BoardWindow"});
     QCOMPARE(game.sound.calls.last().path, QString()); // the setup window stopped its sound
 }
 
@@ -216,8 +216,8 @@ void TestGameStart::preferencesWritten() {
     Game game;
     game.writeDefaults();
     game.writeRaw("pairlo.cfg", file);
-    IntroForm* form = game.open();
-    form->cmdBeginGame_Click();
+    SetupWindow* form = game.open();
+    form->beginGame();
     QCOMPARE(game.read("pairlo.cfg"), writeItems(expected));
 }
 
@@ -228,16 +228,16 @@ void TestGameStart::unwritablePreferencesStillStart() {
     const QByteArray before = game.read("pairlo.cfg");
     QVERIFY(QFile::setPermissions(game.path("pairlo.cfg"),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    IntroForm* form = game.open();
-    form->Player[1]->setText("New");
-    form->cmdBeginGame_Click();
+    SetupWindow* form = game.open();
+    form->nameBoxes[1]->setText("New");
+    form->beginGame();
     QCOMPARE(game.messages.entries.size(), 1);
     QVERIFY(game.messages.texts()[0].contains("could not be saved"));
     QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
     QCOMPARE(game.read("pairlo.cfg"), before);
     game.timers.runUntilIdle();
-    QVERIFY(game.windows.isOpen("GameFormLarge"));
-    QCOMPARE(game.state.Players[0].name, QString("New"));
+    QVERIFY(game.windows.isOpen("BoardWindow"));
+    QCOMPARE(game.state.players[0].name, QString("New"));
 }
 
 void TestGameStart::timeTextsOnlyForTimedGames() {
@@ -245,11 +245,11 @@ void TestGameStart::timeTextsOnlyForTimedGames() {
         Game game;
         game.writeDefaults();
         game.writePreferences({timed ? "timed=on" : "timed=off", "gtime=2:30"});
-        game.state.TimeLimitSeconds = 45;
-        game.open()->cmdBeginGame_Click();
+        game.state.timeLimitSeconds = 45;
+        game.open()->beginGame();
         const QString expected = timed ? "2:30" : "0:45";
-        QCOMPARE(game.state.TimedGame, timed);
-        QCOMPARE(game.state.TimeLimitText(), expected);
+        QCOMPARE(game.state.timedGame, timed);
+        QCOMPARE(game.state.timeLimitText(), expected);
     }
 }
 
@@ -260,37 +260,38 @@ void TestGameStart::computerSeats() {
     Game game;
     game.writeDefaults();
     game.writePreferences({"plyrs=3", "plyr2=Bea", "plyr3=Cy", "seat3=perfect", "gsize=0"});
-    IntroForm* form = game.open();
-    QCOMPARE(form->Player[2]->text(), QString("Bea"));
-    QVERIFY(!form->Player[2]->isReadOnly());
-    QCOMPARE(form->Player[3]->text(), QString("Computer (Perfect memory)"));
-    QVERIFY(form->Player[3]->isReadOnly());
-    QCOMPARE(form->Player[3]->accessibleName(), QString("Player 3: the computer, Perfect memory"));
-    QVERIFY(form->mnuSeatChoice[3][3]->isChecked());
+    SetupWindow* form = game.open();
+    QCOMPARE(form->nameBoxes[2]->text(), QString("Bea"));
+    QVERIFY(!form->nameBoxes[2]->isReadOnly());
+    QCOMPARE(form->nameBoxes[3]->text(), QString("Computer (Perfect memory)"));
+    QVERIFY(form->nameBoxes[3]->isReadOnly());
+    QCOMPARE(form->nameBoxes[3]->accessibleName(),
+             QString("Player 3: the computer, Perfect memory"));
+    QVERIFY(form->seatChoices[3][3]->isChecked());
     // Only the rows in play can be given to the computer.
-    QVERIFY(form->mnuSeat[3]->isEnabled());
-    QVERIFY(!form->mnuSeat[4]->isEnabled());
+    QVERIFY(form->seatMenus[3]->isEnabled());
+    QVERIFY(!form->seatMenus[4]->isEnabled());
 
     // Seat 2 to the computer and back: the person's name comes back.
-    form->mnuSeatChoice[2][2]->trigger();
-    QCOMPARE(form->Player[2]->text(), QString("Computer 2 (Good)"));
-    QCOMPARE(form->Player[3]->text(), QString("Computer 3 (Perfect memory)"));
-    QCOMPARE(form->Player[2]->accessibleName(), QString("Player 2: the computer, Good"));
-    form->mnuSeatChoice[2][0]->trigger();
-    QCOMPARE(form->Player[2]->text(), QString("Bea"));
-    QCOMPARE(form->Player[3]->text(), QString("Computer (Perfect memory)"));
-    QVERIFY(!form->Player[2]->isReadOnly());
-    form->mnuSeatChoice[2][1]->trigger();
+    form->seatChoices[2][2]->trigger();
+    QCOMPARE(form->nameBoxes[2]->text(), QString("Computer 2 (Good)"));
+    QCOMPARE(form->nameBoxes[3]->text(), QString("Computer 3 (Perfect memory)"));
+    QCOMPARE(form->nameBoxes[2]->accessibleName(), QString("Player 2: the computer, Good"));
+    form->seatChoices[2][0]->trigger();
+    QCOMPARE(form->nameBoxes[2]->text(), QString("Bea"));
+    QCOMPARE(form->nameBoxes[3]->text(), QString("Computer (Perfect memory)"));
+    QVERIFY(!form->nameBoxes[2]->isReadOnly());
+    form->seatChoices[2][1]->trigger();
 
-    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    QTest::mouseClick(form->beginGameButton, Qt::LeftButton);
     game.timers.runUntilIdle();
     const GameState& state = game.state;
-    QCOMPARE(state.PlayerCount(), 3);
-    QVERIFY(!state.Players[0].computer);
-    QCOMPARE(state.Players[1].name, QString("Computer 2"));
-    QVERIFY(state.Players[1].computer == ComputerStrength::Forgetful);
-    QCOMPARE(state.Players[2].name, QString("Computer 3"));
-    QVERIFY(state.Players[2].computer == ComputerStrength::Perfect);
+    QCOMPARE(state.playerCount(), 3);
+    QVERIFY(!state.players[0].computer);
+    QCOMPARE(state.players[1].name, QString("Computer 2"));
+    QVERIFY(state.players[1].computer == ComputerStrength::Forgetful);
+    QCOMPARE(state.players[2].name, QString("Computer 3"));
+    QVERIFY(state.players[2].computer == ComputerStrength::Perfect);
     // The names stay the people's; the seats are items of their own.
     QCOMPARE(game.read("pairlo.cfg"),
              QByteArray("\"plyrs=3\"\r\n\"plyr2=Bea\"\r\n\"plyr3=Cy\"\r\n\"seat3=perfect\"\r\n"
@@ -298,13 +299,13 @@ void TestGameStart::computerSeats() {
 
     // The next setup shows the same seats; the timed state takes the choice away.
     form = game.open();
-    QCOMPARE(form->Player[2]->text(), QString("Computer 2 (Beginner)"));
-    QTest::mouseClick(form->cmdTimedGame, Qt::LeftButton);
-    QVERIFY(!form->mnuSeats->isEnabled());
-    QTest::mouseClick(form->cmdBeginGame, Qt::LeftButton);
+    QCOMPARE(form->nameBoxes[2]->text(), QString("Computer 2 (Beginner)"));
+    QTest::mouseClick(form->timedGameButton, Qt::LeftButton);
+    QVERIFY(!form->seatsMenu->isEnabled());
+    QTest::mouseClick(form->beginGameButton, Qt::LeftButton);
     game.timers.runUntilIdle();
-    QCOMPARE(game.state.PlayerCount(), 1);
-    QVERIFY(!game.state.Players[0].computer);
+    QCOMPARE(game.state.playerCount(), 1);
+    QVERIFY(!game.state.players[0].computer);
 }
 
 QTEST_MAIN(TestGameStart)

@@ -84,17 +84,17 @@ void TestInterruptedGame::resumeFollowsTheFile() {
         QVERIFY(QFile::remove(game.path("anim07.gif")));
     if (file == u"pipe")
         QCOMPARE(::mkfifo(qPrintable(game.path(SavedName)), 0600), 0);
-    IntroForm* form = game.open();
-    QVERIFY(form->isVisible() || game.windows.isOpen("IntroForm"));
-    QCOMPARE(form->mnuResume->isEnabled(), enabled);
-    QCOMPARE(form->mnuResume->text(), QStringLiteral("&Resume Game"));
+    SetupWindow* form = game.open();
+    QVERIFY(form->isVisible() || game.windows.isOpen("SetupWindow"));
+    QCOMPARE(form->resumeAction->isEnabled(), enabled);
+    QCOMPARE(form->resumeAction->text(), QStringLiteral("&Resume Game"));
     QCOMPARE(game.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
     if (!message.isEmpty()) {
         // Set aside whole, never deleted; the window works as if there had been no file.
         QVERIFY(!QFileInfo::exists(game.path(SavedName)));
         if (file != u"pipe")
             QCOMPARE(game.read(SavedName + ".damaged"), file == u"cut" ? bytes.chopped(8) : bytes);
-        QVERIFY(form->cmdBeginGame->isEnabled());
+        QVERIFY(form->beginGameButton->isEnabled());
     }
 }
 
@@ -102,22 +102,22 @@ void TestInterruptedGame::resumeHandsTheGameOn() {
     Game game;
     game.writeDefaults();
     QVERIFY(writeSavedGame(game.path(SavedName), interruptedGame()));
-    IntroForm* form = game.open();
-    form->mnuResume->trigger();
+    SetupWindow* form = game.open();
+    form->resumeAction->trigger();
     game.settle();
-    QCOMPARE(game.windows.openNames(), QStringList{"GameFormLarge"});
+    QCOMPARE(game.windows.openNames(), QStringList{"BoardWindow"});
     QVERIFY(game.messages.entries.isEmpty());
     const GameState& state = game.state;
-    QCOMPARE(state.ResumedGame, interruptedGame());
-    QCOMPARE(state.PlayerCount(), 1);
-    QCOMPARE(state.Players[0].name, QStringLiteral("Zoe"));
-    QCOMPARE(state.Players[0].matches, 2);
-    QCOMPARE(state.CurrentPlayer, 1);
-    QCOMPARE(state.CardCount(), 20);
-    QCOMPARE(state.SelectedCategory, 1);
-    QVERIFY(state.TimedGame);
-    QCOMPARE(state.TimeLimitText(), QStringLiteral("1:15"));
-    QCOMPARE(state.CardMisses, interruptedGame().cardMisses);
+    QCOMPARE(state.resumedGame, interruptedGame());
+    QCOMPARE(state.playerCount(), 1);
+    QCOMPARE(state.players[0].name, QStringLiteral("Zoe"));
+    QCOMPARE(state.players[0].matches, 2);
+    QCOMPARE(state.currentPlayer, 1);
+    QCOMPARE(state.cardCount(), 20);
+    QCOMPARE(state.selectedCategory, 1);
+    QVERIFY(state.timedGame);
+    QCOMPARE(state.timeLimitText(), QStringLiteral("1:15"));
+    QCOMPARE(state.cardMisses, interruptedGame().cardMisses);
     // No start sound and no pause: the board opens as the game was.
     QVERIFY(!game.sound.playedNames().contains("start1.wav"));
 }
@@ -126,15 +126,15 @@ void TestInterruptedGame::pictureGoneSinceTheWindowOpened() {
     Game game;
     game.writeDefaults();
     QVERIFY(writeSavedGame(game.path(SavedName), interruptedGame()));
-    IntroForm* form = game.open();
-    QVERIFY(form->mnuResume->isEnabled());
+    SetupWindow* form = game.open();
+    QVERIFY(form->resumeAction->isEnabled());
     QVERIFY(QFile::remove(game.path("blank1.gif")));
-    form->mnuResume->trigger();
-    QCOMPARE(game.windows.openNames(), QStringList{"IntroForm"});
+    form->resumeAction->trigger();
+    QCOMPARE(game.windows.openNames(), QStringList{"SetupWindow"});
     QCOMPARE(game.messages.entries.size(), 1);
     QVERIFY(game.messages.entries[0].text.contains("blank1.gif"));
-    QVERIFY(!form->mnuResume->isEnabled());
-    QVERIFY(!game.state.ResumedGame);
+    QVERIFY(!form->resumeAction->isEnabled());
+    QVERIFY(!game.state.resumedGame);
 }
 
 void TestInterruptedGame::beginGameAsksBeforeDiscarding_data() {
@@ -156,9 +156,9 @@ void TestInterruptedGame::beginGameAsksBeforeDiscarding() {
     game.writeDefaults();
     if (saved)
         QVERIFY(writeSavedGame(game.path(SavedName), interruptedGame()));
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     game.messages.scriptAnswers(answers);
-    form->cmdBeginGame_Click();
+    form->beginGame();
     game.timers.runUntilIdle();
     game.settle();
     int asked = 0;
@@ -170,10 +170,10 @@ void TestInterruptedGame::beginGameAsksBeforeDiscarding() {
         ++asked;
     }
     QCOMPARE(asked, questions);
-    QCOMPARE(game.windows.isOpen("GameFormLarge"), begins);
+    QCOMPARE(game.windows.isOpen("BoardWindow"), begins);
     QCOMPARE(QFileInfo::exists(game.path(SavedName)), saved && !begins);
     if (!begins)
-        QVERIFY(form->mnuResume->isEnabled());
+        QVERIFY(form->resumeAction->isEnabled());
 }
 
 QTEST_MAIN(TestInterruptedGame)

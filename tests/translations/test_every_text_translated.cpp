@@ -5,8 +5,8 @@
 // outside the marks has to be data: a player's or a category's name, a number, a time, a path.
 #include "core/game_history.h"
 #include "e2e/whole_game.h"
-#include "frm_card_install.h"
 #include "install.h"
+#include "installer_window.h"
 #include "language.h"
 
 #include <QAbstractButton>
@@ -115,14 +115,14 @@ struct Check {
 };
 
 void fillResults(GameState& state, int players, bool timed) {
-    state.Players.clear();
+    state.players.clear();
     for (int i = 1; i <= players; ++i)
-        state.Players.append({dataNames.value(i % 2), 21 / players});
-    state.PairCount = 21;
-    state.TimedGame = timed;
-    state.TimeLimitSeconds = 150;
-    state.CardMisses = QList<int>(state.CardCount(), 2);
-    state.NewRecord = true;
+        state.players.append({dataNames.value(i % 2), 21 / players});
+    state.pairCount = 21;
+    state.timedGame = timed;
+    state.timeLimitSeconds = 150;
+    state.cardMisses = QList<int>(state.cardCount(), 2);
+    state.newRecord = true;
 }
 
 } // namespace
@@ -136,7 +136,7 @@ private slots:
         // The texts of the game folder's own category file are data.
         WholeGame game;
         QVERIFY(game.start());
-        for (const Category& category : game.state.Categories)
+        for (const Category& category : game.state.categories)
             dataNames << category.name;
     }
     void cleanupTestCase() { QCoreApplication::removeTranslator(&marking); }
@@ -146,42 +146,42 @@ private slots:
     void setupAndBoard() {
         Check check;
         WholeGame game;
-        IntroForm* intro = game.start();
-        check.look(QStringLiteral("IntroForm"), intro);
+        SetupWindow* intro = game.start();
+        check.look(QStringLiteral("SetupWindow"), intro);
         QVERIFY(intro);
         for (int i = 1; i < 4; ++i)
-            WholeGame::click(intro->cmdPlus);
-        check.look(QStringLiteral("IntroForm, four players"), intro);
-        GameFormLarge* board = game.beginGame();
+            WholeGame::click(intro->playerPlusButton);
+        check.look(QStringLiteral("SetupWindow, four players"), intro);
+        BoardWindow* board = game.beginGame();
         QVERIFY(board);
         game.deal();
         game.missPair();
-        check.look(QStringLiteral("GameFormLarge"), game.board());
-        board->mnuPause->trigger();
-        check.look(QStringLiteral("GameFormLarge paused"), game.board());
+        check.look(QStringLiteral("BoardWindow"), game.board());
+        board->pauseAction->trigger();
+        check.look(QStringLiteral("BoardWindow paused"), game.board());
         game.board()->waitForFiles();
-        game.windows.close(QStringLiteral("GameFormLarge"));
+        game.windows.close(QStringLiteral("BoardWindow"));
         WholeGame::flush();
 
         intro = game.start();
-        QVERIFY(intro && intro->mnuResume->isEnabled());
-        intro->mnuResume->trigger();
-        game.timers.advance(IntroForm::StartPauseMs);
+        QVERIFY(intro && intro->resumeAction->isEnabled());
+        intro->resumeAction->trigger();
+        game.timers.advance(SetupWindow::StartPauseMs);
         WholeGame::flush();
         QVERIFY(game.board());
-        check.look(QStringLiteral("GameFormLarge resumed"), game.board());
+        check.look(QStringLiteral("BoardWindow resumed"), game.board());
         game.board()->waitForFiles();
-        game.windows.close(QStringLiteral("GameFormLarge"));
+        game.windows.close(QStringLiteral("BoardWindow"));
         WholeGame::flush();
 
         // A timed game alone, with its clock.
         intro = game.start();
         QVERIFY(intro);
         game.messages.scriptAnswers({true}); // Begin Game gives the interrupted game up
-        WholeGame::click(intro->cmdTimedGame);
+        WholeGame::click(intro->timedGameButton);
         QVERIFY(game.beginGame());
         game.deal();
-        check.look(QStringLiteral("GameFormLarge timed"), game.board());
+        check.look(QStringLiteral("BoardWindow timed"), game.board());
         expectNone(check.faults);
     }
 
@@ -191,8 +191,9 @@ private slots:
             const char* window;
             int players;
             bool timed;
-        } results[] = {
-            {"StatsForm", 4, false}, {"OneStatForm", 1, false}, {"TimedGameForm", 1, true}};
+        } results[] = {{"RankingWindow", 4, false},
+                       {"RatioWindow", 1, false},
+                       {"TimedResultsWindow", 1, true}};
         for (const auto& result : results) {
             WholeGame game;
             fillResults(game.state, result.players, result.timed);
@@ -201,7 +202,8 @@ private slots:
         }
         {
             WholeGame game;
-            check.look(QStringLiteral("HelpAbout"), game.windows.show(QStringLiteral("HelpAbout")));
+            check.look(QStringLiteral("AboutWindow"),
+                       game.windows.show(QStringLiteral("AboutWindow")));
         }
         {
             WholeGame game;
@@ -227,7 +229,8 @@ private slots:
             together.attempts = 22;
             history += historyLine(together);
             game.writeRaw(QLatin1String(HistoryFileName), history);
-            check.look(QStringLiteral("BestGames"), game.windows.show(QStringLiteral("BestGames")));
+            check.look(QStringLiteral("BestGamesWindow"),
+                       game.windows.show(QStringLiteral("BestGamesWindow")));
         }
         expectNone(check.faults);
     }
@@ -238,14 +241,14 @@ private slots:
         Check check;
         WholeGame game;
         WindowRegistry windows;
-        windows.registerFactory(QStringLiteral("frmCardInstall"),
-                                [&] { return new frmCardInstall(windows, game.platform); });
-        auto* form = static_cast<frmCardInstall*>(windows.show(QStringLiteral("frmCardInstall")));
+        windows.registerFactory(QStringLiteral("InstallerWindow"),
+                                [&] { return new InstallerWindow(windows, game.platform); });
+        auto* form = static_cast<InstallerWindow*>(windows.show(QStringLiteral("InstallerWindow")));
         QVERIFY(form);
-        form->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR));
-        for (int i = 1; i <= form->CardSetCount; ++i)
-            dataNames << form->CardSetNames[i];
-        check.look(QStringLiteral("frmCardInstall"), form);
+        form->folderList->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR));
+        for (int i = 1; i <= form->cardSetCount; ++i)
+            dataNames << form->cardSetNames[i];
+        check.look(QStringLiteral("InstallerWindow"), form);
         form->close();
         WholeGame::flush();
 

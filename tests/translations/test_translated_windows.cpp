@@ -3,7 +3,7 @@
 // exactly as before once the translation is taken away.
 #include "core/game_history.h"
 #include "e2e/whole_game.h"
-#include "frm_card_install.h"
+#include "installer_window.h"
 #include "language.h"
 #include "messages.h"
 #include "results/help_commands.h"
@@ -23,7 +23,12 @@ using namespace pairlo::testing;
 
 namespace {
 
-const QStringList Languages = {"de", "es", "fr", "it", "nl", "pt_BR"};
+// Every language the programs ship, from the build's one list, in alphabetical order.
+const QStringList Languages = [] {
+    QStringList languages = QString::fromUtf8(PAIRLO_LANGUAGES).split(u',');
+    languages.sort();
+    return languages;
+}();
 const QStringList PlayerNames = {"Ada", "Bo", "Chiara", "Dmitri"};
 
 // A text as a window shows it: access key markers taken out.
@@ -225,15 +230,15 @@ struct Survey {
 };
 
 void fillResults(GameState& state, int players, bool timed) {
-    state.Players.clear();
+    state.players.clear();
     for (int i = 1; i <= players; ++i)
-        state.Players.append({PlayerNames[i - 1], timed ? 21 : 5 + i});
-    state.PairCount = 21;
-    state.TimedGame = timed;
-    state.TimeLimitSeconds = 150;
-    state.CardMisses.clear();
-    for (int position = 1; position <= state.CardCount(); ++position)
-        state.CardMisses.append(position % 3);
+        state.players.append({PlayerNames[i - 1], timed ? 21 : 5 + i});
+    state.pairCount = 21;
+    state.timedGame = timed;
+    state.timeLimitSeconds = 150;
+    state.cardMisses.clear();
+    for (int position = 1; position <= state.cardCount(); ++position)
+        state.cardMisses.append(position % 3);
 }
 
 // Opens every window of the game and of the installer in the language installed now.
@@ -246,38 +251,39 @@ Survey surveyAllWindows() {
             survey.faults << QStringLiteral("the game folder could not be copied");
             return survey;
         }
-        IntroForm* intro = game.start();
+        SetupWindow* intro = game.start();
         if (!intro) {
-            survey.look(QStringLiteral("IntroForm"), nullptr);
+            survey.look(QStringLiteral("SetupWindow"), nullptr);
             return survey;
         }
         for (int i = 1; i < PlayerNames.size(); ++i)
-            WholeGame::click(intro->cmdPlus);
+            WholeGame::click(intro->playerPlusButton);
         for (int row = 1; row <= PlayerNames.size(); ++row)
-            WholeGame::typeInto(intro->Player[row], PlayerNames[row - 1]);
-        WholeGame::chooseEntry(intro->Choose_Game_Type, size);
+            WholeGame::typeInto(intro->nameBoxes[row], PlayerNames[row - 1]);
+        WholeGame::chooseEntry(intro->sizeList, size);
         if (size == 0)
-            survey.look(QStringLiteral("IntroForm"), intro);
-        GameFormLarge* board = game.beginGame();
+            survey.look(QStringLiteral("SetupWindow"), intro);
+        BoardWindow* board = game.beginGame();
         if (board)
             game.deal();
-        survey.look(QStringLiteral("GameFormLarge %1").arg(size), board);
+        survey.look(QStringLiteral("BoardWindow %1").arg(size), board);
     }
     {
         WholeGame game;
-        IntroForm* intro = game.start();
-        WholeGame::click(intro->cmdTimedGame);
-        WholeGame::typeInto(intro->Player[1], PlayerNames[0]);
-        GameFormLarge* board = game.beginGame();
+        SetupWindow* intro = game.start();
+        WholeGame::click(intro->timedGameButton);
+        WholeGame::typeInto(intro->nameBoxes[1], PlayerNames[0]);
+        BoardWindow* board = game.beginGame();
         if (board)
             game.deal();
-        survey.look(QStringLiteral("GameFormLarge timed"), board);
+        survey.look(QStringLiteral("BoardWindow timed"), board);
     }
     const struct {
         const char* window;
         int players;
         bool timed;
-    } results[] = {{"StatsForm", 4, false}, {"OneStatForm", 1, false}, {"TimedGameForm", 1, true}};
+    } results[] = {
+        {"RankingWindow", 4, false}, {"RatioWindow", 1, false}, {"TimedResultsWindow", 1, true}};
     for (const auto& result : results) {
         WholeGame game;
         fillResults(game.state, result.players, result.timed);
@@ -285,7 +291,8 @@ Survey surveyAllWindows() {
     }
     {
         WholeGame game;
-        survey.look(QStringLiteral("HelpAbout"), game.windows.show(QStringLiteral("HelpAbout")));
+        survey.look(QStringLiteral("AboutWindow"),
+                    game.windows.show(QStringLiteral("AboutWindow")));
     }
     {
         // A record of every kind for every size, and a row of games of one player.
@@ -314,22 +321,24 @@ Survey surveyAllWindows() {
             history += historyLine(together);
         }
         game.writeRaw(QLatin1String(HistoryFileName), history);
-        survey.look(QStringLiteral("BestGames"), game.windows.show(QStringLiteral("BestGames")));
+        survey.look(QStringLiteral("BestGamesWindow"),
+                    game.windows.show(QStringLiteral("BestGamesWindow")));
     }
     {
         WholeGame game;
         WindowRegistry windows;
-        windows.registerFactory(QStringLiteral("frmCardInstall"),
-                                [&] { return new frmCardInstall(windows, game.platform); });
+        windows.registerFactory(QStringLiteral("InstallerWindow"),
+                                [&] { return new InstallerWindow(windows, game.platform); });
         auto* installer =
-            static_cast<frmCardInstall*>(windows.show(QStringLiteral("frmCardInstall")));
-        survey.look(QStringLiteral("frmCardInstall"), installer);
-        installer->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR));
+            static_cast<InstallerWindow*>(windows.show(QStringLiteral("InstallerWindow")));
+        survey.look(QStringLiteral("InstallerWindow"), installer);
+        installer->folderList->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR));
         // Buttons that show only while a long list or a finished install is on the window.
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 installer->cmdUp, installer->cmdDown, installer->cmdExit, installer->cmdReturn})
+                 installer->previousPageButton, installer->nextPageButton, installer->exitButton,
+                 installer->returnButton})
             hidden->show();
-        survey.look(QStringLiteral("frmCardInstall with card sets"), installer);
+        survey.look(QStringLiteral("InstallerWindow with card sets"), installer);
         installer->close();
         WholeGame::flush();
     }
@@ -400,16 +409,16 @@ private slots:
     void setupWindowFollowsTheLanguage() {
         auto setupTexts = [] {
             WholeGame game;
-            IntroForm* intro = game.start();
+            SetupWindow* intro = game.start();
             return intro ? textsOf(intro) : Texts();
         };
         const Texts english = setupTexts();
         QVERIFY(english.size() > 20);
-        QCOMPARE(english.value(QStringLiteral("cmdBeginGame")), QStringLiteral("Begin Game"));
+        QCOMPARE(english.value(QStringLiteral("beginGameButton")), QStringLiteral("Begin Game"));
         QVERIFY(installTranslations(QStringLiteral("fr")));
         const Texts french = setupTexts();
         QCOMPARE(french.keys(), english.keys());
-        QCOMPARE(french.value(QStringLiteral("cmdBeginGame")), QStringLiteral("Commencer"));
+        QCOMPARE(french.value(QStringLiteral("beginGameButton")), QStringLiteral("Commencer"));
         QStringList same;
         for (auto text = english.begin(); text != english.end(); ++text)
             if (french.value(text.key()) == text.value() && !isData(text.value()))
@@ -430,16 +439,16 @@ private slots:
         const auto begin = [&](const QString& language, const QStringList& shown,
                                const QString& typed = QString()) {
             QVERIFY(installTranslations(language));
-            IntroForm* intro = game.start();
+            SetupWindow* intro = game.start();
             QVERIFY(intro);
             for (int row = 1; row <= 3; ++row)
-                QCOMPARE(intro->Player[row]->text(), shown[row - 1]);
+                QCOMPARE(intro->nameBoxes[row]->text(), shown[row - 1]);
             if (!typed.isEmpty())
-                WholeGame::typeInto(intro->Player[1], typed);
+                WholeGame::typeInto(intro->nameBoxes[1], typed);
             QVERIFY(game.beginGame());
-            QCOMPARE(game.state.Players.value(0).name, typed.isEmpty() ? shown[0] : typed);
-            QCOMPARE(game.state.Players.value(1).name, shown[1]);
-            game.windows.close(QStringLiteral("GameFormLarge"));
+            QCOMPARE(game.state.players.value(0).name, typed.isEmpty() ? shown[0] : typed);
+            QCOMPARE(game.state.players.value(1).name, shown[1]);
+            game.windows.close(QStringLiteral("BoardWindow"));
             WholeGame::flush();
         };
         begin(QStringLiteral("de"), {"Spieler 1", "Spieler 2", "Chiara"});
@@ -465,17 +474,18 @@ private slots:
         });
         QtMessages messages;
         QVERIFY(!messages.askYesNo(
-            QCoreApplication::translate("pairlo::frmCardInstall", "Are you sure you want to exit?"),
-            QCoreApplication::translate("pairlo::frmCardInstall", "Pairlo Card Install")));
+            QCoreApplication::translate("pairlo::InstallerWindow",
+                                        "Are you sure you want to exit?"),
+            QCoreApplication::translate("pairlo::InstallerWindow", "Pairlo Card Install")));
         QCOMPARE(seen.mid(0, 2), (QStringList{QStringLiteral("Pairlo-Kartensätze installieren"),
                                               QStringLiteral("Möchtest du wirklich aufhören?")}));
         QVERIFY2(seen.contains(QStringLiteral("Ja")) && seen.contains(QStringLiteral("Nein")),
                  qPrintable(seen.join(u',')));
 
         WholeGame game;
-        EditIni(game.context);
-        game.windows.show(QStringLiteral("HelpAbout"));
-        HowToPlay(game.context);
+        editCategoryFile(game.context);
+        game.windows.show(QStringLiteral("AboutWindow"));
+        openInstructions(game.context);
         QCOMPARE(game.messages.entries.value(0).title, QStringLiteral("Pairlo – Hinweis"));
         QVERIFY(game.messages.entries.value(0).text.startsWith(QStringLiteral("Achtung:")));
     }
@@ -500,7 +510,7 @@ private slots:
         if (translatedFilePresent)
             QVERIFY(QFile::copy(QDir(QStringLiteral(PAIRLO_GAME_DIR)).filePath("pairlo-de.txt"),
                                 game.path(QStringLiteral("pairlo-de.txt"))));
-        HowToPlay(game.context);
+        openInstructions(game.context);
         QCOMPARE(game.launcher.opened, QStringList{game.path(opened)});
     }
 };

@@ -15,7 +15,12 @@ using namespace pairlo::testing;
 
 namespace {
 
-const QStringList Languages = {"de", "es", "fr", "it", "nl", "pt_BR"};
+// Every language the programs ship, from the build's one list, in alphabetical order.
+const QStringList Languages = [] {
+    QStringList languages = QString::fromUtf8(PAIRLO_LANGUAGES).split(u',');
+    languages.sort();
+    return languages;
+}();
 
 QString tsPath(const QString& language) {
     return QStringLiteral(PAIRLO_SOURCE_DIR "/translations/pairlo_%1.ts").arg(language);

@@ -1,9 +1,9 @@
 // Both programs as clients of a real Wayland compositor: their windows open, a game plays to its
 // results and the installer installs a card set (run by run-under-weston.sh).
 #include "e2e/whole_game.h"
-#include "frm_card_install.h"
 #include "install.h"
-#include "results/one_stat_form.h"
+#include "installer_window.h"
+#include "results/ratio_window.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -14,10 +14,10 @@ using namespace pairlo::testing;
 
 namespace {
 
-frmCardInstall* openInstaller(WindowRegistry& windows, Platform& platform) {
-    windows.registerFactory("frmCardInstall",
-                            [&] { return new frmCardInstall(windows, platform); });
-    return static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+InstallerWindow* openInstaller(WindowRegistry& windows, Platform& platform) {
+    windows.registerFactory("InstallerWindow",
+                            [&] { return new InstallerWindow(windows, platform); });
+    return static_cast<InstallerWindow*>(windows.show("InstallerWindow"));
 }
 
 } // namespace
@@ -33,11 +33,11 @@ private slots:
     void gamePlaysToItsResults() {
         WholeGame game;
         QVERIFY(game.copied);
-        IntroForm* intro = game.start();
+        SetupWindow* intro = game.start();
         QVERIFY(intro);
         QVERIFY(QTest::qWaitForWindowExposed(intro));
-        WholeGame::chooseEntry(intro->Choose_Game_Type, 0);
-        GameFormLarge* board = game.beginGame();
+        WholeGame::chooseEntry(intro->sizeList, 0);
+        BoardWindow* board = game.beginGame();
         QVERIFY(board);
         QVERIFY(QTest::qWaitForWindowExposed(board));
         game.deal();
@@ -45,27 +45,27 @@ private slots:
         for (int pair = 0; pair < 10 && game.board(); ++pair)
             game.matchPair();
         WholeGame::flush();
-        auto* results = game.window<OneStatForm>("OneStatForm");
+        auto* results = game.window<RatioWindow>("RatioWindow");
         QVERIFY(results);
         QVERIFY(QTest::qWaitForWindowExposed(results));
-        QCOMPARE(game.windows.openNames(), QStringList{"OneStatForm"});
+        QCOMPARE(game.windows.openNames(), QStringList{"RatioWindow"});
     }
 
     void installerInstallsACardSet() {
         FakePlatform platform(7, QStringLiteral("pairlo"));
         QVERIFY(copyDefaultGameFolder(platform.gameFolder));
         WindowRegistry windows;
-        frmCardInstall* form = openInstaller(windows, platform.platform);
+        InstallerWindow* form = openInstaller(windows, platform.platform);
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        QVERIFY(form->Dir1->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR)));
-        QVERIFY(form->Check1[1]->isEnabled());
-        QTest::mouseClick(form->Check1[1], Qt::LeftButton);
-        QTest::mouseClick(form->cmdInstall, Qt::LeftButton);
+        QVERIFY(form->folderList->openFolder(QStringLiteral(PAIRLO_CARDSETS_DIR)));
+        QVERIFY(form->ticks[1]->isEnabled());
+        QTest::mouseClick(form->ticks[1], Qt::LeftButton);
+        QTest::mouseClick(form->installButton, Qt::LeftButton);
         QVERIFY2(platform.messages.entries.isEmpty(),
                  qPrintable(platform.messages.entries.value(0).text));
-        QCOMPARE(form->StatusBar1->text(), installText::CopiedAndUpdated());
-        QVERIFY(!form->cmdReturn->isHidden());
+        QCOMPARE(form->statusLabel->text(), installText::copiedAndUpdated());
+        QVERIFY(!form->returnButton->isHidden());
         const QByteArray categories = platform.read("pairlo.ini");
         QVERIFY(categories.count("\r\n") > 0);
         form->close();

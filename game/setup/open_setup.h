@@ -6,6 +6,6 @@
 namespace pairlo {
 
 // Opens the setup window. False when the program ended during the window's load.
-bool Main(GameContext& context);
+bool openSetupWindow(GameContext& context);
 
 } // namespace pairlo

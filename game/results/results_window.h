@@ -1,7 +1,7 @@
 // What the three results windows share: the picture behind them, Play Again, Exit and the menus.
 #pragma once
 
-#include "controls/owave.h"
+#include "controls/sound_player.h"
 #include "core/sounds.h"
 #include "game_context.h"
 
@@ -17,34 +17,33 @@ namespace pairlo {
 // The warm picture behind the results and about windows; a plain fill when it is missing.
 QWidget* makeResultsBackground(QWidget* parent);
 
-class ResultsForm : public Form {
+class ResultsWindow : public NamedWindow {
     Q_OBJECT
 public:
     // A fixed window of the given client size in twips, titled "Pairlo", with the sound control
     // at its place and the two buttons; the window's own labels go on `background`.
-    ResultsForm(GameContext& context, const QString& name, int clientWidth, int clientHeight,
-                int waveLeft, int waveTop);
+    ResultsWindow(GameContext& context, const QString& name, int clientWidth, int clientHeight,
+                  int waveLeft, int waveTop);
 
-    void Form_Unload() override;
+    void unload() override;
 
-    void cmdRestart_Click();
-    void cmdExit_Click();
-    void mnuPlayAgain_Click();
-    void mnuExit_Click();
-    void mnuHowTo_Click();
-    void mnuAbout_Click();
+    // Back to the setup window for the next game.
+    void playAgain();
+    void quit();
+    void showInstructions();
+    void showAbout();
 
     QWidget* background;
-    OWave* OmegaWave1;
-    QPushButton* cmdRestart;
-    QPushButton* cmdExit;
-    QMenu* mnuFile;
-    QAction* mnuPlayAgain;
-    QAction* mnuExit;
-    QMenu* mnuHelp;
-    QAction* mnuHowTo;
-    QAction* mnuAbout;
-    QLabel* labRecord = nullptr;
+    SoundPlayer* soundPlayer;
+    QPushButton* playAgainButton;
+    QPushButton* exitButton;
+    QMenu* fileMenu;
+    QAction* playAgainAction;
+    QAction* exitAction;
+    QMenu* helpMenu;
+    QAction* howToPlayAction;
+    QAction* aboutAction;
+    QLabel* recordLine = nullptr;
 
 protected:
     // A label drawn straight onto the picture, 375 twips high; a title is larger and bold.
@@ -64,7 +63,6 @@ protected:
     GameContext& context;
 
 private:
-    void PlayAgain();
     bool centred = false;
 };
 

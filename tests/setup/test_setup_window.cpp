@@ -11,13 +11,13 @@ using namespace pairlo::testing;
 
 namespace {
 
-int visibleRows(const IntroForm* form) {
+int visibleRows(const SetupWindow* form) {
     int rows = 0;
     for (int row = 1; row <= 4; ++row) {
-        const bool shown = form->labPlayer[row]->isVisibleTo(form->background) &&
-                           form->labNum[row]->isVisibleTo(form->background) &&
-                           form->labName[row]->isVisibleTo(form->background) &&
-                           form->Player[row]->isVisibleTo(form->background);
+        const bool shown = form->rowLabels[row]->isVisibleTo(form->background) &&
+                           form->rowNumbers[row]->isVisibleTo(form->background) &&
+                           form->nameLabels[row]->isVisibleTo(form->background) &&
+                           form->nameBoxes[row]->isVisibleTo(form->background);
         rows += shown ? 1 : 0;
     }
     return rows;
@@ -27,21 +27,21 @@ int visibleRows(const IntroForm* form) {
 QMap<QString, QString> observe(const Game& game) {
     QMap<QString, QString> seen;
     seen["ended"] = game.windows.programEnded() ? "1" : "0";
-    const IntroForm* form = game.intro();
+    const SetupWindow* form = game.intro();
     if (!form)
         return seen;
-    seen["counter"] = form->labCounter->text();
+    seen["counter"] = form->playerCountDisplay->text();
     seen["rows"] = QString::number(visibleRows(form));
     seen["timed"] = form->isTimedStateOn() ? "1" : "0";
-    seen["timedFlag"] = game.state.TimedGame ? "1" : "0";
-    seen["plusShown"] = form->cmdPlus->isVisibleTo(form->background) ? "1" : "0";
-    seen["time"] = form->labTimeGame->text();
-    seen["shuffle"] = form->labAutoShuffle->text();
-    seen["shuffleFlag"] = game.state.IntermittentShuffle ? "1" : "0";
-    seen["size"] = QString::number(form->Choose_Game_Type->currentIndex());
-    seen["cat"] = QString::number(form->Choose_Category->currentIndex());
+    seen["timedFlag"] = game.state.timedGame ? "1" : "0";
+    seen["plusShown"] = form->playerPlusButton->isVisibleTo(form->background) ? "1" : "0";
+    seen["time"] = form->timeLimitDisplay->text();
+    seen["shuffle"] = form->shuffleDisplay->text();
+    seen["shuffleFlag"] = game.state.intermittentShuffle ? "1" : "0";
+    seen["size"] = QString::number(form->sizeList->currentIndex());
+    seen["cat"] = QString::number(form->categoryList->currentIndex());
     for (int row = 1; row <= 4; ++row)
-        seen[QStringLiteral("name%1").arg(row)] = form->Player[row]->text().replace(u' ', u'_');
+        seen[QStringLiteral("name%1").arg(row)] = form->nameBoxes[row]->text().replace(u' ', u'_');
     return seen;
 }
 
@@ -154,8 +154,8 @@ void TestIntroForm::flagsFollowTheToggles() {
     Game game;
     game.writePreferences({"plyrs=2"});
     game.writeCategories(ThreeCategories);
-    game.state.TimedGame = true;
-    game.state.IntermittentShuffle = true;
+    game.state.timedGame = true;
+    game.state.intermittentShuffle = true;
     game.open();
     expectSeen(game, "timed=0 timedFlag=0 shuffle=off shuffleFlag=0 counter=2");
 }
@@ -233,7 +233,7 @@ void TestIntroForm::categoryFile() {
             bytes += item.startsWith(u'\x01') ? item.mid(1).toUtf8() + "\r\n" : writeItems({item});
         game.writeRaw("pairlo.ini", bytes);
     }
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     QCOMPARE(game.messages.texts(), messages);
     QCOMPARE(game.launcher.starts.size(), installerStarted ? 1 : 0);
     if (installerStarted) {
@@ -252,15 +252,15 @@ void TestIntroForm::categoryFile() {
         QCOMPARE(entry.icon, MessageIcon::Information);
     }
     const QStringList expectedNames = names.split(u'|');
-    QCOMPARE(game.state.Categories.size(), expectedNames.size());
-    QCOMPARE(form->Choose_Category->count(), expectedNames.size() + 1);
-    QCOMPARE(form->Choose_Category->itemText(0), QString(" Random (all categories)"));
+    QCOMPARE(game.state.categories.size(), expectedNames.size());
+    QCOMPARE(form->categoryList->count(), expectedNames.size() + 1);
+    QCOMPARE(form->categoryList->itemText(0), QString(" Random (all categories)"));
     QCOMPARE(AllCategoriesName, QString(" Random (all categories)"));
-    for (int i = 1; i <= game.state.Categories.size(); ++i) {
-        QCOMPARE(form->Choose_Category->itemText(i), expectedNames[i - 1]);
-        QCOMPARE(game.state.Categories[i - 1].name, expectedNames[i - 1]);
+    for (int i = 1; i <= game.state.categories.size(); ++i) {
+        QCOMPARE(form->categoryList->itemText(i), expectedNames[i - 1]);
+        QCOMPARE(game.state.categories[i - 1].name, expectedNames[i - 1]);
         if (!prefixes.isEmpty())
-            QCOMPARE(game.state.Categories[i - 1].prefix, prefixes.split(u'|')[i - 1]);
+            QCOMPARE(game.state.categories[i - 1].prefix, prefixes.split(u'|')[i - 1]);
     }
 }
 
@@ -302,15 +302,15 @@ void TestIntroForm::sizeNeedsAWideEnoughScreen() {
         game.writeCategories(ThreeCategories);
         game.writePreferences(fromPreferences ? QStringList{QStringLiteral("gsize=%1").arg(chosen)}
                                               : QStringList{});
-        IntroForm* form = game.open();
+        SetupWindow* form = game.open();
         if (!fromPreferences) {
             game.sound.calls.clear();
-            form->Choose_Game_Type->setCurrentIndex(chosen);
-            form->Choose_Game_Type_Click();
+            form->sizeList->setCurrentIndex(chosen);
+            form->chooseSize();
             // The sound comes after the check.
             QCOMPARE(game.sound.playedNames().last(), QString("click05.wav"));
         }
-        QCOMPARE(form->Choose_Game_Type->currentIndex(), position);
+        QCOMPARE(form->sizeList->currentIndex(), position);
         QCOMPARE(game.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         for (const auto& entry : game.messages.entries) {
             QCOMPARE(entry.title, QString("Pairlo Information."));
@@ -322,16 +322,16 @@ void TestIntroForm::sizeNeedsAWideEnoughScreen() {
 void TestIntroForm::listsSoundWhenOpened() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
-    for (DropDownList* list : {form->Choose_Category, form->Choose_Game_Type}) {
+    SetupWindow* form = game.open();
+    for (DropDownList* list : {form->categoryList, form->sizeList}) {
         game.sound.calls.clear();
         list->showPopup();
         list->hidePopup();
         QCOMPARE(game.sound.playedNames(), QStringList{"click04.wav"});
     }
     game.sound.calls.clear();
-    form->Choose_Category->setCurrentIndex(1);
-    form->Choose_Category_Click();
+    form->categoryList->setCurrentIndex(1);
+    form->chooseCategory();
     QCOMPARE(game.sound.playedNames(), QStringList{"click05.wav"});
 }
 
@@ -356,62 +356,62 @@ void TestIntroForm::timeButtons() {
     Game game;
     game.writeDefaults();
     game.writePreferences({"timed=on", "gtime=" + start});
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     game.sound.calls.clear();
-    QTest::mouseClick(plus ? form->cmdTimePlus : form->cmdTimeMinus, Qt::LeftButton);
-    QCOMPARE(form->labTimeGame->text(), expected);
+    QTest::mouseClick(plus ? form->timePlusButton : form->timeMinusButton, Qt::LeftButton);
+    QCOMPARE(form->timeLimitDisplay->text(), expected);
     QCOMPARE(game.sound.playedNames(), sounds ? QStringList{"click02.wav"} : QStringList{});
 }
 
 void TestIntroForm::playerCountButtons() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     game.sound.calls.clear();
-    QTest::mouseClick(form->cmdMinus, Qt::LeftButton);
+    QTest::mouseClick(form->playerMinusButton, Qt::LeftButton);
     expectSeen(game, "counter=1 rows=1");
     QCOMPARE(game.sound.playedNames(), QStringList{});
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(form->cmdPlus, Qt::LeftButton);
+        QTest::mouseClick(form->playerPlusButton, Qt::LeftButton);
     expectSeen(game, "counter=4 rows=4");
     QCOMPARE(game.sound.playedNames(), QStringList(3, "click01.wav"));
     game.sound.calls.clear();
-    QTest::mouseClick(form->cmdMinus, Qt::LeftButton);
+    QTest::mouseClick(form->playerMinusButton, Qt::LeftButton);
     expectSeen(game, "counter=3 rows=3");
-    QVERIFY(!form->Player[4]->isVisibleTo(form->background));
+    QVERIFY(!form->nameBoxes[4]->isVisibleTo(form->background));
     QCOMPARE(game.sound.playedNames(), QStringList{"click02.wav"});
 }
 
 void TestIntroForm::timedToggleKeepsNames() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
-    QTest::mouseClick(form->cmdPlus, Qt::LeftButton);
-    QTest::mouseClick(form->cmdPlus, Qt::LeftButton);
-    form->Player[2]->setText("Bea");
-    form->Player[3]->setText("Cy");
+    SetupWindow* form = game.open();
+    QTest::mouseClick(form->playerPlusButton, Qt::LeftButton);
+    QTest::mouseClick(form->playerPlusButton, Qt::LeftButton);
+    form->nameBoxes[2]->setText("Bea");
+    form->nameBoxes[3]->setText("Cy");
     game.sound.calls.clear();
-    QTest::mouseClick(form->cmdTimedGame, Qt::LeftButton);
+    QTest::mouseClick(form->timedGameButton, Qt::LeftButton);
     expectSeen(game, "timed=1 timedFlag=1 counter=1 rows=1 plusShown=0");
-    QVERIFY(form->labTimeGame->isVisibleTo(form->background));
-    QVERIFY(!form->labPlayers->isVisibleTo(form->background));
-    form->cmdPlus_Click(); // hidden, but the rule holds anyway
+    QVERIFY(form->timeLimitDisplay->isVisibleTo(form->background));
+    QVERIFY(!form->playersLabel->isVisibleTo(form->background));
+    form->addPlayer(); // hidden, but the rule holds anyway
     expectSeen(game, "counter=1");
-    QTest::mouseClick(form->cmdTimedGame, Qt::LeftButton);
+    QTest::mouseClick(form->timedGameButton, Qt::LeftButton);
     expectSeen(game, "timed=0 timedFlag=0 counter=1 rows=1 plusShown=1 name2=Bea name3=Cy");
-    QVERIFY(!form->labTimeGame->isVisibleTo(form->background));
-    QVERIFY(!form->cmdTimePlus->isEnabled());
+    QVERIFY(!form->timeLimitDisplay->isVisibleTo(form->background));
+    QVERIFY(!form->timePlusButton->isEnabled());
     QCOMPARE(game.sound.playedNames(), (QStringList{"click04.wav", "click05.wav"}));
 }
 
 void TestIntroForm::shuffleToggle() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     game.sound.calls.clear();
-    QTest::mouseClick(form->cmdAutoShuffle, Qt::LeftButton);
+    QTest::mouseClick(form->shuffleButton, Qt::LeftButton);
     expectSeen(game, "shuffle=on shuffleFlag=1");
-    QTest::mouseClick(form->cmdAutoShuffle, Qt::LeftButton);
+    QTest::mouseClick(form->shuffleButton, Qt::LeftButton);
     expectSeen(game, "shuffle=off shuffleFlag=0");
     QCOMPARE(game.sound.playedNames(), (QStringList{"click04.wav", "click05.wav"}));
 }
@@ -419,17 +419,17 @@ void TestIntroForm::shuffleToggle() {
 void TestIntroForm::exitAsksFirst() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
+    SetupWindow* form = game.open();
     game.messages.scriptAnswers({false, true});
-    form->mnuExit->trigger();
-    QVERIFY(game.windows.isOpen("IntroForm"));
+    form->exitAction->trigger();
+    QVERIFY(game.windows.isOpen("SetupWindow"));
     const auto& question = game.messages.entries.last();
     QVERIFY(question.question);
     QCOMPARE(question.text, QString("Are you sure you want to exit?"));
     QCOMPARE(question.title, QString("Pairlo"));
     QCOMPARE(question.icon, MessageIcon::None);
-    form->mnuExit->trigger();
-    QVERIFY(!game.windows.isOpen("IntroForm"));
+    form->exitAction->trigger();
+    QVERIFY(!game.windows.isOpen("SetupWindow"));
 }
 
 void TestIntroForm::installerMenu() {
@@ -437,11 +437,11 @@ void TestIntroForm::installerMenu() {
         Game game;
         game.writeDefaults();
         game.launcher.succeed = starts;
-        IntroForm* form = game.open();
-        form->mnuRun->trigger();
+        SetupWindow* form = game.open();
+        form->runInstallerAction->trigger();
         QCOMPARE(game.launcher.starts.size(), 1);
         QCOMPARE(game.launcher.starts[0].program, game.path("pairlo-card-install"));
-        QCOMPARE(game.windows.isOpen("IntroForm"), !starts);
+        QCOMPARE(game.windows.isOpen("SetupWindow"), !starts);
         QCOMPARE(game.messages.entries.size(), starts ? 0 : 1);
         if (!starts)
             QCOMPARE(game.messages.entries[0].icon, MessageIcon::Error);
@@ -454,53 +454,53 @@ void TestIntroForm::editIniShowsNoteBeforeEditor() {
     Game game;
     game.writeDefaults();
     game.writeRaw(QStringLiteral("pairlo.txt"), "How to play");
-    IntroForm* form = game.open();
-    form->mnuEditINI->trigger();
-    form->mnuHowTo->trigger();
+    SetupWindow* form = game.open();
+    form->editCategoriesAction->trigger();
+    form->howToPlayAction->trigger();
     QCOMPARE(game.messages.texts(), QStringList{note});
     QCOMPARE(game.messages.entries[0].title, QString("Pairlo Information."));
     QCOMPARE(game.messages.entries[0].icon, MessageIcon::Information);
     QCOMPARE(game.messages.editorOpensBefore, QList<qsizetype>{0});
     QCOMPARE(game.launcher.opened, (QStringList{game.path("pairlo.ini"), game.path("pairlo.txt")}));
-    QCOMPARE(form->mnuHowTo->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(form->howToPlayAction->shortcut(), QKeySequence(Qt::Key_F1));
 
     // The about window's own menu does the same; an editor that fails is reported, nothing ends.
     game.launcher.succeed = false;
-    form->mnuHelpAbout->trigger();
-    auto* about = static_cast<HelpAbout*>(game.windows.find("HelpAbout"));
+    form->aboutAction->trigger();
+    auto* about = static_cast<AboutWindow*>(game.windows.find("AboutWindow"));
     QVERIFY(about);
-    about->mnuEditINI->trigger();
+    about->editCategoriesAction->trigger();
     QCOMPARE(game.messages.texts().mid(1, 1), QStringList{note});
     QCOMPARE(game.messages.editorOpensBefore.mid(1, 1), QList<qsizetype>{2});
     QCOMPARE(game.messages.entries.last().icon, MessageIcon::Error);
-    QVERIFY(game.windows.isOpen("HelpAbout"));
-    QVERIFY(game.windows.isOpen("IntroForm"));
+    QVERIFY(game.windows.isOpen("AboutWindow"));
+    QVERIFY(game.windows.isOpen("SetupWindow"));
 }
 
 void TestIntroForm::aboutWindowIsSingleAndIndependent() {
     Game game;
     game.writeDefaults();
-    IntroForm* form = game.open();
-    form->mnuHelpAbout->trigger();
-    Form* about = game.windows.find("HelpAbout");
-    form->mnuHelpAbout->trigger();
-    QCOMPARE(game.windows.find("HelpAbout"), about);
-    QCOMPARE(game.windows.openNames(), (QStringList{"HelpAbout", "IntroForm"}));
+    SetupWindow* form = game.open();
+    form->aboutAction->trigger();
+    NamedWindow* about = game.windows.find("AboutWindow");
+    form->aboutAction->trigger();
+    QCOMPARE(game.windows.find("AboutWindow"), about);
+    QCOMPARE(game.windows.openNames(), (QStringList{"AboutWindow", "SetupWindow"}));
     QCOMPARE(about->windowTitle(), QString("Pairlo - Version 2.0"));
     QCOMPARE(about->centralWidget()->size(), QSize(491, 259));
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
 
     // Its Exit closes only itself; Back too; it outlives the window that opened it.
-    static_cast<HelpAbout*>(about)->mnuExit->trigger();
+    static_cast<AboutWindow*>(about)->exitAction->trigger();
     game.settle();
-    QCOMPARE(game.windows.openNames(), QStringList{"IntroForm"});
-    form->mnuHelpAbout->trigger();
-    QVERIFY(game.windows.isOpen("HelpAbout"));
-    game.windows.close("IntroForm");
+    QCOMPARE(game.windows.openNames(), QStringList{"SetupWindow"});
+    form->aboutAction->trigger();
+    QVERIFY(game.windows.isOpen("AboutWindow"));
+    game.windows.close("SetupWindow");
     game.settle();
-    QCOMPARE(game.windows.openNames(), QStringList{"HelpAbout"});
-    QTest::mouseClick(static_cast<HelpAbout*>(game.windows.find("HelpAbout"))->Command1,
+    QCOMPARE(game.windows.openNames(), QStringList{"AboutWindow"});
+    QTest::mouseClick(static_cast<AboutWindow*>(game.windows.find("AboutWindow"))->backButton,
                       Qt::LeftButton);
     game.settle();
     QCOMPARE(game.windows.openNames(), QStringList{});
@@ -510,11 +510,11 @@ void TestIntroForm::closingStopsTheSound() {
     Game game;
     game.writeDefaults();
     game.open();
-    game.windows.close("IntroForm");
+    game.windows.close("SetupWindow");
     QVERIFY(!game.sound.calls.isEmpty());
     QCOMPARE(game.sound.calls.last().path, QString());
     QCOMPARE(game.sound.calls.last().flags, SND_ASYNC | SND_NODEFAULT);
 }
 
 QTEST_MAIN(TestIntroForm)
-#include "test_intro_form.moc"
+#include "test_setup_window.moc"

@@ -1,7 +1,7 @@
 // The installer window driven as a player would, with fakes only at the platform boundary.
 #include "fake_platform.h"
-#include "frm_card_install.h"
 #include "install.h"
+#include "installer_window.h"
 #include "robustness/file_faults.h"
 #include "status_line.h"
 
@@ -23,7 +23,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 struct Fixture : FakePlatform {
     QString sets = folder.filePath("pairlo-cardsets");
     WindowRegistry windows;
-    frmCardInstall* form = nullptr;
+    InstallerWindow* form = nullptr;
 
     explicit Fixture(int cardSets = 0) : FakePlatform(7, QStringLiteral("pairlo")) {
         QDir(folder.path()).mkdir("pairlo-cardsets");
@@ -34,34 +34,34 @@ struct Fixture : FakePlatform {
                       ("name: Set " + number + "\r\nprefix: s" + number + "\r\n").toUtf8());
             writeFile(sets + "/s" + number + "a.gif", "picture");
         }
-        windows.registerFactory("frmCardInstall",
-                                [this] { return new frmCardInstall(windows, platform); });
-        form = static_cast<frmCardInstall*>(windows.show("frmCardInstall"));
+        windows.registerFactory("InstallerWindow",
+                                [this] { return new InstallerWindow(windows, platform); });
+        form = static_cast<InstallerWindow*>(windows.show("InstallerWindow"));
     }
     ~Fixture() {
-        if (windows.isOpen("frmCardInstall"))
+        if (windows.isOpen("InstallerWindow"))
             form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opens the folder as a double click in the folder list does.
     void open(const QString& path) {
-        if (!form->Dir1->openFolder(path))
+        if (!form->folderList->openFolder(path))
             QFAIL("folder cannot be opened");
     }
     QStringList rowTitles() const {
         QStringList titles;
         for (int row = 1; row <= 10; ++row)
-            titles.append(form->labTitle[row]->text());
+            titles.append(form->titles[row]->text());
         return titles;
     }
     QList<bool> rowsEnabled() const {
         QList<bool> enabled;
         for (int row = 1; row <= 10; ++row)
-            enabled.append(form->Check1[row]->isEnabled());
+            enabled.append(form->ticks[row]->isEnabled());
         return enabled;
     }
-    bool inSelectionView() const { return !form->cmdInstall->isHidden(); }
+    bool inSelectionView() const { return !form->installButton->isHidden(); }
 };
 
 QStringList setNames(int first, int last) {
@@ -97,55 +97,55 @@ void TestCardInstallWindow::opensOnTheCardSetFolderWithoutScanning() {
     Fixture f(3);
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Pairlo Card Install - Version 1.00"));
     QCOMPARE(f.form->centralWidget()->size(), QSize(629, 478));
-    QCOMPARE(f.form->Dir1->path(), QDir::cleanPath(f.sets));
-    QCOMPARE(f.form->Drive1->itemText(0), QDir::rootPath());
-    QCOMPARE(f.form->CardSetCount, 0);
-    QCOMPARE(f.form->StatusBar1->text(), status::Navigate());
+    QCOMPARE(f.form->folderList->path(), QDir::cleanPath(f.sets));
+    QCOMPARE(f.form->driveList->itemText(0), QDir::rootPath());
+    QCOMPARE(f.form->cardSetCount, 0);
+    QCOMPARE(f.form->statusLabel->text(), status::navigate());
     QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
-    QCOMPARE(f.form->Image1->pixmap().size(), QSize(242, 178));
-    QVERIFY(f.form->cmdExit->isHidden() && f.form->cmdReturn->isHidden());
-    QVERIFY(f.form->cmdUp->isHidden() && f.form->cmdDown->isHidden());
+    QCOMPARE(f.form->sample->pixmap().size(), QSize(242, 178));
+    QVERIFY(f.form->exitButton->isHidden() && f.form->returnButton->isHidden());
+    QVERIFY(f.form->previousPageButton->isHidden() && f.form->nextPageButton->isHidden());
 }
 
 void TestCardInstallWindow::pagesThroughTheRows() {
     Fixture f(25);
     f.open(f.sets);
-    QCOMPARE(f.form->StatusBar1->text(), QStringLiteral("Found 25 Cardsets."));
-    QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+    QCOMPARE(f.form->statusLabel->text(), QStringLiteral("Found 25 Cardsets."));
+    QVERIFY(!f.form->previousPageButton->isHidden() && !f.form->nextPageButton->isHidden());
     QCOMPARE(f.rowTitles(), setNames(1, 10));
-    f.form->Check1[2]->click();
+    f.form->ticks[2]->click();
 
-    f.form->cmdDown->click();
+    f.form->nextPageButton->click();
     QCOMPARE(f.rowTitles(), setNames(11, 20));
-    QVERIFY(!f.form->Check1[2]->isChecked());
-    f.form->cmdDown->click();
+    QVERIFY(!f.form->ticks[2]->isChecked());
+    f.form->nextPageButton->click();
     QCOMPARE(f.rowTitles(), setNames(21, 25) + QStringList(5, QString()));
     QCOMPARE(f.rowsEnabled(),
              QList<bool>({true, true, true, true, true, false, false, false, false, false}));
-    f.form->cmdDown->click();
-    QCOMPARE(f.form->ListPage, 2);
+    f.form->nextPageButton->click();
+    QCOMPARE(f.form->listPage, 2);
 
-    f.form->cmdUp->click();
-    f.form->cmdUp->click();
-    f.form->cmdUp->click();
-    QCOMPARE(f.form->ListPage, 0);
+    f.form->previousPageButton->click();
+    f.form->previousPageButton->click();
+    f.form->previousPageButton->click();
+    QCOMPARE(f.form->listPage, 0);
     QCOMPARE(f.rowTitles(), setNames(1, 10));
-    QVERIFY(f.form->Check1[2]->isChecked());
-    QCOMPARE(f.form->CardSetTicks[2], 1);
+    QVERIFY(f.form->ticks[2]->isChecked());
+    QCOMPARE(f.form->cardSetTicks[2], 1);
 }
 
 void TestCardInstallWindow::folderChangeClearsTheRows() {
     Fixture f(12);
     f.open(f.sets);
-    f.form->Check1[1]->click();
+    f.form->ticks[1]->click();
     f.open(f.gameFolder);
-    QCOMPARE(f.form->CardSetCount, 0);
-    QCOMPARE(f.form->CardSetTicks[1], 0);
+    QCOMPARE(f.form->cardSetCount, 0);
+    QCOMPARE(f.form->cardSetTicks[1], 0);
     QCOMPARE(f.rowTitles(), QStringList(10, QString()));
     QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
-    QVERIFY(!f.form->Check1[1]->isChecked());
-    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets());
-    QVERIFY(!f.form->cmdUp->isHidden() && !f.form->cmdDown->isHidden());
+    QVERIFY(!f.form->ticks[1]->isChecked());
+    QCOMPARE(f.form->statusLabel->text(), status::noCardSets());
+    QVERIFY(!f.form->previousPageButton->isHidden() && !f.form->nextPageButton->isHidden());
 }
 
 // A folder that cannot be read is one without card sets, not a click that does nothing.
@@ -162,11 +162,11 @@ void TestCardInstallWindow::unreadableFolderClearsTheRows() {
     }
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(f.form->Dir1->path(), locked);
-    QCOMPARE(f.form->CardSetCount, 0);
+    QCOMPARE(f.form->folderList->path(), locked);
+    QCOMPARE(f.form->cardSetCount, 0);
     QCOMPARE(f.rowTitles(), QStringList(10, QString()));
     QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
-    QCOMPARE(f.form->StatusBar1->text(), status::NoCardSets());
+    QCOMPARE(f.form->statusLabel->text(), status::noCardSets());
 }
 
 void TestCardInstallWindow::driveChangeFollowsTheInstallFolder_data() {
@@ -180,10 +180,10 @@ void TestCardInstallWindow::driveChangeFollowsTheInstallFolder_data() {
                                                              << "pairlo install"
                                                              << "Found 1 Cardsets.";
     QTest::newRow("plain drive") << "other"
-                                 << "" << status::NoCardSets();
+                                 << "" << status::noCardSets();
     QTest::newRow("drive not ready keeps the folder")
         << "missing"
-        << "../pairlo-cardsets" << status::NoCardSets();
+        << "../pairlo-cardsets" << status::noCardSets();
 }
 
 void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
@@ -195,10 +195,10 @@ void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
         QVERIFY(QDir().mkpath(drive + "/" + layout));
         writeFile(drive + "/" + layout + "/x.plc", "name: X\r\nprefix: x\r\n");
     }
-    f.form->Drive1->addItem(drive);
-    f.form->Drive1->setCurrentIndex(f.form->Drive1->count() - 1);
-    QCOMPARE(f.form->Dir1->path(), QDir::cleanPath(drive + "/" + folder));
-    QTEST(f.form->StatusBar1->text(), "status");
+    f.form->driveList->addItem(drive);
+    f.form->driveList->setCurrentIndex(f.form->driveList->count() - 1);
+    QCOMPARE(f.form->folderList->path(), QDir::cleanPath(drive + "/" + folder));
+    QTEST(f.form->statusLabel->text(), "status");
 }
 
 void TestCardInstallWindow::showsTheSamplePicture() {
@@ -213,21 +213,21 @@ void TestCardInstallWindow::showsTheSamplePicture() {
     f.open(f.sets);
     const QImage defaultSample = f.form->defaultSample().toImage();
 
-    f.form->labTitle_Click(1);
-    QCOMPARE(f.form->Image1->pixmap().size(), QSize(100, 60));
+    f.form->showSampleOf(1);
+    QCOMPARE(f.form->sample->pixmap().size(), QSize(100, 60));
     for (int row : {2, 3, 4}) {
-        f.form->labTitle_Click(row);
-        QCOMPARE(f.form->Image1->pixmap().toImage(), defaultSample);
+        f.form->showSampleOf(row);
+        QCOMPARE(f.form->sample->pixmap().toImage(), defaultSample);
     }
 }
 
 void TestCardInstallWindow::installsTheTickedCardSets() {
     Fixture f(12);
     f.open(f.sets);
-    f.form->Check1[1]->click();
-    f.form->cmdDown->click();
-    f.form->Check1[2]->click();
-    f.form->cmdInstall->click();
+    f.form->ticks[1]->click();
+    f.form->nextPageButton->click();
+    f.form->ticks[2]->click();
+    f.form->installButton->click();
 
     QVERIFY(f.messages.entries.isEmpty());
     QVERIFY(QFile::exists(f.gameFolder + "/s01a.gif"));
@@ -237,13 +237,13 @@ void TestCardInstallWindow::installsTheTickedCardSets() {
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), QByteArray("\"category=Colours.colo\"\r\n\"category=Set 01.s01\"\r\n"
                                        "\"category=Set 12.s12\"\r\n"));
-    QCOMPARE(f.form->StatusBar1->text(), installText::CopiedAndUpdated());
-    QVERIFY(!f.form->cmdExit->isHidden() && !f.form->cmdReturn->isHidden());
-    QVERIFY(!f.form->Label1->isHidden());
-    QCOMPARE(f.form->Label1->text(), QString());
+    QCOMPARE(f.form->statusLabel->text(), installText::copiedAndUpdated());
+    QVERIFY(!f.form->exitButton->isHidden() && !f.form->returnButton->isHidden());
+    QVERIFY(!f.form->navigateHint->isHidden());
+    QCOMPARE(f.form->navigateHint->text(), QString());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             f.form->Check1[1], f.form->labTitle[1], f.form->cmdInstall, f.form->Drive1,
-             f.form->Dir1, f.form->Image1, f.form->Label2, f.form->cmdDown})
+             f.form->ticks[1], f.form->titles[1], f.form->installButton, f.form->driveList,
+             f.form->folderList, f.form->sample, f.form->downloadHint, f.form->nextPageButton})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
 }
 
@@ -264,14 +264,13 @@ void TestCardInstallWindow::refusesAnInstall() {
     Fixture f(2);
     writeFile(f.sets + "/set00.plc", "name: Empty\r\nprefix:\r\n");
     f.open(f.sets);
-    QCOMPARE(f.form->labTitle[1]->text(),
-             QStringLiteral("Empty (no usable prefix: cannot install)"));
-    f.form->Check1[2]->click();
+    QCOMPARE(f.form->titles[1]->text(), QStringLiteral("Empty (no usable prefix: cannot install)"));
+    f.form->ticks[2]->click();
     if (!tick.isEmpty())
-        f.form->Check1[1]->click();
+        f.form->ticks[1]->click();
     else
-        f.form->Check1[2]->click();
-    f.form->cmdInstall->click();
+        f.form->ticks[2]->click();
+    f.form->installButton->click();
     QCOMPARE(f.messages.texts(), QStringList{message});
 }
 
@@ -285,41 +284,41 @@ void TestCardInstallWindow::returnsToTheGame() {
     QFETCH(bool, starts);
     Fixture f;
     f.launcher.succeed = starts;
-    f.form->cmdReturn_Click();
+    f.form->returnToGame();
     QCOMPARE(f.launcher.starts.size(), 1);
     QCOMPARE(f.launcher.starts[0].program, f.gameFolder + "/pairlo-game");
     QCOMPARE(f.launcher.starts[0].arguments, QStringList());
-    QCOMPARE(f.windows.isOpen("frmCardInstall"), !starts);
+    QCOMPARE(f.windows.isOpen("InstallerWindow"), !starts);
     QCOMPARE(f.messages.texts().size(), starts ? 0 : 1);
 }
 
 void TestCardInstallWindow::menuExitAsksFirst() {
     Fixture f(3);
     f.open(f.sets);
-    f.form->Check1[3]->click();
+    f.form->ticks[3]->click();
     f.messages.scriptAnswers({false, true});
-    f.form->mnuExit->trigger();
-    QVERIFY(f.windows.isOpen("frmCardInstall"));
+    f.form->exitAction->trigger();
+    QVERIFY(f.windows.isOpen("InstallerWindow"));
     QVERIFY(f.inSelectionView());
-    QCOMPARE(f.form->CardSetTicks[3], 1);
+    QCOMPARE(f.form->cardSetTicks[3], 1);
     QCOMPARE(f.messages.entries[0].text, QStringLiteral("Are you sure you want to exit?"));
     QCOMPARE(f.messages.entries[0].title, QStringLiteral("Pairlo Card Install"));
     QVERIFY(f.messages.entries[0].question);
-    f.form->mnuExit->trigger();
-    QVERIFY(!f.windows.isOpen("frmCardInstall"));
+    f.form->exitAction->trigger();
+    QVERIFY(!f.windows.isOpen("InstallerWindow"));
 }
 
 void TestCardInstallWindow::menuExitStopsTheInstallBetweenFiles() {
     Fixture f(12);
     f.open(f.sets);
-    for (int k = 1; k <= f.form->CardSetCount; ++k)
-        f.form->CardSetTicks[k] = 1;
+    for (int k = 1; k <= f.form->cardSetCount; ++k)
+        f.form->cardSetTicks[k] = 1;
     f.messages.scriptAnswers({true});
     // The player chooses Exit while the first picture is being copied.
-    QTimer::singleShot(0, f.form, [&f] { f.form->mnuExit->trigger(); });
-    f.form->cmdInstall->click();
+    QTimer::singleShot(0, f.form, [&f] { f.form->exitAction->trigger(); });
+    f.form->installButton->click();
 
-    QVERIFY(!f.windows.isOpen("frmCardInstall"));
+    QVERIFY(!f.windows.isOpen("InstallerWindow"));
     // The pictures copied so far are dropped with the install they belonged to.
     QCOMPARE(QDir(f.gameFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"pairlo.ini"});
     QFile ini(f.path("pairlo.ini"));
@@ -354,4 +353,4 @@ void TestCardInstallWindow::statusLineShowsOneTextAFrame() {
 }
 
 QTEST_MAIN(TestCardInstallWindow)
-#include "test_card_install_window.moc"
+#include "test_installer_window.moc"

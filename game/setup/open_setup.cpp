@@ -1,11 +1,11 @@
 // Start-up of the game program.
-#include "sub_main.h"
+#include "open_setup.h"
 
 namespace pairlo {
 
-bool Main(GameContext& context) {
+bool openSetupWindow(GameContext& context) {
     // The generator was seeded once when the platform was made; nothing re-seeds it later.
-    context.windows.show(QStringLiteral("IntroForm"));
+    context.windows.show(QStringLiteral("SetupWindow"));
     return !context.windows.programEnded();
 }
 

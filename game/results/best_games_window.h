@@ -15,29 +15,29 @@ namespace pairlo {
 
 class RatioChart;
 
-class BestGames : public Form {
+class BestGamesWindow : public NamedWindow {
     Q_OBJECT
 public:
-    explicit BestGames(GameContext& context);
+    explicit BestGamesWindow(GameContext& context);
 
-    void Form_Load() override;
+    void load() override;
     // Reads the history again and shows what it holds now.
     void refresh();
-    void cmbPlayer_Click();
-    void cmdClose_Click();
+    void choosePlayer();
+    void closeWindow();
 
     QWidget* background;
-    QLabel* labTitle;
+    QLabel* title;
     // Records by board size (rows: 20, 30, 42 cards) and kind (one player, timed, several, with
     // the computer, a win against the strongest computer).
     static constexpr int RecordKinds = 5;
-    QLabel* labRecord[3][RecordKinds];
-    QLabel* labPlayer;
-    QComboBox* cmbPlayer;
+    QLabel* recordLabels[3][RecordKinds];
+    QLabel* playerCaption;
+    QComboBox* playerList;
     RatioChart* chart;
-    QLabel* labChartText;
-    QLabel* labProblem;
-    QPushButton* cmdClose;
+    QLabel* chartText;
+    QLabel* problemLine;
+    QPushButton* closeButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

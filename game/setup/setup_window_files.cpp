@@ -1,8 +1,8 @@
 // The setup window's files: the preferences it opens with and saves, and the category list.
 #include "core/category_statements.h"
 #include "core/preferences.h"
-#include "intro_form.h"
 #include "items.h"
+#include "setup_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +17,14 @@ const QString CategoriesName = QStringLiteral("pairlo.ini");
 
 } // namespace
 
-void IntroForm::fail(const QString& message) {
+void SetupWindow::fail(const QString& message) {
     context.platform.messages.error(message);
     context.windows.endProgram();
 }
 
-bool IntroForm::LoadPreferences() {
-    PreferenceLines.clear();
-    SavedCategoryIndex = 0;
+bool SetupWindow::loadPreferences() {
+    preferenceLines.clear();
+    savedCategoryIndex = 0;
     QByteArray bytes;
     std::optional<PreferencesFile> file;
     if (readFileBytes(context.platform.path(PreferencesName), bytes))
@@ -33,33 +33,33 @@ bool IntroForm::LoadPreferences() {
         fail(tr("PAIRLO.CFG not found in current directory."));
         return false;
     }
-    PreferenceLines = file->items;
-    SavedCategoryIndex = file->choices.category;
+    preferenceLines = file->items;
+    savedCategoryIndex = file->choices.category;
     showChoices(file->choices);
     return true;
 }
 
-void IntroForm::showChoices(const SetupChoices& choices) {
+void SetupWindow::showChoices(const SetupChoices& choices) {
     // A size chosen from the file is checked against the screen as the player's choice is.
-    if (choices.size != Choose_Game_Type->currentIndex())
-        select(Choose_Game_Type, choices.size);
+    if (choices.size != sizeList->currentIndex())
+        select(sizeList, choices.size);
     showAutoShuffle(choices.shuffle);
-    context.state.IntermittentShuffle = choices.shuffle;
+    context.state.intermittentShuffle = choices.shuffle;
     if (choices.timed)
         enterTimedState();
     // A count read after the timed state keeps its rows, though the counter stays hidden.
-    labCounter->setText(choices.players);
+    playerCountDisplay->setText(choices.players);
     for (int row = 2; row <= 4; ++row)
         setRowVisible(row, row <= choices.playerCount());
-    labTimeGame->setText(choices.timeLimit);
-    StoredNames = choices.names;
+    timeLimitDisplay->setText(choices.timeLimit);
+    storedNames = choices.names;
     for (int row = 1; row <= 4; ++row) {
         // A name is shown as the file holds it; only what is typed or pasted has its quotes
         // made typographic.
-        const QValidator* typing = Player[row]->validator();
-        Player[row]->setValidator(nullptr);
-        Player[row]->setText(shownName(choices.names[row - 1], row));
-        Player[row]->setValidator(typing);
+        const QValidator* typing = nameBoxes[row]->validator();
+        nameBoxes[row]->setValidator(nullptr);
+        nameBoxes[row]->setText(shownName(choices.names[row - 1], row));
+        nameBoxes[row]->setValidator(typing);
     }
     for (int row = 2; row <= 4; ++row) {
         // A seat already the computer's keeps the name read as its person's.
@@ -71,26 +71,27 @@ void IntroForm::showChoices(const SetupChoices& choices) {
     describeSettings();
 }
 
-SetupChoices IntroForm::currentChoices() const {
+SetupChoices SetupWindow::currentChoices() const {
     SetupChoices choices;
-    choices.category = Choose_Category->currentIndex();
-    choices.size = Choose_Game_Type->currentIndex();
-    choices.players = labCounter->text();
+    choices.category = categoryList->currentIndex();
+    choices.size = sizeList->currentIndex();
+    choices.players = playerCountDisplay->text();
     choices.timed = isTimedStateOn();
-    choices.timeLimit = labTimeGame->text();
-    choices.shuffle = labAutoShuffle->property("value").toString() == u"on";
+    choices.timeLimit = timeLimitDisplay->text();
+    choices.shuffle = shuffleDisplay->property("value").toString() == u"on";
     for (int row = 1; row <= 4; ++row) {
-        choices.names[row - 1] = seatComputer[row] != 0 ? seatPersonName[row] : Player[row]->text();
+        choices.names[row - 1] =
+            seatComputer[row] != 0 ? seatPersonName[row] : nameBoxes[row]->text();
         choices.computers[row - 1] = seatComputer[row];
     }
     return choices;
 }
 
-bool IntroForm::SavePreferences() {
+bool SetupWindow::savePreferences() {
     SetupChoices choices = currentChoices();
     for (int row = 1; row <= NameBoxes; ++row)
-        choices.names[row - 1] = nameToStore(choices.names[row - 1], StoredNames[row - 1], row);
-    const QStringList items = updatedPreferences(PreferenceLines, choices);
+        choices.names[row - 1] = nameToStore(choices.names[row - 1], storedNames[row - 1], row);
+    const QStringList items = updatedPreferences(preferenceLines, choices);
     QString reason;
     if (!replaceFile(context.platform.path(PreferencesName), writeItems(items), &reason)) {
         // Told once: with the disk still full the next game would only say it again.
@@ -101,21 +102,21 @@ bool IntroForm::SavePreferences() {
                     .arg(reason));
         return false;
     }
-    PreferenceLines = items;
-    StoredNames = choices.names;
+    preferenceLines = items;
+    storedNames = choices.names;
     return true;
 }
 
-bool IntroForm::LoadCategories() {
+bool SetupWindow::loadCategories() {
     GameState& state = context.state;
     QByteArray bytes;
     if (!readFileBytes(context.platform.path(CategoriesName), bytes)) {
         fail(tr("PAIRLO.INI not found in current directory."));
         return false;
     }
-    state.Categories.clear();
+    state.categories.clear();
     ItemReader reader(decodeText(bytes));
-    while (!reader.atEnd() && state.Categories.size() < MaxCategories) {
+    while (!reader.atEnd() && state.categories.size() < MaxCategories) {
         const CategoryStatement statement = parseCategoryStatement(reader.next());
         if (statement.kind == CategoryStatement::Kind::Other)
             continue;
@@ -126,10 +127,10 @@ bool IntroForm::LoadCategories() {
                 Messages::errorTitle(), MessageIcon::Information);
             continue;
         }
-        Choose_Category->addItem(statement.name);
-        state.Categories.append({statement.name, statement.prefix});
+        categoryList->addItem(statement.name);
+        state.categories.append({statement.name, statement.prefix});
     }
-    if (!state.Categories.isEmpty())
+    if (!state.categories.isEmpty())
         return true;
 
     context.platform.messages.error(tr("No valid CATEGORY statements found in PAIRLO.INI."));

@@ -3,7 +3,7 @@
 
 #include "board_widgets.h"
 #include "card_keyboard.h"
-#include "controls/owave.h"
+#include "controls/sound_player.h"
 #include "core/computer_seats.h"
 #include "core/game.h"
 #include "file_writer.h"
@@ -20,68 +20,66 @@
 namespace pairlo {
 
 // Draws what the game says happened and plays its sounds; owns the timers and the widgets.
-class GameFormLarge : public Form {
+class BoardWindow : public NamedWindow {
     Q_OBJECT
 public:
-    explicit GameFormLarge(GameContext& context);
+    explicit BoardWindow(GameContext& context);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void load() override;
+    void unload() override;
     // Waits until the saved game and the history hold everything written so far.
     void waitForFiles() { files.flush(); }
 
-    void card_Click(int index);
+    void turnCard(int index);
     // Pauses the game, or goes on with a paused one.
-    void mnuPause_Click();
+    void pauseOrResume();
     bool isPaused() const { return paused; }
-    void mnuExit_Click();
-    void mnuHowTo_Click();
-    void mnuAbout_Click();
+    void quit();
+    void showInstructions();
+    void showAbout();
 
     // The game on this board; valid from the load on.
     const GameData& game() const { return gamePlayed->data(); }
     // The picture name at a board position, empty where no card lies.
     QString cardFace(int position) const;
 
-    Timer TimeDisplay;
-    Timer GameTimer;
-    Timer Timer1;
-    Timer DealPause;
+    Timer clockTimer;
+    Timer turnTimer;
+    Timer dealTimer;
+    Timer dealPaceTimer;
     // The pause before each card a computer player turns, so that people can follow it.
-    Timer ComputerPause;
-    static constexpr int ComputerPauseMinMs = 600;
-    static constexpr int ComputerPauseMaxMs = 1200;
+    Timer computerPause;
     // True while a computer player has the turn: the board takes no clicks then.
     bool isComputerTurn() const;
     // The game's computer players; null when only people play.
     const ComputerSeats* computerSeats() const { return computers ? &*computers : nullptr; }
 
-    CaptionLabel* labTimeDisplay = nullptr;
-    CaptionLabel* labReShuffle = nullptr;
-    std::array<CardImage*, MaxCards + 1> card{};
-    CaptionLabel* Label1 = nullptr;
-    CaptionLabel* Label2 = nullptr;
-    CaptionLabel* Label3 = nullptr;
-    CaptionLabel* Label4 = nullptr;
-    QMenu* mnuFile = nullptr;
-    QAction* mnuPause = nullptr;
-    QAction* mnuExit = nullptr;
-    QLabel* labPaused = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHowTo = nullptr;
-    QAction* mnuAbout = nullptr;
-    OWave* OmegaWave1 = nullptr;
+    CaptionLabel* clockDisplay = nullptr;
+    CaptionLabel* reshuffleNotice = nullptr;
+    std::array<CardImage*, MaxCards + 1> cards{};
+    CaptionLabel* categoryCaption = nullptr;
+    CaptionLabel* turnPrompt = nullptr;
+    CaptionLabel* matchesCaption = nullptr;
+    CaptionLabel* matchCount = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* pauseAction = nullptr;
+    QAction* exitAction = nullptr;
+    QLabel* pausePanel = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* howToPlayAction = nullptr;
+    QAction* aboutAction = nullptr;
+    SoundPlayer* soundPlayer = nullptr;
     BoardSurface* surface = nullptr;
 
     // The card the keyboard player is on: the focused card, or while every card waits out a
     // pause, the card whose place the board keeps for them. 0 when the keyboard is not in use.
     int keyboardCard() const;
 
-    CardPicture CardCover;
+    CardPicture cover;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool Form_QueryUnload() override;
+    bool mayClose() override;
     // A timed game pauses itself when the board is minimised or the desktop gives another
     // program the focus.
     void changeEvent(QEvent* event) override;
@@ -140,7 +138,7 @@ private:
     FileWriter files{[this] { noticeFileFailure(); }};
     const BoardLayout* boardLayout = nullptr;
     bool closed = false;
-    CardKeyboard keyboard{card, surface};
+    CardKeyboard keyboard{cards, surface};
     // What holds the game (message boxes and the pause) and the time it was held; the message
     // boxes open over the board and a close they put off.
     int holds = 0;

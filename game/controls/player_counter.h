@@ -8,17 +8,17 @@ class QPushButton;
 
 namespace pairlo {
 
-class UserControl1 : public QWidget {
+class PlayerCounter : public QWidget {
     Q_OBJECT
 public:
-    explicit UserControl1(QWidget* parent = nullptr);
+    explicit PlayerCounter(QWidget* parent = nullptr);
 
-    void CountMinus_Click();
-    void CountPlus_Click();
+    void decrease();
+    void increase();
 
-    QPushButton* CountMinus;
-    QLabel* countbox;
-    QPushButton* CountPlus;
+    QPushButton* minusButton;
+    QLabel* countDisplay;
+    QPushButton* plusButton;
 
 private:
     void step(int by);

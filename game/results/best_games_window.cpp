@@ -1,6 +1,6 @@
 // The best games per board size from the history, and one player's success ratio over their
 // latest one-player games.
-#include "best_games.h"
+#include "best_games_window.h"
 
 #include "items.h"
 #include "pictures.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr double TextPoints = 10;
 constexpr double TitlePoints = 13.5;
 constexpr int BoardSizes[] = {20, 30, 42};
-constexpr RecordKind Kinds[BestGames::RecordKinds] = {
+constexpr RecordKind Kinds[BestGamesWindow::RecordKinds] = {
     RecordKind::OnePlayer, RecordKind::Timed, RecordKind::SeveralPlayers, RecordKind::WithComputer,
     RecordKind::BeatStrongest};
 constexpr int ChartGames = 50;
@@ -70,8 +70,8 @@ QString playerNames(const FinishedGame& game) {
 
 } // namespace
 
-BestGames::BestGames(GameContext& context)
-    : Form(context.windows, QStringLiteral("BestGames")), context(context) {
+BestGamesWindow::BestGamesWindow(GameContext& context)
+    : NamedWindow(context.windows, QStringLiteral("BestGamesWindow")), context(context) {
     setWindowTitle(tr("Pairlo - Best Games"));
     setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
 
@@ -83,10 +83,10 @@ BestGames::BestGames(GameContext& context)
     column->setContentsMargins(space, space, space, space);
     column->setSpacing(space * 2 / 3);
 
-    labTitle = textLabel(background, QStringLiteral("labTitle"), TitlePoints, true);
-    labTitle->setText(tr("Best Games"));
-    labTitle->setAlignment(Qt::AlignCenter);
-    column->addWidget(labTitle);
+    title = textLabel(background, QStringLiteral("title"), TitlePoints, true);
+    title->setText(tr("Best Games"));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
 
     // The records: a row for each board size, a column for each kind of game.
     auto* records = new QFrame(background);
@@ -101,25 +101,25 @@ BestGames::BestGames(GameContext& context)
     grid->setVerticalSpacing(space / 2);
     for (int kind = 0; kind < RecordKinds; ++kind) {
         QLabel* heading =
-            textLabel(records, QStringLiteral("labKind%1").arg(kind + 1), TextPoints, true);
+            textLabel(records, QStringLiteral("kindHeading%1").arg(kind + 1), TextPoints, true);
         heading->setText(kindName(kind));
         grid->addWidget(heading, 0, kind + 1);
     }
     for (int size = 0; size < 3; ++size) {
-        QLabel* heading =
-            textLabel(records, QStringLiteral("labSize%1").arg(BoardSizes[size]), TextPoints, true);
+        QLabel* heading = textLabel(records, QStringLiteral("sizeHeading%1").arg(BoardSizes[size]),
+                                    TextPoints, true);
         heading->setText(tr("%1 cards").arg(BoardSizes[size]));
         heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(heading, size + 1, 0);
         for (int kind = 0; kind < RecordKinds; ++kind) {
             QLabel* cell = textLabel(
-                records, QStringLiteral("labRecord%1_%2").arg(BoardSizes[size]).arg(kind + 1),
+                records, QStringLiteral("recordLabels%1_%2").arg(BoardSizes[size]).arg(kind + 1),
                 TextPoints);
             cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             cell->setWordWrap(true);
             cell->setMinimumWidth(space * 8);
             cell->setFocusPolicy(Qt::TabFocus);
-            labRecord[size][kind] = cell;
+            recordLabels[size][kind] = cell;
             grid->addWidget(cell, size + 1, kind + 1);
         }
     }
@@ -129,21 +129,21 @@ BestGames::BestGames(GameContext& context)
 
     // One player's success ratio over their latest games.
     auto* playerRow = new QHBoxLayout;
-    labPlayer = textLabel(background, QStringLiteral("labPlayer"), TextPoints, true);
-    labPlayer->setTextFormat(Qt::AutoText);
-    labPlayer->setText(tr("Success ratio of &player:"));
-    cmbPlayer = new QComboBox(background);
-    cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
-    cmbPlayer->setFont(uiFont(TextPoints));
-    cmbPlayer->setMinimumContentsLength(16);
-    cmbPlayer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbPlayer->setAccessibleName(tr("Player"));
-    labPlayer->setBuddy(cmbPlayer);
-    playerRow->addWidget(labPlayer);
-    playerRow->addWidget(cmbPlayer);
+    playerCaption = textLabel(background, QStringLiteral("playerCaption"), TextPoints, true);
+    playerCaption->setTextFormat(Qt::AutoText);
+    playerCaption->setText(tr("Success ratio of &player:"));
+    playerList = new QComboBox(background);
+    playerList->setObjectName(QStringLiteral("playerList"));
+    playerList->setFont(uiFont(TextPoints));
+    playerList->setMinimumContentsLength(16);
+    playerList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    playerList->setAccessibleName(tr("Player"));
+    playerCaption->setBuddy(playerList);
+    playerRow->addWidget(playerCaption);
+    playerRow->addWidget(playerList);
     playerRow->addStretch(1);
     column->addLayout(playerRow);
-    connect(cmbPlayer, &QComboBox::activated, this, [this] { cmbPlayer_Click(); });
+    connect(playerList, &QComboBox::activated, this, [this] { choosePlayer(); });
 
     chart = new RatioChart(background);
     chart->setObjectName(QStringLiteral("chart"));
@@ -151,31 +151,31 @@ BestGames::BestGames(GameContext& context)
     chart->setFocusPolicy(Qt::TabFocus);
     chart->setAccessibleName(tr("Chart of the success ratio"));
     column->addWidget(chart, 1);
-    labChartText = textLabel(background, QStringLiteral("labChartText"), TextPoints);
-    labChartText->setWordWrap(true);
-    column->addWidget(labChartText);
+    chartText = textLabel(background, QStringLiteral("chartText"), TextPoints);
+    chartText->setWordWrap(true);
+    column->addWidget(chartText);
 
-    labProblem = textLabel(background, QStringLiteral("labProblem"), TextPoints);
-    labProblem->setWordWrap(true);
-    labProblem->hide();
-    column->addWidget(labProblem);
+    problemLine = textLabel(background, QStringLiteral("problemLine"), TextPoints);
+    problemLine->setWordWrap(true);
+    problemLine->hide();
+    column->addWidget(problemLine);
 
-    cmdClose = new QPushButton(tr("&Close"), background);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setFont(uiFont(12));
-    cmdClose->setMinimumWidth(pixels(1815));
-    cmdClose->setAutoDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &BestGames::cmdClose_Click);
+    closeButton = new QPushButton(tr("&Close"), background);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setFont(uiFont(12));
+    closeButton->setMinimumWidth(pixels(1815));
+    closeButton->setAutoDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &BestGamesWindow::closeWindow);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
-    buttonRow->addWidget(cmdClose);
+    buttonRow->addWidget(closeButton);
     column->addLayout(buttonRow);
 
-    setTabOrder(cmbPlayer, chart);
-    setTabOrder(chart, cmdClose);
+    setTabOrder(playerList, chart);
+    setTabOrder(chart, closeButton);
 }
 
-QString BestGames::kindName(int kind) {
+QString BestGamesWindow::kindName(int kind) {
     switch (kind) {
     case 0:
         return tr("One player");
@@ -190,49 +190,49 @@ QString BestGames::kindName(int kind) {
     }
 }
 
-void BestGames::Form_Load() {
+void BestGamesWindow::load() {
     refresh();
     // The player the setup window names first, when they have played alone; else the latest.
-    const int own = cmbPlayer->findText(context.state.Players.value(0).name, Qt::MatchExactly);
+    const int own = playerList->findText(context.state.players.value(0).name, Qt::MatchExactly);
     if (own > 0) {
-        cmbPlayer->setCurrentIndex(own);
-        showPlayer(cmbPlayer->currentText());
+        playerList->setCurrentIndex(own);
+        showPlayer(playerList->currentText());
     }
-    cmdClose->setFocus();
+    closeButton->setFocus();
 }
 
-void BestGames::refresh() {
+void BestGamesWindow::refresh() {
     const QString path = context.platform.path(QLatin1String(HistoryFileName));
     const QFileInfo file(path);
     historyRead = file.lastModified();
     history.clear();
-    labProblem->hide();
+    problemLine->hide();
     if (file.exists()) {
         QByteArray bytes;
         QString error;
         if (readFileBytes(path, bytes, &error)) {
             history = readHistory(bytes);
         } else {
-            labProblem->setText(tr("The history of games could not be read: %1").arg(error));
-            labProblem->show();
+            problemLine->setText(tr("The history of games could not be read: %1").arg(error));
+            problemLine->show();
         }
     }
     showRecords();
 
-    const QString chosen = cmbPlayer->currentText();
+    const QString chosen = playerList->currentText();
     const QStringList names = onePlayerNames(history);
-    cmbPlayer->clear();
-    cmbPlayer->addItems(names);
-    cmbPlayer->setEnabled(!names.isEmpty());
-    const int index = cmbPlayer->findText(chosen, Qt::MatchExactly);
-    cmbPlayer->setCurrentIndex(std::max(0, index));
-    showPlayer(cmbPlayer->currentText());
+    playerList->clear();
+    playerList->addItems(names);
+    playerList->setEnabled(!names.isEmpty());
+    const int index = playerList->findText(chosen, Qt::MatchExactly);
+    playerList->setCurrentIndex(std::max(0, index));
+    showPlayer(playerList->currentText());
 }
 
-void BestGames::showRecords() {
+void BestGamesWindow::showRecords() {
     for (int size = 0; size < 3; ++size) {
         for (int kind = 0; kind < RecordKinds; ++kind) {
-            QLabel* cell = labRecord[size][kind];
+            QLabel* cell = recordLabels[size][kind];
             const std::optional<FinishedGame> best =
                 bestGame(history, Kinds[kind], BoardSizes[size]);
             const QString where =
@@ -272,7 +272,7 @@ void BestGames::showRecords() {
     }
 }
 
-void BestGames::showPlayer(const QString& name) {
+void BestGamesWindow::showPlayer(const QString& name) {
     const QList<FinishedGame> games =
         name.isEmpty() ? QList<FinishedGame>() : ratioHistory(history, name, ChartGames);
     QList<int> ratios;
@@ -282,8 +282,8 @@ void BestGames::showPlayer(const QString& name) {
                                         : tr("No game of %1 has a ratio yet.").arg(name);
     chart->setRatios(ratios, none);
     if (ratios.isEmpty()) {
-        labChartText->clear();
-        labChartText->hide();
+        chartText->clear();
+        chartText->hide();
         chart->setAccessibleDescription(none);
         return;
     }
@@ -296,35 +296,35 @@ void BestGames::showPlayer(const QString& name) {
         figures.append(QStringLiteral("%1 %").arg(ratio));
     }
     const int average = (sum + int(ratios.size()) / 2) / int(ratios.size());
-    labChartText->setText(tr("Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.")
-                              .arg(ratios.size())
-                              .arg(average)
-                              .arg(best)
-                              .arg(ratios.last()));
-    labChartText->show();
+    chartText->setText(tr("Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.")
+                           .arg(ratios.size())
+                           .arg(average)
+                           .arg(best)
+                           .arg(ratios.last()));
+    chartText->show();
     chart->setAccessibleDescription(tr("Success ratios of %1, oldest game first: %2.")
                                         .arg(name, figures.join(QStringLiteral(", "))));
 }
 
-void BestGames::cmbPlayer_Click() {
-    showPlayer(cmbPlayer->currentText());
+void BestGamesWindow::choosePlayer() {
+    showPlayer(playerList->currentText());
 }
 
-void BestGames::cmdClose_Click() {
+void BestGamesWindow::closeWindow() {
     context.windows.close(objectName());
 }
 
-void BestGames::keyPressEvent(QKeyEvent* event) {
+void BestGamesWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        cmdClose_Click();
+        closeWindow();
         return;
     }
-    Form::keyPressEvent(event);
+    NamedWindow::keyPressEvent(event);
 }
 
-void BestGames::changeEvent(QEvent* event) {
-    Form::changeEvent(event);
+void BestGamesWindow::changeEvent(QEvent* event) {
+    NamedWindow::changeEvent(event);
     // Games finished while the window stood open show when it is next brought forward.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
         QFileInfo(context.platform.path(QLatin1String(HistoryFileName))).lastModified() !=
@@ -332,8 +332,8 @@ void BestGames::changeEvent(QEvent* event) {
         refresh();
 }
 
-void BestGames::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
+void BestGamesWindow::showEvent(QShowEvent* event) {
+    NamedWindow::showEvent(event);
     if (centred)
         return;
     centred = true;

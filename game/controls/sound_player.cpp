@@ -1,5 +1,5 @@
-// The sound player control that every sounding window carries as OmegaWave1.
-#include "owave.h"
+// The sound player control that every sounding window carries as soundPlayer.
+#include "sound_player.h"
 
 #include "twips.h"
 
@@ -11,24 +11,24 @@ namespace {
 constexpr int ControlTwips = 480;
 }
 
-OWave::OWave(SoundDevice& device, QWidget* parent) : QWidget(parent), device(device) {
-    setObjectName(QStringLiteral("OmegaWave1"));
+SoundPlayer::SoundPlayer(SoundDevice& device, QWidget* parent) : QWidget(parent), device(device) {
+    setObjectName(QStringLiteral("soundPlayer"));
     setFixedSize(twipsSize(ControlTwips, ControlTwips));
     // The control has no visible role in a running window.
     hide();
 }
 
-bool OWave::PlayWave() {
+bool SoundPlayer::play() {
     if (waveFile.isEmpty())
         return false;
     return device.playSound(waveFile, flagWord());
 }
 
-bool OWave::StopWave() {
+bool SoundPlayer::stop() {
     return device.playSound(QString(), SND_ASYNC | SND_NODEFAULT);
 }
 
-std::uint32_t OWave::flagWord() const {
+std::uint32_t SoundPlayer::flagWord() const {
     std::uint32_t flags = SND_NODEFAULT;
     if (!synch)
         flags += SND_ASYNC;
@@ -39,34 +39,34 @@ std::uint32_t OWave::flagWord() const {
     return flags;
 }
 
-void OWave::setWaveFile(const QString& vData) {
+void SoundPlayer::setFile(const QString& vData) {
     waveFile = vData;
     emit propertyChanged(QStringLiteral("WaveFile"));
 }
 
-void OWave::setSynch(bool value) {
+void SoundPlayer::setSynchronous(bool value) {
     synch = value;
     emit propertyChanged(QStringLiteral("Synch"));
 }
 
-void OWave::setForcePlay(bool value) {
+void SoundPlayer::setInterrupts(bool value) {
     forcePlay = value;
     emit propertyChanged(QStringLiteral("ForcePlay"));
 }
 
-void OWave::setLoopWave(bool value) {
+void SoundPlayer::setLoops(bool value) {
     loopWave = value;
     emit propertyChanged(QStringLiteral("LoopWave"));
 }
 
-void OWave::InitProperties() {
+void SoundPlayer::resetProperties() {
     waveFile.clear();
     forcePlay = true;
     synch = false;
     loopWave = false;
 }
 
-void OWave::ReadProperties(const QVariantMap& store) {
+void SoundPlayer::readProperties(const QVariantMap& store) {
     setEnabled(store.value(QStringLiteral("Enabled"), true).toBool());
     waveFile = store.value(QStringLiteral("WaveFile"), QString()).toString();
     synch = store.value(QStringLiteral("Synch"), false).toBool();
@@ -74,7 +74,7 @@ void OWave::ReadProperties(const QVariantMap& store) {
     loopWave = store.value(QStringLiteral("LoopWave"), false).toBool();
 }
 
-QVariantMap OWave::WriteProperties() const {
+QVariantMap SoundPlayer::writeProperties() const {
     QVariantMap store;
     if (!isEnabled())
         store.insert(QStringLiteral("Enabled"), false);
@@ -89,14 +89,14 @@ QVariantMap OWave::WriteProperties() const {
     return store;
 }
 
-void OWave::resizeEvent(QResizeEvent* event) {
+void SoundPlayer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize fixed = twipsSize(ControlTwips, ControlTwips);
     if (size() != fixed)
         resize(fixed);
 }
 
-void OWave::paintEvent(QPaintEvent*) {
+void SoundPlayer::paintEvent(QPaintEvent*) {
     // The face: a green dot between green sound-wave arcs on a blue-to-red gradient.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

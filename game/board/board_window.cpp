@@ -1,5 +1,5 @@
 // The board window: one game drawn on its cards and captions, with its timers and menu.
-#include "game_form_large.h"
+#include "board_window.h"
 
 #include "pictures.h"
 #include "results/help_commands.h"
@@ -25,26 +25,26 @@ constexpr double ReshufflePoints = 24;
 
 } // namespace
 
-GameFormLarge::GameFormLarge(GameContext& context)
-    : Form(context.windows, QStringLiteral("GameFormLarge")), TimeDisplay(context.platform.timers),
-      GameTimer(context.platform.timers), Timer1(context.platform.timers),
-      DealPause(context.platform.timers), ComputerPause(context.platform.timers), context(context),
-      state(context.state) {
+BoardWindow::BoardWindow(GameContext& context)
+    : NamedWindow(context.windows, QStringLiteral("BoardWindow")),
+      clockTimer(context.platform.timers), turnTimer(context.platform.timers),
+      dealTimer(context.platform.timers), dealPaceTimer(context.platform.timers),
+      computerPause(context.platform.timers), context(context), state(context.state) {
     setWindowTitle(tr("Pairlo"));
     setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
 
-    // As designed: the clock and the deal timer off, GameTimer on without an interval.
-    TimeDisplay.setEnabled(false);
-    TimeDisplay.setInterval(pause::ClockTick);
-    GameTimer.setInterval(0);
-    Timer1.setEnabled(false);
-    Timer1.setInterval(pause::DealStart);
-    DealPause.setEnabled(false);
-    for (BoardTimer timer : {BoardTimer::Timer1, BoardTimer::DealPause, BoardTimer::GameTimer,
-                             BoardTimer::TimeDisplay})
+    // As designed: the clock and the deal timer off, turnTimer on without an interval.
+    clockTimer.setEnabled(false);
+    clockTimer.setInterval(pause::ClockTick);
+    turnTimer.setInterval(0);
+    dealTimer.setEnabled(false);
+    dealTimer.setInterval(pause::DealStart);
+    dealPaceTimer.setEnabled(false);
+    for (BoardTimer timer :
+         {BoardTimer::Deal, BoardTimer::DealPace, BoardTimer::Turn, BoardTimer::Clock})
         timerOf(timer).setOnTick([this, timer] { onTick(timer); });
-    ComputerPause.setEnabled(false);
-    ComputerPause.setOnTick([this] { computerTurnsCard(); });
+    computerPause.setEnabled(false);
+    computerPause.setOnTick([this] { computerTurnsCard(); });
 
     surface = new BoardSurface;
     surface->setObjectName(QStringLiteral("surface"));
@@ -60,13 +60,13 @@ GameFormLarge::GameFormLarge(GameContext& context)
         placeTwips(label, left, top, width, height);
         return label;
     };
-    labTimeDisplay = makeLabel("labTimeDisplay", 12600, 9000, 735, 495, LabelPoints);
-    labTimeDisplay->hide();
-    labReShuffle = makeLabel("labReShuffle", 5160, 4320, 3015, 735, ReshufflePoints);
-    labReShuffle->setText(tr("Reshuffling"));
-    fitFont(labReShuffle, labReShuffle->text());
-    labReShuffle->setAlignment(Qt::AlignCenter);
-    labReShuffle->hide();
+    clockDisplay = makeLabel("clockDisplay", 12600, 9000, 735, 495, LabelPoints);
+    clockDisplay->hide();
+    reshuffleNotice = makeLabel("reshuffleNotice", 5160, 4320, 3015, 735, ReshufflePoints);
+    reshuffleNotice->setText(tr("Reshuffling"));
+    fitFont(reshuffleNotice, reshuffleNotice->text());
+    reshuffleNotice->setAlignment(Qt::AlignCenter);
+    reshuffleNotice->hide();
 
     for (int n = 0; n <= MaxCards; ++n) {
         auto* member = new CardImage(surface);
@@ -77,50 +77,50 @@ GameFormLarge::GameFormLarge(GameContext& context)
             member->hide();
         } else {
             placeTwips(member, cardLeft(n, 7), cardTop(n, 7), CardWidth, CardHeight);
-            connect(member, &CardImage::Click, this, [this, n] { card_Click(n); });
+            connect(member, &CardImage::clicked, this, [this, n] { turnCard(n); });
         }
-        card[n] = member;
+        cards[n] = member;
         if (n > 0)
             describeCard(n, QString());
     }
 
-    Label1 = makeLabel("Label1", 120, 0, 13215, 375, LabelPoints);
-    Label2 = makeLabel("Label2", 1440, 9000, 5415, 495, LabelPoints);
-    Label3 = makeLabel("Label3", 7200, 9000, 1575, 495, LabelPoints);
-    Label4 = makeLabel("Label4", 9120, 9000, 615, 495, LabelPoints);
+    categoryCaption = makeLabel("categoryCaption", 120, 0, 13215, 375, LabelPoints);
+    turnPrompt = makeLabel("turnPrompt", 1440, 9000, 5415, 495, LabelPoints);
+    matchesCaption = makeLabel("matchesCaption", 7200, 9000, 1575, 495, LabelPoints);
+    matchCount = makeLabel("matchCount", 9120, 9000, 615, 495, LabelPoints);
     // The clock and the reshuffle notice lie above the cards.
-    labTimeDisplay->raise();
-    labReShuffle->raise();
+    clockDisplay->raise();
+    reshuffleNotice->raise();
 
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuPause = mnuFile->addAction(tr("&Pause"));
-    mnuPause->setObjectName(QStringLiteral("mnuPause"));
-    mnuPause->setShortcut(QKeySequence(Qt::Key_P));
-    mnuExit = mnuFile->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHowTo = mnuHelp->addAction(tr("&How to Play"));
-    mnuHowTo->setObjectName(QStringLiteral("mnuHowTo"));
-    mnuHowTo->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuAbout = mnuHelp->addAction(tr("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    connect(mnuPause, &QAction::triggered, this, [this] { mnuPause_Click(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    pauseAction = fileMenu->addAction(tr("&Pause"));
+    pauseAction->setObjectName(QStringLiteral("pauseAction"));
+    pauseAction->setShortcut(QKeySequence(Qt::Key_P));
+    exitAction = fileMenu->addAction(tr("E&xit"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    howToPlayAction = helpMenu->addAction(tr("&How to Play"));
+    howToPlayAction->setObjectName(QStringLiteral("howToPlayAction"));
+    howToPlayAction->setShortcut(QKeySequence(Qt::Key_F1));
+    aboutAction = helpMenu->addAction(tr("&About"));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    connect(pauseAction, &QAction::triggered, this, [this] { pauseOrResume(); });
+    connect(exitAction, &QAction::triggered, this, [this] { quit(); });
 
     // One plain panel over every card, so that a paused board cannot be studied.
-    labPaused = new QLabel(tr("Paused - press P to go on"), surface);
-    labPaused->setObjectName(QStringLiteral("labPaused"));
-    labPaused->setAlignment(Qt::AlignCenter);
-    labPaused->setFont(uiFont(ReshufflePoints));
-    labPaused->setAutoFillBackground(true);
-    labPaused->hide();
-    connect(mnuHowTo, &QAction::triggered, this, [this] { mnuHowTo_Click(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    pausePanel = new QLabel(tr("Paused - press P to go on"), surface);
+    pausePanel->setObjectName(QStringLiteral("pausePanel"));
+    pausePanel->setAlignment(Qt::AlignCenter);
+    pausePanel->setFont(uiFont(ReshufflePoints));
+    pausePanel->setAutoFillBackground(true);
+    pausePanel->hide();
+    connect(howToPlayAction, &QAction::triggered, this, [this] { showInstructions(); });
+    connect(aboutAction, &QAction::triggered, this, [this] { showAbout(); });
 
-    OmegaWave1 = new OWave(context.platform.sound, this);
-    OmegaWave1->setAccessibleName(tr("Sound player"));
+    soundPlayer = new SoundPlayer(context.platform.sound, this);
+    soundPlayer->setAccessibleName(tr("Sound player"));
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The board itself holds the focus until the player chooses a card with the keyboard, so
@@ -128,53 +128,53 @@ GameFormLarge::GameFormLarge(GameContext& context)
     surface->setFocus(Qt::OtherFocusReason);
 }
 
-QString GameFormLarge::cardFace(int position) const {
+QString BoardWindow::cardFace(int position) const {
     return gamePlayed ? gamePlayed->cardFace(position) : QString();
 }
 
-Timer& GameFormLarge::timerOf(BoardTimer timer) {
+Timer& BoardWindow::timerOf(BoardTimer timer) {
     switch (timer) {
-    case BoardTimer::Timer1:
-        return Timer1;
-    case BoardTimer::DealPause:
-        return DealPause;
-    case BoardTimer::GameTimer:
-        return GameTimer;
-    case BoardTimer::TimeDisplay:
+    case BoardTimer::Deal:
+        return dealTimer;
+    case BoardTimer::DealPace:
+        return dealPaceTimer;
+    case BoardTimer::Turn:
+        return turnTimer;
+    case BoardTimer::Clock:
         break;
     }
-    return TimeDisplay;
+    return clockTimer;
 }
 
 // --- loading ---
 
-void GameFormLarge::Form_Load() {
+void BoardWindow::load() {
     const bool resumed = buildGame();
     gamePlayed->writeBack(state);
-    boardLayout = boardLayoutFor(state.PairCount);
+    boardLayout = boardLayoutFor(state.pairCount);
     if (!gamePlayed->canDeal()) {
         failToDeal();
         return;
     }
-    keyboard.setBoard(state.CardCount(), boardLayout->columns);
+    keyboard.setBoard(state.cardCount(), boardLayout->columns);
     reloadCover();
 
     surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
     surface->setBackground(QString::fromLatin1(boardLayout->background));
-    Label1->resize(twipsSize(boardLayout->label1Width, 375));
-    placeTwips(labReShuffle, boardLayout->reshuffleLeft, boardLayout->reshuffleTop, 3015, 735);
-    Label2->move(pixels(boardLayout->label2Left), pixels(boardLayout->label2Top));
-    Label3->move(pixels(boardLayout->label3Left), pixels(boardLayout->label2Top));
-    Label4->move(pixels(boardLayout->label4Left), pixels(boardLayout->label2Top));
-    labTimeDisplay->move(pixels(boardLayout->timeDisplayLeft), pixels(boardLayout->label2Top));
+    categoryCaption->resize(twipsSize(boardLayout->captionWidth, 375));
+    placeTwips(reshuffleNotice, boardLayout->reshuffleLeft, boardLayout->reshuffleTop, 3015, 735);
+    turnPrompt->move(pixels(boardLayout->promptLeft), pixels(boardLayout->countsTop));
+    matchesCaption->move(pixels(boardLayout->matchesCaptionLeft), pixels(boardLayout->countsTop));
+    matchCount->move(pixels(boardLayout->matchCountLeft), pixels(boardLayout->countsTop));
+    clockDisplay->move(pixels(boardLayout->clockLeft), pixels(boardLayout->countsTop));
 
     for (int n = 1; n <= MaxCards; ++n) {
-        if (n <= state.CardCount()) {
-            placeTwips(card[n], cardLeft(n, boardLayout->columns), cardTop(n, boardLayout->columns),
-                       CardWidth, CardHeight);
+        if (n <= state.cardCount()) {
+            placeTwips(cards[n], cardLeft(n, boardLayout->columns),
+                       cardTop(n, boardLayout->columns), CardWidth, CardHeight);
         } else {
             // Never dealt: blank, disabled, and no obstacle to the cards beneath.
-            card[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
+            cards[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     }
 
@@ -186,7 +186,7 @@ void GameFormLarge::Form_Load() {
     apply(resumed ? gamePlayed->resume() : gamePlayed->start());
 }
 
-void GameFormLarge::failToDeal() {
+void BoardWindow::failToDeal() {
     // The setup window refuses such a game, so this only happens when the game folder changed
     // under it: drawing would never end, so the board gives up instead.
     context.platform.messages.error(
@@ -197,50 +197,50 @@ void GameFormLarge::failToDeal() {
 
 // --- the game ---
 
-void GameFormLarge::card_Click(int i) {
+void BoardWindow::turnCard(int i) {
     if (!closed && gamePlayed && !paused && !isComputerTurn())
         apply(gamePlayed->click(i, gameNowMs()));
 }
 
 // --- computer players ---
 
-bool GameFormLarge::isComputerTurn() const {
-    return computers && computers->seat(game().CurrentPlayer) != nullptr;
+bool BoardWindow::isComputerTurn() const {
+    return computers && computers->seat(game().currentPlayer) != nullptr;
 }
 
-void GameFormLarge::scheduleComputer() {
+void BoardWindow::scheduleComputer() {
     // Its cards wait while a step of the game is pending; each card gets a pause of its own.
-    const bool stepPending = GameTimer.isEnabled() && GameTimer.interval() > 0;
-    if (closed || !isComputerTurn() || !game().CardsEnabled || !game().GameInProgress ||
-        stepPending || ComputerPause.isEnabled())
+    const bool stepPending = turnTimer.isEnabled() && turnTimer.interval() > 0;
+    if (closed || !isComputerTurn() || !game().cardsEnabled || !game().gameInProgress ||
+        stepPending || computerPause.isEnabled())
         return;
-    const int spread = ComputerPauseMaxMs - ComputerPauseMinMs + 1;
-    ComputerPause.setInterval(ComputerPauseMinMs + context.platform.random.pick(spread) - 1);
-    ComputerPause.setEnabled(true);
+    const int spread = pause::ComputerCardMax - pause::ComputerCardMin + 1;
+    computerPause.setInterval(pause::ComputerCardMin + context.platform.random.pick(spread) - 1);
+    computerPause.setEnabled(true);
 }
 
-void GameFormLarge::computerTurnsCard() {
+void BoardWindow::computerTurnsCard() {
     // A held timer does not tick; should it all the same, the pause keeps running.
     if (!closed && (paused || holds > 0))
         return;
-    ComputerPause.setEnabled(false);
+    computerPause.setEnabled(false);
     if (closed || !gamePlayed)
         return;
-    ComputerPlayer* player = computers ? computers->seat(game().CurrentPlayer) : nullptr;
-    const bool stepPending = GameTimer.isEnabled() && GameTimer.interval() > 0;
-    if (!player || !game().CardsEnabled || stepPending)
+    ComputerPlayer* player = computers ? computers->seat(game().currentPlayer) : nullptr;
+    const bool stepPending = turnTimer.isEnabled() && turnTimer.interval() > 0;
+    if (!player || !game().cardsEnabled || stepPending)
         return;
     const int position = player->chooseCard(context.platform.random);
     apply(gamePlayed->click(position, gameNowMs()));
 }
 
-void GameFormLarge::onTick(BoardTimer timer) {
+void BoardWindow::onTick(BoardTimer timer) {
     if (closed || !gamePlayed)
         return;
     apply(gamePlayed->tick(timer, gameNowMs(), context.platform.random));
 }
 
-void GameFormLarge::apply(const GameEvents& events) {
+void BoardWindow::apply(const GameEvents& events) {
     using Kind = GameEvent::Kind;
     gamePlayed->writeBack(state);
     // The computer players see what the board is about to show, before the game is saved with
@@ -249,7 +249,7 @@ void GameFormLarge::apply(const GameEvents& events) {
         computers->observe(events);
     keepGame(events);
     struct Next {
-        GameFormLarge* board;
+        BoardWindow* board;
         ~Next() { board->scheduleComputer(); }
     } next{this};
     for (const GameEvent& event : events) {
@@ -262,19 +262,19 @@ void GameFormLarge::apply(const GameEvents& events) {
             showFace(p, event.face);
             break;
         case Kind::CardFound:
-            card[p]->hide();
+            cards[p]->hide();
             // A found card is never shown again: its picture need not stay in memory.
-            card[p]->clearPicture();
-            card[p]->setEnabled(false);
+            cards[p]->clearPicture();
+            cards[p]->setEnabled(false);
             describeCard(p, tr("found"));
             break;
         case Kind::CardLifted:
-            card[p]->hide();
+            cards[p]->hide();
             describeCard(p, tr("being reshuffled"));
             break;
         case Kind::CardPlaced:
-            card[p]->show();
-            card[p]->setEnabled(true);
+            cards[p]->show();
+            cards[p]->setEnabled(true);
             showBack(p);
             break;
         case Kind::ReloadCover:
@@ -284,9 +284,9 @@ void GameFormLarge::apply(const GameEvents& events) {
             setCardsEnabled(event.flag);
             break;
         case Kind::Reshuffling:
-            labReShuffle->setVisible(event.flag);
+            reshuffleNotice->setVisible(event.flag);
             // Places the reshuffle leaves empty hold no card any more.
-            for (int k = 1; !event.flag && k <= state.CardCount(); ++k)
+            for (int k = 1; !event.flag && k <= state.cardCount(); ++k)
                 if (!gamePlayed->isOnBoard(k))
                     describeCard(k, tr("found"));
             break;
@@ -314,11 +314,11 @@ void GameFormLarge::apply(const GameEvents& events) {
 
 // --- message boxes hold the game ---
 
-template <typename Box> auto GameFormLarge::holding(Box box) {
+template <typename Box> auto BoardWindow::holding(Box box) {
     holdGame();
     ++boxesOpen;
     struct Release {
-        GameFormLarge* board;
+        BoardWindow* board;
         ~Release() {
             --board->boxesOpen;
             board->releaseGame();
@@ -330,42 +330,42 @@ template <typename Box> auto GameFormLarge::holding(Box box) {
     return box();
 }
 
-void GameFormLarge::holdGame() {
+void BoardWindow::holdGame() {
     if (holds++ > 0)
         return;
     heldSinceMs = context.platform.timers.nowMs();
-    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay, &ComputerPause})
+    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer, &computerPause})
         timer->hold();
 }
 
-void GameFormLarge::releaseGame() {
+void BoardWindow::releaseGame() {
     if (--holds > 0)
         return;
     heldMs += context.platform.timers.nowMs() - heldSinceMs;
-    for (Timer* timer : {&Timer1, &DealPause, &GameTimer, &TimeDisplay, &ComputerPause})
+    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer, &computerPause})
         timer->resume();
 }
 
-bool GameFormLarge::Form_QueryUnload() {
+bool BoardWindow::mayClose() {
     // The board goes no earlier than the box it opened: it closes once the box is answered.
     // The pause holds the game but no box, so a paused board closes at once.
     closeAfterBox = boxesOpen > 0;
     return boxesOpen == 0;
 }
 
-QString GameFormLarge::resultsWindowName(Results results) {
+QString BoardWindow::resultsWindowName(Results results) {
     switch (results) {
     case Results::SeveralPlayers:
-        return QStringLiteral("StatsForm");
+        return QStringLiteral("RankingWindow");
     case Results::Timed:
-        return QStringLiteral("TimedGameForm");
+        return QStringLiteral("TimedResultsWindow");
     case Results::OnePlayer:
         break;
     }
-    return QStringLiteral("OneStatForm");
+    return QStringLiteral("RatioWindow");
 }
 
-void GameFormLarge::showCaption(const GameEvent& event) {
+void BoardWindow::showCaption(const GameEvent& event) {
     // Every text below the cards and above them is made here, in the player's language, from
     // what the game says happened; names of players and categories are shown as they are.
     using Kind = GameEvent::Kind;
@@ -373,16 +373,16 @@ void GameFormLarge::showCaption(const GameEvent& event) {
     case Kind::Table: {
         const QString category =
             event.allCategories
-                ? QCoreApplication::translate("pairlo::IntroForm", " Random (all categories)")
+                ? QCoreApplication::translate("pairlo::SetupWindow", " Random (all categories)")
                 : event.category;
-        Label1->setText(
+        categoryCaption->setText(
             (event.flag ? tr("TIMED Category:  %1") : tr("Category:  %1")).arg(category));
-        Label3->setText(tr("Matches:"));
+        matchesCaption->setText(tr("Matches:"));
         break;
     }
     case Kind::Turn: {
-        const QString name = game().Players.value(event.player - 1).name;
-        Label2->setText((event.flag ? tr("HURRY, %1") : tr("Go, %1")).arg(name));
+        const QString name = game().players.value(event.player - 1).name;
+        turnPrompt->setText((event.flag ? tr("HURRY, %1") : tr("Go, %1")).arg(name));
         showMatches(event.number);
         break;
     }
@@ -391,9 +391,9 @@ void GameFormLarge::showCaption(const GameEvent& event) {
         break;
     case Kind::Clock: {
         const QString text = clockText(event.number);
-        labTimeDisplay->setText(text);
-        labTimeDisplay->setAccessibleName(tr("Time left: %1").arg(text));
-        labTimeDisplay->show();
+        clockDisplay->setText(text);
+        clockDisplay->setAccessibleName(tr("Time left: %1").arg(text));
+        clockDisplay->show();
         break;
     }
     default:
@@ -401,118 +401,118 @@ void GameFormLarge::showCaption(const GameEvent& event) {
     }
 }
 
-void GameFormLarge::showMatches(int matches) {
-    Label4->setText(QString::number(matches));
-    Label4->setAccessibleName(tr("Matches: %1").arg(matches));
+void BoardWindow::showMatches(int matches) {
+    matchCount->setText(QString::number(matches));
+    matchCount->setAccessibleName(tr("Matches: %1").arg(matches));
 }
 
-void GameFormLarge::describeCard(int position, const QString& condition) {
+void BoardWindow::describeCard(int position, const QString& condition) {
     // Assistive technology announces the change when the name changes.
     const QString name = tr("Card %1").arg(position);
-    card[position]->setAccessibleName(
+    cards[position]->setAccessibleName(
         condition.isEmpty() ? name : tr("%1, %2", "card and its state").arg(name, condition));
 }
 
 // --- helpers ---
 
-void GameFormLarge::setCardsEnabled(bool enabled) {
+void BoardWindow::setCardsEnabled(bool enabled) {
     if (!enabled)
         keyboard.holdPlace();
-    for (int p = 1; p <= state.CardCount(); ++p)
-        card[p]->setEnabled(enabled);
+    for (int p = 1; p <= state.cardCount(); ++p)
+        cards[p]->setEnabled(enabled);
     if (enabled)
         keyboard.returnPlace();
 }
 
-int GameFormLarge::keyboardCard() const {
+int BoardWindow::keyboardCard() const {
     return keyboard.keyboardCard();
 }
 
-void GameFormLarge::keyPressEvent(QKeyEvent* event) {
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
     if (!closed && keyboard.arrowKey(event->key()))
         event->accept();
     else
-        Form::keyPressEvent(event);
+        NamedWindow::keyPressEvent(event);
 }
 
-void GameFormLarge::showFace(int position, const QString& face) {
-    card[position]->setPicture(loadCardPicture(context.platform.gameFolder, face));
+void BoardWindow::showFace(int position, const QString& face) {
+    cards[position]->setPicture(loadCardPicture(context.platform.gameFolder, face));
     describeCard(position, QFileInfo(face).completeBaseName());
 }
 
-void GameFormLarge::showBack(int position) {
-    card[position]->setPicture(CardCover);
+void BoardWindow::showBack(int position) {
+    cards[position]->setPicture(cover);
     describeCard(position, tr("face down"));
 }
 
-void GameFormLarge::reloadCover() {
-    CardCover = loadCardPicture(context.platform.gameFolder, game().CoverFileName);
+void BoardWindow::reloadCover() {
+    cover = loadCardPicture(context.platform.gameFolder, game().coverFileName);
 }
 
-void GameFormLarge::play(Sound sound) {
-    OmegaWave1->setWaveFile(context.platform.path(soundFile(sound)));
-    OmegaWave1->PlayWave();
+void BoardWindow::play(Sound sound) {
+    soundPlayer->setFile(context.platform.path(soundFile(sound)));
+    soundPlayer->play();
 }
 
 // --- menu and closing ---
 
-void GameFormLarge::mnuPause_Click() {
+void BoardWindow::pauseOrResume() {
     if (closed || !gamePlayed || !gamePlayed->canDeal())
         return;
     paused = !paused;
     if (paused) {
         holdGame();
         // The captions and the clock below the cards stay in view.
-        labPaused->setGeometry(0, 0, surface->width(), Label2->y());
-        labPaused->show();
-        labPaused->raise();
+        pausePanel->setGeometry(0, 0, surface->width(), turnPrompt->y());
+        pausePanel->show();
+        pausePanel->raise();
     } else {
-        labPaused->hide();
+        pausePanel->hide();
         releaseGame();
     }
 }
 
-void GameFormLarge::changeEvent(QEvent* event) {
-    Form::changeEvent(event);
-    if (!state.TimedGame || paused || closed || holds > 0)
+void BoardWindow::changeEvent(QEvent* event) {
+    NamedWindow::changeEvent(event);
+    if (!state.timedGame || paused || closed || holds > 0)
         return;
     const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
     // A box or window of this program taking the focus is not the player leaving the game.
     const bool leftProgram =
         event->type() == QEvent::ActivationChange && !QApplication::activeWindow();
     if (minimised || leftProgram)
-        mnuPause_Click();
+        pauseOrResume();
 }
 
-void GameFormLarge::mnuExit_Click() {
+void BoardWindow::quit() {
     const bool yes = holding([this] {
         return context.platform.messages.askYesNo(tr("Are you sure you want to exit?"),
                                                   tr("Pairlo"), MessageIcon::None);
     });
     if (!yes || closed)
         return;
-    OmegaWave1->StopWave();
+    soundPlayer->stop();
     close();
 }
 
-void GameFormLarge::mnuHowTo_Click() {
-    holding([this] { HowToPlay(context); });
+void BoardWindow::showInstructions() {
+    holding([this] { openInstructions(context); });
 }
 
-void GameFormLarge::mnuAbout_Click() {
-    ShowAbout(context);
+void BoardWindow::showAbout() {
+    showAboutWindow(context);
 }
 
-void GameFormLarge::Form_Unload() {
+void BoardWindow::unload() {
     // Nothing of this window runs again once it closes, even before it is destroyed.
     closed = true;
-    TimeDisplay.setEnabled(false);
-    GameTimer.setEnabled(false);
-    Timer1.setEnabled(false);
-    DealPause.setEnabled(false);
-    ComputerPause.setEnabled(false);
-    if (gamePlayed && gamePlayed->canDeal() && game().GameInProgress)
-        OmegaWave1->StopWave();
+    clockTimer.setEnabled(false);
+    turnTimer.setEnabled(false);
+    dealTimer.setEnabled(false);
+    dealPaceTimer.setEnabled(false);
+    computerPause.setEnabled(false);
+    if (gamePlayed && gamePlayed->canDeal() && game().gameInProgress)
+        soundPlayer->stop();
     files.flush();
     reportFileFailures();
 }

@@ -1,7 +1,7 @@
 // The setup window: choices for the next game, its preferences and categories, and the start.
 #pragma once
 
-#include "controls/owave.h"
+#include "controls/sound_player.h"
 #include "core/saved_game.h"
 #include "core/setup_choices.h"
 #include "core/sounds.h"
@@ -30,41 +30,41 @@ public:
     std::function<void()> onDropDown;
 };
 
-class IntroForm : public Form {
+class SetupWindow : public NamedWindow {
     Q_OBJECT
 public:
-    explicit IntroForm(GameContext& context);
+    explicit SetupWindow(GameContext& context);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void load() override;
+    void unload() override;
 
-    void Choose_Category_Click();
-    void Choose_Category_DropDown();
-    void Choose_Game_Type_Click();
-    void Choose_Game_Type_DropDown();
-    void cmdPlus_Click();
-    void cmdMinus_Click();
-    void cmdTimedGame_Click();
-    void cmdTimePlus_Click();
-    void cmdTimeMinus_Click();
-    void cmdAutoShuffle_Click();
-    void cmdBeginGame_Click();
-    void mnuResume_Click();
-    void mnuExit_Click();
-    void mnuRun_Click();
-    void mnuEditINI_Click();
-    void mnuHowTo_Click();
-    void mnuBestGames_Click();
-    void mnuHelpAbout_Click();
+    void chooseCategory();
+    void openCategoryList();
+    void chooseSize();
+    void openSizeList();
+    void addPlayer();
+    void removePlayer();
+    void toggleTimedGame();
+    void lengthenTimeLimit();
+    void shortenTimeLimit();
+    void toggleShuffle();
+    void beginGame();
+    void resumeGame();
+    void quit();
+    void runInstaller();
+    void editCategories();
+    void showInstructions();
+    void showBestGames();
+    void showAbout();
     // Who takes seat `row` (2 to 4): 0 a person, else the computer at that strength.
-    void mnuSeat_Click(int row, int computer);
+    void chooseSeat(int row, int computer);
 
     // False when the program has been ended.
-    bool LoadPreferences();
-    bool LoadCategories();
+    bool loadPreferences();
+    bool loadCategories();
     // False when the file could not be written (the player has been told).
-    bool SavePreferences();
-    void CheckPictureSupply();
+    bool savePreferences();
+    void checkPictureSupply();
 
     // The timed state is on exactly when the time buttons are enabled.
     bool isTimedStateOn() const;
@@ -74,53 +74,53 @@ public:
     bool isStarting() const { return starting; }
 
     QWidget* background;
-    QLabel* Label1;
-    DropDownList* Choose_Category;
-    QLabel* Label3;
-    DropDownList* Choose_Game_Type;
-    QPushButton* cmdTimedGame;
-    QPushButton* cmdTimeMinus;
-    QLabel* labTimeGame;
-    QPushButton* cmdTimePlus;
-    QLabel* labPlayers;
-    QPushButton* cmdMinus;
-    QLabel* labCounter;
-    QPushButton* cmdPlus;
+    QLabel* categoryLabel;
+    DropDownList* categoryList;
+    QLabel* sizeLabel;
+    DropDownList* sizeList;
+    QPushButton* timedGameButton;
+    QPushButton* timeMinusButton;
+    QLabel* timeLimitDisplay;
+    QPushButton* timePlusButton;
+    QLabel* playersLabel;
+    QPushButton* playerMinusButton;
+    QLabel* playerCountDisplay;
+    QPushButton* playerPlusButton;
     // Rows 1 to 4; entry 0 is never made.
-    std::array<QLabel*, 5> labPlayer{};
-    std::array<QLabel*, 5> labNum{};
-    std::array<QLabel*, 5> labName{};
-    std::array<QLineEdit*, 5> Player{};
-    QPushButton* cmdAutoShuffle;
-    QLabel* labAutoShuffle;
-    QPushButton* cmdBeginGame;
-    OWave* OmegaWave1;
+    std::array<QLabel*, 5> rowLabels{};
+    std::array<QLabel*, 5> rowNumbers{};
+    std::array<QLabel*, 5> nameLabels{};
+    std::array<QLineEdit*, 5> nameBoxes{};
+    QPushButton* shuffleButton;
+    QLabel* shuffleDisplay;
+    QPushButton* beginGameButton;
+    SoundPlayer* soundPlayer;
 
-    QMenu* mnuFile;
-    QAction* mnuResume;
-    QAction* mnuExit;
-    QMenu* mnuEdit;
-    QAction* mnuRun;
-    QAction* mnuEditINI;
-    QMenu* mnuHelp;
-    QAction* mnuHowTo;
-    QAction* mnuBestGames;
-    QAction* mnuHelpAbout;
-    QMenu* mnuSeats;
+    QMenu* fileMenu;
+    QAction* resumeAction;
+    QAction* exitAction;
+    QMenu* editMenu;
+    QAction* runInstallerAction;
+    QAction* editCategoriesAction;
+    QMenu* helpMenu;
+    QAction* howToPlayAction;
+    QAction* bestGamesAction;
+    QAction* aboutAction;
+    QMenu* seatsMenu;
     // For seats 2 to 4, the menu of who takes it and its choices: a person, then the strengths.
-    std::array<QMenu*, 5> mnuSeat{};
-    std::array<std::array<QAction*, 4>, 5> mnuSeatChoice{};
+    std::array<QMenu*, 5> seatMenus{};
+    std::array<std::array<QAction*, 4>, 5> seatChoices{};
 
-    QStringList PreferenceLines; // the items of the preferences file, as read
+    QStringList preferenceLines; // the items of the preferences file, as read
     // The names the preferences file holds for the rows, as it holds them.
-    std::array<QString, NameBoxes> StoredNames;
-    int SavedCategoryIndex = 0;
-    bool GameMayBegin = false;
+    std::array<QString, NameBoxes> storedNames;
+    int savedCategoryIndex = 0;
+    bool gameMayBegin = false;
 
     static constexpr int StartPauseMs = 801; // more than 800 ms after the start sound
 
 protected:
-    bool Form_QueryUnload() override;
+    bool mayClose() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
