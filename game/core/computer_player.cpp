@@ -83,23 +83,25 @@ using optimum::MaxPairs;
 
 // The first card of the best attempt.
 enum class First : quint8 {
-    TakePair,       // a card of a known pair, then its partner
-    Unseen,         // an unseen card, the second chosen by what it shows
-    Single,         // a single, then an unseen card
-    PairThenUnseen, // a card of a known pair, then an unseen card: leaves the pair
+    PairCard, // a card of a known pair, the second as afterPairCard says
+    Unseen,   // an unseen card, the second chosen by what it shows
+    Single,   // a single, then an unseen card
 };
-// The second card after an unseen first card.
+// The second card.
 enum class Second : quint8 {
-    Take,   // its partner, seen before: a match
+    Take,   // the first card's partner, seen before: a match
     Known,  // another card seen before, on purpose: a miss that shows the opponent nothing new
-    Unseen, // another unseen card
+    Unseen, // an unseen card
 };
 
+// The best attempt in a state, and the best second card after each kind of first card, whether
+// or not it is the best first card.
 struct Plan {
     double value = 0;
     First first = First::Unseen;
-    Second onPartner = Second::Take; // the unseen first card is the partner of a single
-    Second onFresh = Second::Unseen; // the unseen first card's partner has not been seen
+    Second afterPairCard = Second::Take; // Take or Unseen: a card of a known pair
+    Second onPartner = Second::Take;     // an unseen card, the partner of a single
+    Second onFresh = Second::Unseen;     // Unseen or Known: an unseen card, its partner unseen too
 };
 
 // The best of the choices offered, the first offered among equals.
@@ -150,8 +152,22 @@ PlanTable::PlanTable(bool duel) : plans((MaxPairs + 1) * (MaxPairs + 1) * (MaxPa
                 const int fresh = u - k;
                 Plan& plan = plans[index(n, k, p)];
                 Best<First> first{duel};
-                if (p > 0)
-                    first.offer(match(n - 1, k, p - 1), First::TakePair);
+                if (p > 0) {
+                    // A card of a known pair, then its partner, or an unseen card to leave the
+                    // pair (the unseen card is another single's partner or a fresh card).
+                    Best<Second> second{duel};
+                    second.offer(match(n - 1, k, p - 1), Second::Take);
+                    if (u > 0) {
+                        double v = 0;
+                        if (k > 0)
+                            v += double(k) / u * miss(n, k - 1, p + 1);
+                        if (fresh > 0)
+                            v += double(fresh) / u * miss(n, k + 1, p);
+                        second.offer(v, Second::Unseen);
+                    }
+                    plan.afterPairCard = second.choice;
+                    first.offer(second.value, First::PairCard);
+                }
                 if (u > 0) {
                     double unseenFirst = 0;
                     if (k > 0) {
@@ -194,14 +210,6 @@ PlanTable::PlanTable(bool duel) : plans((MaxPairs + 1) * (MaxPairs + 1) * (MaxPa
                     if (fresh > 0)
                         v += double(fresh) / u * miss(n, k + 1, p);
                     first.offer(v, First::Single);
-                }
-                if (p > 0 && u > 0) {
-                    double v = 0;
-                    if (k > 0)
-                        v += double(k) / u * miss(n, k - 1, p + 1);
-                    if (fresh > 0)
-                        v += double(fresh) / u * miss(n, k + 1, p);
-                    first.offer(v, First::PairThenUnseen);
                 }
                 plan.value = first.value;
                 plan.first = first.choice;
@@ -439,13 +447,13 @@ int ComputerPlayer::choosePerfect(Random& random) const {
     };
     if (open == 0) {
         const Plan* plan = planFor(strategyValue, pairs, singles, knownPairs);
-        switch (plan ? plan->first : First::TakePair) {
-        case First::TakePair:
-            if (!seen.pairCards.isEmpty())
-                return seen.pairCards.first();
-            break;
-        case First::PairThenUnseen:
-            return fromFirstOf({seen.pairCards, seen.unseen});
+        switch (plan ? plan->first : First::PairCard) {
+        case First::PairCard:
+            if (seen.pairCards.isEmpty())
+                break;
+            if (plan && plan->afterPairCard == Second::Unseen)
+                return anyOf(seen.pairCards, random);
+            return seen.pairCards.first();
         case First::Single:
             return fromFirstOf({seen.singles, seen.unseen});
         case First::Unseen:
@@ -459,7 +467,7 @@ int ComputerPlayer::choosePerfect(Random& random) const {
         // not match would show nothing.
         const Plan* plan = planFor(strategyValue, pairs, singles, knownPairs);
         if (partner != 0 &&
-            !(plan && plan->first == First::PairThenUnseen && !seen.unseen.isEmpty()))
+            !(plan && plan->afterPairCard == Second::Unseen && !seen.unseen.isEmpty()))
             return partner;
         return fromFirstOf({seen.unseen});
     }
