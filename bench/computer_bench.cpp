@@ -2,12 +2,18 @@
 // prints what each strength achieves alone and head to head, beside the exact optimum.
 //
 // pairlo-bench-computer [--games N] [--seed N] [--pairs 10|15|21]
+// pairlo-bench-computer --exact
 //
 //   optimum PAIRS EXACT_ATTEMPTS ASYMPTOTIC_ATTEMPTS DUEL_LEAD_OF_FIRST
 //   alone STRENGTH PAIRS MEAN_ATTEMPTS
 //   versus A B GAMES A_WINS B_WINS DRAWS MEAN_LEAD_OF_A
 //   margin duel solitaire MEAN_LEAD STANDARD_ERROR
 //   decision MEAN_MICROSECONDS P99.9_MICROSECONDS MAX_MICROSECONDS DECISIONS
+//
+// --exact prints only the figures of best play that the strongest plays by, for 1 to 21 pairs:
+//
+//   exact alone PAIRS ATTEMPTS
+//   exact duel PAIRS LEAD_OF_THE_PLAYER_TO_MOVE
 //
 // `solitaire` is the strongest memory playing for the fewest attempts even against one opponent.
 // A versus line plays its games on each board size in turn (N per line in all), half of them with
@@ -178,6 +184,34 @@ Duel duel(int pairs, const Contestant& a, const Contestant& b, int games, Random
     return result;
 }
 
+const char* const Usage =
+    "usage: pairlo-bench-computer [--games N] [--seed N] [--pairs 10|15|21]\n"
+    "       pairlo-bench-computer --exact\n"
+    "\n"
+    "Plays games between computer players headless and prints what each strength achieves\n"
+    "alone and head to head, beside the exact optimum.\n"
+    "\n"
+    "  --games N    games per line, at least 2 (2000)\n"
+    "  --seed N     the seed of the games (20261214)\n"
+    "  --pairs N    one board size instead of 10, 15 and 21 pairs\n"
+    "  --exact      print only the figures of best play for 1 to 21 pairs:\n"
+    "               exact alone PAIRS ATTEMPTS, exact duel PAIRS LEAD_OF_THE_PLAYER_TO_MOVE\n"
+    "  --help       print this and stop\n";
+
+// Refuses the command line: the message and a hint on stderr, status 2.
+int refuse(const QString& message) {
+    std::fprintf(stderr, "pairlo-bench-computer: %s\n%s", qPrintable(message),
+                 "Try 'pairlo-bench-computer --help'.\n");
+    return 2;
+}
+
+void printExact() {
+    for (int pairs = 1; pairs <= optimum::MaxPairs; ++pairs)
+        std::printf("exact alone %d %.6f\n", pairs, optimum::soloAttempts(pairs));
+    for (int pairs = 1; pairs <= optimum::MaxPairs; ++pairs)
+        std::printf("exact duel %d %.6f\n", pairs, optimum::duelLead(pairs));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -185,14 +219,41 @@ int main(int argc, char** argv) {
     int games = 2000;
     quint64 seed = 20261214;
     QList<int> sizes{10, 15, 21};
+    bool exact = false;
     const QStringList arguments = app.arguments();
-    for (int i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == QLatin1String("--games"))
-            games = std::max(arguments[i + 1].toInt(), 2);
-        else if (arguments[i] == QLatin1String("--seed"))
-            seed = arguments[i + 1].toULongLong();
-        else if (arguments[i] == QLatin1String("--pairs"))
-            sizes = {arguments[i + 1].toInt()};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& option = arguments[i];
+        if (option == QLatin1String("--help")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (option == QLatin1String("--exact")) {
+            exact = true;
+            continue;
+        }
+        if (option != QLatin1String("--games") && option != QLatin1String("--seed") &&
+            option != QLatin1String("--pairs"))
+            return refuse(QStringLiteral("unknown option '%1'").arg(option));
+        if (i + 1 == arguments.size())
+            return refuse(QStringLiteral("%1 needs a value").arg(option));
+        const QString& value = arguments[++i];
+        bool ok = false;
+        if (option == QLatin1String("--seed"))
+            seed = value.toULongLong(&ok);
+        else if (option == QLatin1String("--pairs"))
+            sizes = {value.toInt(&ok)};
+        else if (games = value.toInt(&ok); games < 2)
+            ok = false;
+        if (!ok)
+            return refuse(
+                QStringLiteral("%1 takes a whole number%2, not '%3'")
+                    .arg(option,
+                         option == QLatin1String("--games") ? QStringLiteral(" from 2") : QString(),
+                         value));
+    }
+    if (exact) {
+        printExact();
+        return 0;
     }
     for (int pairs : sizes) {
         if (!boardLayoutFor(pairs)) {

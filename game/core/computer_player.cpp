@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace pairlo {
 
@@ -66,80 +68,171 @@ MemoryModel memoryModelOf(ComputerStrength strength) {
 
 namespace {
 
-constexpr int MaxPairs = 21;
+using optimum::MaxPairs;
 
-// For each state (pairs, known singles) of the game where both players remember everything: the
-// value of best play and the two choices that make it.
+// The game where both players remember everything is a chain of states at the start of an
+// attempt: n pairs on the board, k of them with one card seen (singles), p with both seen but not
+// taken (known pairs). The other n - k - p pairs are unseen, so u = 2n - k - 2p cards have not
+// been seen: the k partners of the singles and 2(n - k - p) fresh cards.
+//
+// An attempt turns a first card and then a second:
+//   first   an unseen card, a single, or a card of a known pair;
+//   second  the first card's partner where it is known (a match), an unseen card, or, after an
+//           unseen first card only, any other card seen before, turned on purpose.
+// Two cards seen before that do not match are no move here: such an attempt changes nothing, and
+// where moving is bad for both, both would turn such cards for ever. Every other miss shows at
+// least one new card, so the states can be worked out from the fewest unseen cards up.
+
+// The first card of the best attempt.
+enum class First : quint8 {
+    PairCard, // a card of a known pair, the second as afterPairCard says
+    Unseen,   // an unseen card, the second chosen by what it shows
+    Single,   // a single, then an unseen card
+};
+// The second card.
+enum class Second : quint8 {
+    Take,   // the first card's partner, seen before: a match
+    Known,  // another card seen before, on purpose: a miss that shows the opponent nothing new
+    Unseen, // an unseen card
+};
+
+// The best attempt in a state, and the best second card after each kind of first card, whether
+// or not it is the best first card.
 struct Plan {
     double value = 0;
-    bool knownFirst = false;  // turn a card already seen before a new one
-    bool knownSecond = false; // after a new first card that matches nothing seen, turn a seen card
+    First first = First::Unseen;
+    Second afterPairCard = Second::Take; // Take or Unseen: a card of a known pair
+    Second onPartner = Second::Take;     // an unseen card, the partner of a single
+    Second onFresh = Second::Unseen;     // Unseen or Known: an unseen card, its partner unseen too
 };
-using PlanTable = std::array<std::array<Plan, MaxPairs + 2>, MaxPairs + 1>;
+
+// The best of the choices offered, the first offered among equals.
+template <typename Choice> struct Best {
+    bool duel;
+    double value = 0;
+    Choice choice{};
+    bool any = false;
+    void offer(double v, Choice c) {
+        if (!any || (duel ? v > value + 1e-12 : v < value - 1e-12)) {
+            value = v;
+            choice = c;
+            any = true;
+        }
+    }
+};
 
 // Alone the value is the attempts still needed (lower is better); against one opponent it is the
-// lead of the player to move (higher is better). After a miss the opponent moves, and takes at
-// once any pair the miss has shown.
-PlanTable makePlan(bool duel) {
-    PlanTable plan{};
-    const auto better = [duel](double a, double b) { return duel ? a > b + 1e-12 : a < b - 1e-12; };
-    // What the attempt is worth when it ends in a match, in a miss, or in a miss that shows a
-    // card whose partner was seen before.
-    const auto match = [&](int n, int k) { return 1 + plan[n][k].value; };
-    const auto miss = [&](int n, int k) { return duel ? -plan[n][k].value : 1 + plan[n][k].value; };
-    const auto missGivingPair = [&](int n, int k) {
-        return duel ? -(1 + plan[n][k].value) : 2 + plan[n][k].value;
+// lead of the player to move (higher is better). After a match the same player moves again, after
+// a miss the other.
+class PlanTable {
+public:
+    explicit PlanTable(bool duel);
+    const Plan* at(int pairs, int known, int knownPairs) const {
+        if (pairs < 0 || pairs > MaxPairs || known < 0 || knownPairs < 0 ||
+            known + knownPairs > pairs)
+            return nullptr;
+        return &plans[index(pairs, known, knownPairs)];
+    }
+
+private:
+    static int index(int n, int k, int p) { return (n * (MaxPairs + 1) + k) * (MaxPairs + 1) + p; }
+    std::vector<Plan> plans;
+};
+
+PlanTable::PlanTable(bool duel) : plans((MaxPairs + 1) * (MaxPairs + 1) * (MaxPairs + 1)) {
+    const auto worth = [&](int n, int k, int p) { return plans[index(n, k, p)].value; };
+    const auto match = [&](int n, int k, int p) { return 1 + worth(n, k, p); };
+    const auto miss = [&](int n, int k, int p) {
+        return duel ? -worth(n, k, p) : 1 + worth(n, k, p);
     };
     for (int n = 1; n <= MaxPairs; ++n) {
-        for (int k = n; k >= 0; --k) {
-            const double unseen = 2 * n - k;
-            const int fresh = 2 * (n - k); // unseen cards whose partner is unseen too
-            Plan& state = plan[n][k];
-            double unknownFirst = k > 0 ? k / unseen * match(n - 1, k - 1) : 0;
-            if (fresh > 0) {
-                const double rest = unseen - 1;
-                double newUnseen = 1 / rest * match(n - 1, k);
-                if (k > 0)
-                    newUnseen += k / rest * missGivingPair(n - 1, k);
-                if (fresh > 2)
-                    newUnseen += (fresh - 2) / rest * miss(n, k + 2);
-                double second = newUnseen;
-                if (k > 0 && better(miss(n, k + 1), newUnseen)) {
-                    second = miss(n, k + 1);
-                    state.knownSecond = true;
+        for (int u = 0; u <= 2 * n; ++u) {
+            for (int p = 0; p <= n; ++p) {
+                const int k = 2 * n - 2 * p - u;
+                if (k < 0 || k + p > n)
+                    continue;
+                const int fresh = u - k;
+                Plan& plan = plans[index(n, k, p)];
+                Best<First> first{duel};
+                if (p > 0) {
+                    // A card of a known pair, then its partner, or an unseen card to leave the
+                    // pair (the unseen card is another single's partner or a fresh card).
+                    Best<Second> second{duel};
+                    second.offer(match(n - 1, k, p - 1), Second::Take);
+                    if (u > 0) {
+                        double v = 0;
+                        if (k > 0)
+                            v += double(k) / u * miss(n, k - 1, p + 1);
+                        if (fresh > 0)
+                            v += double(fresh) / u * miss(n, k + 1, p);
+                        second.offer(v, Second::Unseen);
+                    }
+                    plan.afterPairCard = second.choice;
+                    first.offer(second.value, First::PairCard);
                 }
-                unknownFirst += fresh / unseen * second;
-            }
-            state.value = unknownFirst;
-            if (k > 0 && fresh > 0) {
-                double knownFirst = 1 / unseen * match(n - 1, k - 1);
-                if (k > 1)
-                    knownFirst += (k - 1) / unseen * missGivingPair(n - 1, k - 1);
-                knownFirst += fresh / unseen * miss(n, k + 1);
-                if (better(knownFirst, unknownFirst)) {
-                    state.value = knownFirst;
-                    state.knownFirst = true;
+                if (u > 0) {
+                    double unseenFirst = 0;
+                    if (k > 0) {
+                        // The partner of a single: take the pair, or leave both cards known.
+                        Best<Second> second{duel};
+                        second.offer(match(n - 1, k - 1, p), Second::Take);
+                        if (k - 1 + 2 * p > 0)
+                            second.offer(miss(n, k - 1, p + 1), Second::Known);
+                        if (u > 1) {
+                            double v = 0;
+                            if (k > 1)
+                                v += double(k - 1) / (u - 1) * miss(n, k - 2, p + 2);
+                            if (fresh > 0)
+                                v += double(fresh) / (u - 1) * miss(n, k, p + 1);
+                            second.offer(v, Second::Unseen);
+                        }
+                        plan.onPartner = second.choice;
+                        unseenFirst += double(k) / u * second.value;
+                    }
+                    if (fresh > 0) {
+                        Best<Second> second{duel};
+                        double v = 1.0 / (u - 1) * match(n - 1, k, p);
+                        if (k > 0)
+                            v += double(k) / (u - 1) * miss(n, k, p + 1);
+                        if (fresh > 2)
+                            v += double(fresh - 2) / (u - 1) * miss(n, k + 2, p);
+                        second.offer(v, Second::Unseen);
+                        if (k + 2 * p > 0)
+                            second.offer(miss(n, k + 1, p), Second::Known);
+                        plan.onFresh = second.choice;
+                        unseenFirst += double(fresh) / u * second.value;
+                    }
+                    first.offer(unseenFirst, First::Unseen);
                 }
+                if (k > 0) {
+                    // A single, then an unseen card: its partner, another single's or a fresh one.
+                    double v = 1.0 / u * match(n - 1, k - 1, p);
+                    if (k > 1)
+                        v += double(k - 1) / u * miss(n, k - 1, p + 1);
+                    if (fresh > 0)
+                        v += double(fresh) / u * miss(n, k + 1, p);
+                    first.offer(v, First::Single);
+                }
+                plan.value = first.value;
+                plan.first = first.choice;
             }
         }
     }
-    return plan;
 }
 
 const PlanTable& soloPlan() {
-    static const PlanTable plan = makePlan(false);
-    return plan;
+    static const PlanTable table(false);
+    return table;
 }
 
 const PlanTable& duelPlan() {
-    static const PlanTable plan = makePlan(true);
-    return plan;
+    static const PlanTable table(true);
+    return table;
 }
 
-const Plan* planFor(ComputerPlayer::Strategy strategy, int pairs, int known) {
-    if (pairs < 0 || pairs > MaxPairs || known < 0 || known > pairs)
-        return nullptr;
-    return &(strategy == ComputerPlayer::Strategy::Duel ? duelPlan() : soloPlan())[pairs][known];
+const Plan* planFor(ComputerPlayer::Strategy strategy, int pairs, int known, int knownPairs) {
+    return (strategy == ComputerPlayer::Strategy::Duel ? duelPlan() : soloPlan())
+        .at(pairs, known, knownPairs);
 }
 
 // A uniform draw from (0, 1] for a key, the same on every machine.
@@ -154,12 +247,12 @@ double unitFor(quint64 key) {
 } // namespace
 
 namespace optimum {
-double soloAttempts(int pairs, int known) {
-    const Plan* plan = planFor(ComputerPlayer::Strategy::Solitaire, pairs, known);
+double soloAttempts(int pairs, int known, int knownPairs) {
+    const Plan* plan = planFor(ComputerPlayer::Strategy::Solitaire, pairs, known, knownPairs);
     return plan ? plan->value : std::numeric_limits<double>::quiet_NaN();
 }
-double duelLead(int pairs, int known) {
-    const Plan* plan = planFor(ComputerPlayer::Strategy::Duel, pairs, known);
+double duelLead(int pairs, int known, int knownPairs) {
+    const Plan* plan = planFor(ComputerPlayer::Strategy::Duel, pairs, known, knownPairs);
     return plan ? plan->value : std::numeric_limits<double>::quiet_NaN();
 }
 double soloAttemptsAsymptotic(int pairs) {
@@ -266,12 +359,19 @@ int ComputerPlayer::recalledPartner(int position, const QString& face) const {
     return 0;
 }
 
-QList<int> ComputerPlayer::recalledSingles(int except) const {
-    QList<int> singles;
-    for (int p = 1; p <= cards; ++p)
-        if (p != except && recalls(p) && recalledPartner(p, memory[p].face) == 0)
-            singles.append(p);
-    return singles;
+ComputerPlayer::Recall ComputerPlayer::recall() const {
+    Recall seen;
+    for (int p = 1; p <= cards; ++p) {
+        if (!onBoard(p))
+            continue;
+        if (!recalls(p))
+            seen.unseen.append(p);
+        else if (recalledPartner(p, memory[p].face) != 0)
+            seen.pairCards.append(p);
+        else
+            seen.singles.append(p);
+    }
+    return seen;
 }
 
 QList<int> ComputerPlayer::notRecalled(int except) const {
@@ -333,31 +433,69 @@ int ComputerPlayer::chooseCard(Random& random) {
     return 0;
 }
 
-// The best play over the state (pairs on the board, cards seen whose partner is not).
+// The best play over the state (pairs on the board, singles, known pairs), as the tables choose
+// it: the first card by the state before it, the second by the state and what the first showed.
 int ComputerPlayer::choosePerfect(Random& random) const {
+    const Recall seen = recall();
     const int pairs = pairsOnBoard();
+    const int singles = int(seen.singles.size());
+    const int knownPairs = int(seen.pairCards.size()) / 2;
+    // The first of the lists that has a card, any one of its cards.
+    const auto fromFirstOf = [&random](std::initializer_list<QList<int>> lists) {
+        for (const QList<int>& list : lists)
+            if (!list.isEmpty())
+                return anyOf(list, random);
+        return 0;
+    };
     if (open == 0) {
-        const QList<int> pairsKnown = recalledPair();
-        if (!pairsKnown.isEmpty())
-            return pairsKnown.first();
-        const QList<int> singles = recalledSingles(0);
-        const QList<int> unseen = notRecalled(0);
-        const Plan* plan = planFor(strategyValue, pairs, int(singles.size()));
-        if (unseen.isEmpty() || (plan && plan->knownFirst && !singles.isEmpty()))
-            return anyOf(singles, random);
-        return anyOf(unseen, random);
+        const Plan* plan = planFor(strategyValue, pairs, singles, knownPairs);
+        switch (plan ? plan->first : First::PairCard) {
+        case First::PairCard:
+            if (seen.pairCards.isEmpty())
+                break;
+            if (plan && plan->afterPairCard == Second::Unseen)
+                return anyOf(seen.pairCards, random);
+            return seen.pairCards.first();
+        case First::Single:
+            return fromFirstOf({seen.singles, seen.unseen});
+        case First::Unseen:
+            break;
+        }
+        return fromFirstOf({seen.unseen, seen.singles});
     }
-    const QString face = memory[open].face;
-    if (const int partner = recalledPartner(open, face))
+    const int partner = recalledPartner(open, memory[open].face);
+    if (openWasKnown) {
+        // A known card first: its partner or an unseen card, since a second known card that does
+        // not match would show nothing.
+        const Plan* plan = planFor(strategyValue, pairs, singles, knownPairs);
+        if (partner != 0 &&
+            !(plan && plan->afterPairCard == Second::Unseen && !seen.unseen.isEmpty()))
+            return partner;
+        return fromFirstOf({seen.unseen});
+    }
+    // A new card first. The cards seen before that it may turn on purpose instead of a new one.
+    QList<int> known;
+    for (int p : seen.singles + seen.pairCards)
+        if (p != open && p != partner)
+            known.append(p);
+    if (partner != 0) {
+        // Before it was turned, the open card was unseen and its partner a single.
+        const Plan* plan = planFor(strategyValue, pairs, singles + 1, knownPairs - 1);
+        switch (plan ? plan->onPartner : Second::Take) {
+        case Second::Take:
+            return partner;
+        case Second::Known:
+            return fromFirstOf({known, seen.unseen, {partner}});
+        case Second::Unseen:
+            return fromFirstOf({seen.unseen, known, {partner}});
+        }
         return partner;
-    const QList<int> unseen = notRecalled(open);
-    if (!openWasKnown) {
-        const QList<int> singles = recalledSingles(open);
-        const Plan* plan = planFor(strategyValue, pairs, int(singles.size()));
-        if (unseen.isEmpty() || (plan && plan->knownSecond && !singles.isEmpty()))
-            return anyOf(singles, random);
     }
-    return anyOf(unseen, random);
+    // Before it was turned, the open card was unseen; now it is one of the singles.
+    const Plan* plan = planFor(strategyValue, pairs, singles - 1, knownPairs);
+    if (plan && plan->onFresh == Second::Known)
+        return fromFirstOf({known, seen.unseen});
+    return fromFirstOf({seen.unseen, known});
 }
 
 // As people play: a pair it remembers whole, else a card it does not remember, and for the second

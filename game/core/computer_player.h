@@ -29,14 +29,17 @@ QString nameWithStrength(const QString& name, std::optional<ComputerStrength> co
 QString strengthKey(ComputerStrength strength);
 std::optional<ComputerStrength> strengthFromKey(const QString& key);
 
-// The exact figures of the game between players who remember every card, with no known pair
-// left on the board: `pairs` pairs lie face down, `known` of them with one card seen.
+// The exact figures of the game between players who remember every card: `pairs` pairs lie face
+// down, `known` of them with one card seen and `knownPairs` with both seen but not taken (a player
+// may leave a pair it has found rather than take it). NaN outside the boards covered.
 namespace optimum {
+// The largest board the figures cover.
+inline constexpr int MaxPairs = 21;
 // The fewest attempts a player alone needs on average to clear the board.
-double soloAttempts(int pairs, int known = 0);
+double soloAttempts(int pairs, int known = 0, int knownPairs = 0);
 // The lead in pairs, on average, that the player to move ends with over one opponent when both
 // play best.
-double duelLead(int pairs, int known = 0);
+double duelLead(int pairs, int known = 0, int knownPairs = 0);
 // Velleman and Warrington's asymptotic figure for the attempts alone: (3 - 2 ln 2) n + 7/8 - 2
 // ln 2.
 double soloAttemptsAsymptotic(int pairs);
@@ -102,10 +105,17 @@ private:
         double lifetime = 0; // cards turned after seenAt until it is forgotten
         int sightings = 0;
     };
+    // What it remembers of the board: the cards seen whose partner it has not seen, the cards of
+    // pairs it has seen whole, and the cards it has not seen (or no longer remembers).
+    struct Recall {
+        QList<int> singles;
+        QList<int> pairCards;
+        QList<int> unseen;
+    };
     bool onBoard(int position) const;
     bool recalls(int position) const;
     int pairsOnBoard() const;
-    QList<int> recalledSingles(int except) const;
+    Recall recall() const;
     QList<int> notRecalled(int except) const;
     int recalledPartner(int position, const QString& face) const;
     QList<int> recalledPair() const;

@@ -1,5 +1,6 @@
-// Computer players: the exact figures of best play, fair play through the game's public events,
-// forgetting after a reshuffle, the mix-up of neighbours and the memory kept with a game.
+// Computer players: the exact figures of best play checked card by card, the strongest's choices,
+// fair play through the game's public events, forgetting after a reshuffle, the mix-up of
+// neighbours and the memory kept with a game.
 #include "core/computer_seats.h"
 #include "core/game.h"
 #include "random.h"
@@ -10,12 +11,187 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
 using namespace pairlo;
 
 namespace {
+
+// The game where both players remember every card, worked out card by card and independently of
+// the player's tables. A board is how many pairs lie with no card seen, with one card seen and
+// with both seen. Each card of an attempt may be any card on the board, the unseen ones drawn at
+// random; only an attempt of two cards seen before that do not match is left out.
+class CardByCard {
+public:
+    struct Board {
+        int unseen = 0, half = 0, whole = 0;
+        int pairs() const { return unseen + half + whole; }
+        auto operator<=>(const Board&) const = default;
+    };
+    // The kind of card turned. Partner: the other card of the first card's pair, seen before.
+    enum class Pick { Unseen, Half, Whole, Partner };
+    static constexpr double Illegal = std::numeric_limits<double>::quiet_NaN();
+
+    explicit CardByCard(bool duel) : duel(duel) {}
+
+    // Alone the attempts still needed, against one opponent the lead of the player to move.
+    double value(Board board) {
+        if (board.pairs() == 0)
+            return 0;
+        if (const auto it = values.find(board); it != values.end())
+            return it->second;
+        double best = Illegal;
+        for (Pick pick : {Pick::Unseen, Pick::Half, Pick::Whole})
+            best = better(best, first(board, pick));
+        values[board] = best;
+        return best;
+    }
+    // Turning first a card of the kind, then playing on at best.
+    double first(Board board, Pick pick) {
+        Board rest = board;
+        switch (pick) {
+        case Pick::Unseen: {
+            const int cards = 2 * board.unseen + board.half;
+            if (cards == 0)
+                return Illegal;
+            double v = 0;
+            if (board.unseen > 0)
+                v += 2.0 * board.unseen / cards *
+                     bestSecond({board.unseen - 1, board.half, board.whole}, 1, true);
+            if (board.half > 0)
+                v += double(board.half) / cards *
+                     bestSecond({board.unseen, board.half - 1, board.whole}, 2, true);
+            return v;
+        }
+        case Pick::Half:
+            if (--rest.half < 0)
+                return Illegal;
+            return bestSecond(rest, 1, false);
+        case Pick::Whole:
+            if (--rest.whole < 0)
+                return Illegal;
+            return bestSecond(rest, 2, false);
+        case Pick::Partner:
+            break;
+        }
+        return Illegal;
+    }
+    // The second card, the first card's pair taken out of `rest` with `seen` of its cards now
+    // seen; `wasNew` when the first card had not been seen before.
+    double second(Board rest, int seen, bool wasNew, Pick pick) {
+        const auto back = [seen](Board board) {
+            ++(seen == 1 ? board.half : board.whole);
+            return board;
+        };
+        switch (pick) {
+        case Pick::Partner:
+            return seen == 2 ? matched(rest) : Illegal;
+        case Pick::Half:
+            return wasNew && rest.half > 0 ? missed(back(rest)) : Illegal;
+        case Pick::Whole:
+            return wasNew && rest.whole > 0 ? missed(back(rest)) : Illegal;
+        case Pick::Unseen: {
+            const int partner = seen == 1 ? 1 : 0;
+            const int cards = partner + 2 * rest.unseen + rest.half;
+            if (cards == 0)
+                return Illegal;
+            double v = double(partner) / cards * matched(rest);
+            if (rest.unseen > 0)
+                v += 2.0 * rest.unseen / cards *
+                     missed(back({rest.unseen - 1, rest.half + 1, rest.whole}));
+            if (rest.half > 0)
+                v += double(rest.half) / cards *
+                     missed(back({rest.unseen, rest.half - 1, rest.whole + 1}));
+            return v;
+        }
+        }
+        return Illegal;
+    }
+    double bestSecond(Board rest, int seen, bool wasNew) {
+        double best = Illegal;
+        for (Pick pick : {Pick::Unseen, Pick::Half, Pick::Whole, Pick::Partner})
+            best = better(best, second(rest, seen, wasNew, pick));
+        return best;
+    }
+    // Every board met on the way, with its value.
+    const std::map<Board, double>& boards() const { return values; }
+
+private:
+    double matched(Board board) { return 1 + value(board); }
+    double missed(Board board) { return duel ? -value(board) : 1 + value(board); }
+    double better(double a, double b) const {
+        if (std::isnan(a))
+            return b;
+        if (std::isnan(b))
+            return a;
+        return duel ? std::max(a, b) : std::min(a, b);
+    }
+    bool duel;
+    std::map<Board, double> values;
+};
+
+// A strongest player on a board of board.pairs() pairs that has seen both cards of `whole`
+// pairs and one card of `half` pairs, the cards laid in an order drawn from `seed`.
+struct SeenBoard {
+    QStringList faces; // position - 1 -> picture
+    QSet<int> half;    // the seen card of each pair seen once
+    QSet<int> whole;   // both cards of each pair seen whole
+    ComputerPlayer player;
+
+    SeenBoard(ComputerPlayer::Strategy strategy, CardByCard::Board board, quint64 seed)
+        : player(ComputerStrength::Perfect, strategy, 2 * board.pairs(), 6, seed) {
+        QList<int> pairOf; // position - 1 -> pair, the first `whole` seen whole, then `half`
+        for (int pair = 0; pair < board.pairs(); ++pair)
+            pairOf << pair << pair;
+        Random random(seed);
+        for (qsizetype i = pairOf.size() - 1; i > 0; --i)
+            std::swap(pairOf[i], pairOf[random.pick(int(i) + 1) - 1]);
+        QSet<int> halfSeen;
+        QList<int> shown;
+        for (int p = 1; p <= pairOf.size(); ++p) {
+            const int pair = pairOf[p - 1];
+            faces.append(QStringLiteral("pic%1").arg(pair));
+            player.cardPlaced(p);
+            if (pair < board.whole) {
+                whole.insert(p);
+                shown.append(p);
+            } else if (pair < board.whole + board.half && !halfSeen.contains(pair)) {
+                halfSeen.insert(pair);
+                half.insert(p);
+                shown.append(p);
+            }
+        }
+        for (int p : shown)
+            player.cardShown(p, faces[p - 1]);
+        // Cards are shown two by two, as attempts show them: an odd last one is shown again, so
+        // that no card is left open.
+        if (shown.size() % 2 != 0)
+            player.cardShown(shown.last(), faces[shown.last() - 1]);
+    }
+    CardByCard::Pick kindOf(int position) const {
+        if (whole.contains(position))
+            return CardByCard::Pick::Whole;
+        if (half.contains(position))
+            return CardByCard::Pick::Half;
+        return CardByCard::Pick::Unseen;
+    }
+    int partnerOf(int position) const {
+        for (int p = 1; p <= faces.size(); ++p)
+            if (p != position && faces[p - 1] == faces[position - 1])
+                return p;
+        return 0;
+    }
+};
+
+QString describe(const CardByCard::Board& board) {
+    return QStringLiteral("%1 pairs unseen, %2 seen once, %3 seen whole")
+        .arg(board.unseen)
+        .arg(board.half)
+        .arg(board.whole);
+}
 
 // Every way to lay n pairs on 2n places, each once, up to the names of the pictures: all are
 // equally likely in a deal.
@@ -177,6 +353,189 @@ private slots:
         // Every pair takes an attempt; no player alone can do better than half the cards.
         QVERIFY(optimum::soloAttempts(pairs) >= pairs);
         QCOMPARE(optimum::duelLead(pairs, pairs), double(pairs));
+    }
+
+    // The player's tables against the game worked out card by card, on every board of up to 21
+    // pairs the game can reach from a deal, known pairs included.
+    void tablesMatchCardByCard_data() {
+        QTest::addColumn<bool>("duel");
+        QTest::newRow("alone") << false;
+        QTest::newRow("two players") << true;
+    }
+    void tablesMatchCardByCard() {
+        QFETCH(bool, duel);
+        CardByCard exact(duel);
+        for (int pairs = 1; pairs <= optimum::MaxPairs; ++pairs)
+            exact.value({pairs, 0, 0});
+        int checked = 0;
+        for (const auto& [board, value] : exact.boards()) {
+            const int pairs = board.pairs(), known = board.half, knownPairs = board.whole;
+            const double table = duel ? optimum::duelLead(pairs, known, knownPairs)
+                                      : optimum::soloAttempts(pairs, known, knownPairs);
+            QVERIFY2(std::abs(table - value) <= 1e-9, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                     .arg(describe(board))
+                                                                     .arg(table, 0, 'g', 17)
+                                                                     .arg(value, 0, 'g', 17)));
+            ++checked;
+        }
+        // Every board with k + p <= n for n from 1 to 21 (2023), but for the two that no attempt
+        // on 21 pairs makes: one card seen, or one pair seen whole and nothing else.
+        QCOMPARE(checked, 2021);
+    }
+
+    // The lead of the player to move in positions worked out by hand, and at the start.
+    void duelFigures_data() {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("known");
+        QTest::addColumn<int>("knownPairs");
+        QTest::addColumn<double>("lead");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("every card seen") << 6 << 6 << 0 << 6.0 << 1e-12;
+        QTest::newRow("every pair seen whole") << 6 << 0 << 6 << 6.0 << 1e-12;
+        QTest::newRow("9 pairs, 8 singles") << 9 << 8 << 0 << -17.0 / 15 << 1e-12;
+        QTest::newRow("8 pairs, 7 singles") << 8 << 7 << 0 << -4.0 / 3 << 1e-12;
+        QTest::newRow("9 pairs, 7 singles, a known pair") << 9 << 7 << 1 << -1.0 / 3 << 1e-12;
+        // As printed, to four places.
+        QTest::newRow("10 pairs at the start") << 10 << 0 << 0 << -0.0414 << 5e-5;
+        QTest::newRow("15 pairs at the start") << 15 << 0 << 0 << 0.0118 << 5e-5;
+        QTest::newRow("21 pairs at the start") << 21 << 0 << 0 << 0.0109 << 5e-5;
+    }
+    void duelFigures() {
+        QFETCH(int, pairs);
+        QFETCH(int, known);
+        QFETCH(int, knownPairs);
+        QFETCH(double, lead);
+        QFETCH(double, tolerance);
+        const double value = optimum::duelLead(pairs, known, knownPairs);
+        QVERIFY2(std::abs(value - lead) <= tolerance, qPrintable(QString::number(value, 'g', 17)));
+    }
+
+    // 9 pairs, 8 of them with one card seen, and a new card shows the partner of one of them.
+    // Taking the pair leaves the taker to move on 8 pairs with 7 singles (-4/3): -1/3 in all.
+    // Turning another card it knows leaves the opponent to move on 9 pairs with 7 singles and the
+    // pair both have seen (-1/3 for it): +1/3. Against one opponent it leaves the pair; alone,
+    // where every attempt counts, it takes it.
+    void leavesAPairWhereMovingIsBad_data() {
+        QTest::addColumn<bool>("duel");
+        QTest::newRow("two players") << true;
+        QTest::newRow("alone") << false;
+    }
+    void leavesAPairWhereMovingIsBad() {
+        QFETCH(bool, duel);
+        QVERIFY(std::abs(1 + optimum::duelLead(8, 7) - -1.0 / 3) < 1e-12);
+        QVERIFY(std::abs(-optimum::duelLead(9, 7, 1) - 1.0 / 3) < 1e-12);
+        const auto strategy =
+            duel ? ComputerPlayer::Strategy::Duel : ComputerPlayer::Strategy::Solitaire;
+        SeenBoard seen(strategy, {1, 8, 0}, 7);
+        for (int single : seen.half) {
+            const int card = seen.partnerOf(single); // unseen until now
+            ComputerPlayer player = seen.player;
+            player.cardShown(card, seen.faces[card - 1]);
+            Random random(single);
+            const int second = player.chooseCard(random);
+            if (duel)
+                QVERIFY2(second != single && seen.kindOf(second) == CardByCard::Pick::Half,
+                         qPrintable(QString::number(second)));
+            else
+                QCOMPARE(second, single);
+        }
+    }
+
+    // In every position of the tables above the player turns a first card of the best kind, and
+    // after a first card of any kind, whatever it shows, a second card of the best kind, as the
+    // game worked out card by card values them: never two cards it knew that do not match.
+    void strongestChoosesTheBest_data() {
+        QTest::addColumn<bool>("duel");
+        QTest::newRow("alone") << false;
+        QTest::newRow("two players") << true;
+    }
+    void strongestChoosesTheBest() {
+        QFETCH(bool, duel);
+        using Pick = CardByCard::Pick;
+        const auto strategy =
+            duel ? ComputerPlayer::Strategy::Duel : ComputerPlayer::Strategy::Solitaire;
+        CardByCard exact(duel);
+        for (int pairs = 1; pairs <= optimum::MaxPairs; ++pairs)
+            exact.value({pairs, 0, 0});
+        int pairsLeft = 0;
+        for (const auto& [board, value] : exact.boards()) {
+            const quint64 seed = quint64(board.unseen * 10000 + board.half * 100 + board.whole);
+            const SeenBoard seen(strategy, board, seed);
+            Random random(seed);
+            ComputerPlayer player = seen.player;
+            const int chosen = ComputerPlayer(player).chooseCard(random);
+            QVERIFY2(
+                std::abs(exact.first(board, seen.kindOf(chosen)) - value) <= 1e-9,
+                qPrintable(QStringLiteral("%1: first card %2").arg(describe(board)).arg(chosen)));
+
+            // A first card of each kind, and what it may show: the picture of a card seen before,
+            // or a new one.
+            struct Shown {
+                int card;
+                QString face;
+                int partner; // the card seen before that matches it, 0 for none
+                CardByCard::Board rest;
+                int seenOfPair;
+                bool wasNew;
+            };
+            QList<Shown> firsts;
+            if (board.half > 0) {
+                const int single = *seen.half.begin();
+                firsts.append({single,
+                               seen.faces[single - 1],
+                               0,
+                               {board.unseen, board.half - 1, board.whole},
+                               1,
+                               false});
+            }
+            if (board.whole > 0) {
+                const int card = *seen.whole.begin();
+                firsts.append({card,
+                               seen.faces[card - 1],
+                               seen.partnerOf(card),
+                               {board.unseen, board.half, board.whole - 1},
+                               2,
+                               false});
+            }
+            int unseen = 1;
+            while (unseen <= seen.faces.size() && seen.kindOf(unseen) != Pick::Unseen)
+                ++unseen;
+            if (board.half > 0) {
+                const int single = *seen.half.begin();
+                firsts.append({unseen,
+                               seen.faces[single - 1],
+                               single,
+                               {board.unseen, board.half - 1, board.whole},
+                               2,
+                               true});
+            }
+            if (board.unseen > 0)
+                firsts.append({unseen,
+                               QStringLiteral("new"),
+                               0,
+                               {board.unseen - 1, board.half, board.whole},
+                               1,
+                               true});
+            for (const Shown& first : firsts) {
+                ComputerPlayer after = player;
+                after.cardShown(first.card, first.face);
+                const int second = after.chooseCard(random);
+                QVERIFY(second != first.card && second >= 1 && second <= seen.faces.size());
+                const Pick kind = second == first.partner ? Pick::Partner : seen.kindOf(second);
+                const double best = exact.bestSecond(first.rest, first.seenOfPair, first.wasNew);
+                QVERIFY2(std::abs(exact.second(first.rest, first.seenOfPair, first.wasNew, kind) -
+                                  best) <= 1e-9,
+                         qPrintable(QStringLiteral("%1: first card %2 shows %3, second card %4")
+                                        .arg(describe(board))
+                                        .arg(first.card)
+                                        .arg(first.face)
+                                        .arg(second)));
+                if (first.wasNew && first.partner != 0 && kind != Pick::Partner)
+                    ++pairsLeft;
+            }
+        }
+        // Two players leave pairs now and then; alone, never.
+        QCOMPARE(pairsLeft > 0, duel);
     }
 
     // The strongest player, over every layout of a small board, makes on average exactly the
