@@ -268,7 +268,6 @@ QImage cardSetSample(const CardSet& set) {
     QImage image = canvas(SampleWidth, SampleHeight);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(image.rect(), set.dark.darker(115));
     const double width = 106;
     const double height = 76;
@@ -276,10 +275,13 @@ QImage cardSetSample(const CardSet& set) {
     const double gapY = (SampleHeight - 2 * height) / 3;
     const size_t step = std::max<size_t>(1, set.pictures.size() / 4);
     for (int k = 0; k < 4; ++k) {
-        const QRectF box(gapX + (k % 2) * (width + gapX), gapY + (k / 2) * (height + gapY), width,
-                         height);
-        painter.drawImage(box,
-                          renderFace(set, set.pictures[(size_t(k) * step) % set.pictures.size()]));
+        // Each face is drawn at the size it is shown, on whole pixels, rather than shrunk from
+        // the large picture, so its outlines stay crisp.
+        const QPoint corner(qRound(gapX + (k % 2) * (width + gapX)),
+                            qRound(gapY + (k / 2) * (height + gapY)));
+        painter.drawImage(corner,
+                          renderFace(set, set.pictures[(size_t(k) * step) % set.pictures.size()],
+                                     QSize(int(width), int(height))));
     }
     painter.end();
     return image.convertToFormat(QImage::Format_RGB888);

@@ -89,14 +89,30 @@ QPainterPath united(QPainterPath path) {
     return path.simplified();
 }
 
-QImage renderFace(const CardSet& set, const Picture& picture) {
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
+namespace {
+
+// A painter on a white image of the given size whose units are those of the classic card.
+QImage cardCanvas(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void toCardUnits(QPainter& painter, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / double(CardWidth), size.height() / double(CardHeight));
+}
+
+} // namespace
+
+QImage renderFace(const CardSet& set, const Picture& picture, QSize size) {
+    QImage image = cardCanvas(size);
+    QPainter painter(&image);
+    toCardUnits(painter, size);
     QRadialGradient glow(QPointF(CardWidth / 2.0, CardHeight * 0.42), CardWidth * 0.7);
     glow.setColorAt(0, set.light);
     glow.setColorAt(1, set.dark);
-    painter.fillRect(image.rect(), glow);
+    painter.fillRect(QRectF(0, 0, CardWidth, CardHeight), glow);
     painter.save();
     picture.draw(painter);
     painter.restore();
@@ -104,6 +120,14 @@ QImage renderFace(const CardSet& set, const Picture& picture) {
     painter.setPen(QPen(set.dark.darker(140), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(1, 1, CardWidth - 2, CardHeight - 2));
+    return image;
+}
+
+QImage renderCover(const Picture& cover, QSize size) {
+    QImage image = cardCanvas(size);
+    QPainter painter(&image);
+    toCardUnits(painter, size);
+    cover.draw(painter);
     return image;
 }
 

@@ -12,9 +12,15 @@
 
 namespace pairlo::content {
 
-// A card face is landscape, 1695 x 1215 twips on the board.
+// A card face is landscape, 1695 x 1215 twips on the classic board. Every picture is drawn in
+// these units, whatever the size of the image it is drawn into.
 constexpr int CardWidth = 113;
 constexpr int CardHeight = 81;
+// The bundled pictures hold four times the classic card in each direction, so that a board
+// filling a 4K screen still shows them sharp; the game scales them down for smaller boards.
+constexpr int PictureScale = 4;
+constexpr int PictureWidth = CardWidth * PictureScale;
+constexpr int PictureHeight = CardHeight * PictureScale;
 
 QColor rgb(unsigned hex);
 extern const QColor Ink;
@@ -45,7 +51,10 @@ struct CardSet {
     QString filePrefix() const { return prefix.startsWith('0') ? prefix.mid(1) : prefix; }
 };
 
-QImage renderFace(const CardSet& set, const Picture& picture);
+// The drawing is scaled as vectors, so strokes and edges are sharp at every size.
+QImage renderFace(const CardSet& set, const Picture& picture,
+                  QSize size = QSize(PictureWidth, PictureHeight));
+QImage renderCover(const Picture& cover, QSize size = QSize(PictureWidth, PictureHeight));
 
 std::vector<CardSet> gameCategories();
 std::vector<CardSet> distributionSets();

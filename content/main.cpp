@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -47,15 +46,6 @@ void writeGifFile(const QString& path, const QImage& image) {
 void writeImage(const QString& path, const QImage& image, const char* format, int quality = -1) {
     if (!image.save(path, format, quality))
         report(path + ": cannot write the picture");
-}
-
-QImage renderCover(const Picture& cover) {
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    cover.draw(painter);
-    return image;
 }
 
 void writeCardSetPictures(const QDir& folder, const CardSet& set) {

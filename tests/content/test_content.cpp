@@ -1,5 +1,4 @@
 // The default game folder and the card sets: complete, readable by the programs, and stable.
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -85,22 +84,84 @@ CardSetFile readCardSet(const QString& path) {
     return set;
 }
 
-// Checks every picture of a prefix: decodes at card size, and no two are the same picture.
+// The bundled pictures are four times the classic card in each direction, so that a board
+// filling a 4K screen shows them sharp.
+const QSize PictureSize(452, 324);
+const QSize ClassicCard(113, 81);
+
+// A picture as the classic board shows it.
+QImage atCardSize(const QImage& picture) {
+    return picture.scaled(ClassicCard, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The mean difference of two pictures of one size, per colour channel, from 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    qint64 total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            total += std::abs(qRed(lineA[x]) - qRed(lineB[x])) +
+                     std::abs(qGreen(lineA[x]) - qGreen(lineB[x])) +
+                     std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+    }
+    return double(total) / (3.0 * a.width() * a.height());
+}
+
+// Where neighbouring pixels of a picture change sharply (by more than half the range in a
+// channel), and how many of those steps fall on the four-pixel grid of the classic card.
+struct Steps {
+    int sharp = 0;
+    int onCardGrid = 0;
+};
+
+Steps stepsOf(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    Steps steps;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 1; x < pixels.width(); ++x) {
+            const int step = std::max({std::abs(qRed(line[x]) - qRed(line[x - 1])),
+                                       std::abs(qGreen(line[x]) - qGreen(line[x - 1])),
+                                       std::abs(qBlue(line[x]) - qBlue(line[x - 1]))});
+            if (step > 128) {
+                ++steps.sharp;
+                steps.onCardGrid += x % 4 == 0;
+            }
+        }
+    }
+    return steps;
+}
+
+// Checks every picture of a prefix: decodes at full size, and shrunk to the classic card no two
+// are near alike (two dominoes that differ by one pip are the closest pair there is).
 void checkPictures(const QString& folder, const QString& prefix, int atLeast) {
     const QStringList names = findNames(folder, prefix + "*.gif", EntryKinds::FilesOnly);
     QVERIFY2(names.size() >= atLeast, qPrintable(QString("%1 pictures").arg(names.size())));
-    QSet<QByteArray> seen;
+    QList<QImage> shown;
+    qint64 sharp = 0;
+    qint64 onCardGrid = 0;
     for (const QString& name : names) {
-        QImage image(QDir(folder).filePath(name));
+        const QImage image(QDir(folder).filePath(name));
         QVERIFY2(!image.isNull(), qPrintable(name));
-        QCOMPARE(image.size(), QSize(113, 81));
-        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-        const QByteArray digest = QCryptographicHash::hash(
-            QByteArrayView(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()),
-            QCryptographicHash::Sha1);
-        QVERIFY2(!seen.contains(digest), qPrintable(name + " repeats another picture"));
-        seen.insert(digest);
+        QCOMPARE(image.size(), PictureSize);
+        const Steps steps = stepsOf(image);
+        sharp += steps.sharp;
+        onCardGrid += steps.onCardGrid;
+        shown.append(atCardSize(image));
     }
+    // Drawn at full size, edges are a pixel or two wide wherever they lie; card-size pictures
+    // scaled up would have soft edges, or hard ones only on the four-pixel grid. (A flag's
+    // bands mostly end on whole card units, so a share of the steps on the grid is expected.)
+    QVERIFY2(sharp >= 50 * names.size(), qPrintable(QString("%1 sharp steps").arg(sharp)));
+    QVERIFY2(
+        onCardGrid < 0.85 * sharp,
+        qPrintable(QString("%1 of %2 sharp steps on the card grid").arg(onCardGrid).arg(sharp)));
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(meanDifference(shown[i], shown[j]) > 1.0,
+                     qPrintable(names[i] + " looks like " + names[j] + " at card size"));
 }
 
 QMap<QString, QByteArray> filesOf(const QString& root) {
@@ -184,7 +245,7 @@ private slots:
         const QStringList covers = findNames(PAIRLO_GAME_DIR, "blank*.gif");
         QCOMPARE(covers.size(), 3);
         for (const QString& cover : covers)
-            QCOMPARE(QImage(QDir(PAIRLO_GAME_DIR).filePath(cover)).size(), QSize(113, 81));
+            QCOMPARE(QImage(QDir(PAIRLO_GAME_DIR).filePath(cover)).size(), PictureSize);
     }
 
     void waveFiles_data() {
