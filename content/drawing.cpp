@@ -117,7 +117,7 @@ QImage renderFace(const CardSet& set, const Picture& picture, QSize size) {
     picture.draw(painter);
     painter.restore();
     // A thin frame gives every face the edge of a printed card.
-    painter.setPen(QPen(set.dark.darker(140), 2));
+    painter.setPen(QPen(set.dark.darker(140), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(1, 1, CardWidth - 2, CardHeight - 2));
     return image;
@@ -135,7 +135,7 @@ namespace {
 
 void coverFrame(QPainter& painter, const QColor& rim, const QColor& line) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(rim, 6));
+    painter.setPen(QPen(rim, 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRectF(3, 3, CardWidth - 6, CardHeight - 6));
     painter.setPen(QPen(line, 1.5));
     painter.drawRoundedRect(QRectF(8.5, 8.5, CardWidth - 17, CardHeight - 17), 4, 4);
