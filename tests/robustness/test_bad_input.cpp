@@ -547,7 +547,7 @@ void BadInputTest::installFailures_data() {
     QTest::newRow("category file a folder")
         << "pairlo.ini" << Spoil::Folder << QByteArray() << copyError;
     QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
-                               << writeItems(QStringList(400, QString(60, u'k')))
+                               << writeItems(QStringList(4000, QString(60, u'k')))
                                << copyError + "\n\n" +
                                       installText::categoriesNotWritten(
                                           QString::fromLocal8Bit(std::strerror(EFBIG)));
@@ -580,7 +580,8 @@ void BadInputTest::installFailures() {
     QElapsedTimer clock;
     clock.start();
     if (how == Spoil::FullDisk) {
-        FullDisk full;
+        // The pictures still fit, the category file of the row no longer does.
+        FullDisk full(rlim_t(QFileInfo(game.path("foxone.gif")).size()) + 16 * 1024);
         WholeGame::click(window.installButton);
     } else {
         WholeGame::click(window.installButton);
