@@ -168,7 +168,13 @@ void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
     QCOMPARE(f.form->titles[1]->text(), QStringLiteral("Colours"));
     QVERIFY(f.form->ticks[1]->isChecked());
     QCOMPARE(f.form->cardSetTicks[1], 1);
-    QVERIFY(f.form->statusLabel->text().contains("Colours"));
+    // The status bar's one line holds the whole sentence; the full folder is its tooltip.
+    const QLabel* status = f.form->statusLabel;
+    QVERIFY(status->text().contains("Colours") && status->text().endsWith("ready to install."));
+    QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <=
+                 status->contentsRect().width() - status->indent(),
+             qPrintable(status->text()));
+    QVERIFY(status->toolTip().contains(QDir::toNativeSeparators(made)));
     QCOMPARE(entries(f.sets), QStringList{"Colours"});
 }
 
