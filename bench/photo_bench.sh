@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Photo card set benchmark: 100 different 12-megapixel JPEGs made into a card set by
 # `pairlo-card-install --make-set`, against libvips' own `vipsthumbnail --smartcrop attention`
-# writing the same 226 x 162 GIFs, in the same run. Reports the time ratio, the installer's peak
+# writing the same 452 x 324 GIFs, in the same run. Reports the time ratio, the installer's peak
 # memory and the median PSNR of its GIFs against the scaled photos.
 #   bench/photo_bench.sh INSTALLER RUNS WORK_FOLDER
 set -euo pipefail
@@ -67,7 +67,7 @@ for run in $(seq "$runs"); do
   psnr=$(sed -n 's/^median PSNR.*: \([0-9.]*\) dB$/\1/p' "$work/out.txt")
   made=$(find "$work/sets" -name '*.gif' | wc -l)
   [ "$made" -eq "$count" ] || { echo "the set holds $made pictures, not $count" >&2; exit 1; }
-  read -r seconds _ < <(measure vipsthumbnail "$photos"/*.jpg --size 226x162 \
+  read -r seconds _ < <(measure vipsthumbnail "$photos"/*.jpg --size 452x324 \
     --smartcrop attention -o "$work/thumbs/%s.gif")
   theirs+=("$seconds")
 done

@@ -83,7 +83,7 @@ part startup && {
     "Qt window with menu bar" "Pairlo Menu Bar" "$bin/pairlo-bench-menubar" "Bare Qt window" - - \
     "Pairlo setup window" "Pairlo" "$work/game/pairlo-game" "Qt window with menu bar" 1.10 1.15 \
     "Installer window" "Pairlo Card Install - Version 1.00" "$work/game/pairlo-card-install" \
-    "Qt window with menu bar" 1.15 1.15 ||
+    "Qt window with menu bar" 1.10 1.10 ||
     failed=1
 }
 

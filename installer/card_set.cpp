@@ -97,4 +97,8 @@ QString scanStatus(const ScanResult& result) {
     return text;
 }
 
+QString defaultCardSetsFolder(const QString& gameFolder) {
+    return QDir::cleanPath(QDir(gameFolder).absoluteFilePath(QStringLiteral("../pairlo-cardsets")));
+}
+
 } // namespace pairlo

@@ -57,4 +57,7 @@ inline QString scanning() {
 }
 } // namespace status
 
+// The card sets folder beside the game folder, where sets made from photos go.
+QString defaultCardSetsFolder(const QString& gameFolder);
+
 } // namespace pairlo

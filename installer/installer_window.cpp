@@ -5,7 +5,7 @@
 #include "backgrounds.h"
 #include "folder_search.h"
 #include "install.h"
-#include "photo_set_window.h"
+#include "photo_module.h"
 #include "pictures.h"
 #include "status_line.h"
 #include "twips.h"
@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 namespace pairlo {
@@ -266,6 +268,7 @@ void InstallerWindow::chooseFolder() {
 
 void InstallerWindow::listCardSets() {
     statusLabel->setText(status::scanning());
+    statusLabel->setToolTip({});
     cardSetCount = 0;
     const ScanResult result = scanCardSets(folderList->path());
     for (const CardSet& set : result.sets) {
@@ -418,15 +421,26 @@ void InstallerWindow::copyCardSets() {
 }
 
 void InstallerWindow::makeSetFromPhotos() {
-    if (auto* open = findChild<PhotoSetWindow*>()) {
+    if (auto* open =
+            findChild<QWidget*>(QStringLiteral("PhotoSetWindow"), Qt::FindDirectChildrenOnly)) {
         open->raise();
         open->activateWindow();
         return;
     }
-    auto* window =
-        new PhotoSetWindow(platform.gameFolder, defaultCardSetsFolder(platform.gameFolder), this);
+    const PhotoModule module = loadPhotoModule(photoModuleCandidates);
+    if (!module.openWindow) {
+        platform.messages.error(module.problem, installText::errorTitle());
+        return;
+    }
+    QPointer<InstallerWindow> installer(this);
+    QWidget* window =
+        module.openWindow(platform.gameFolder, defaultCardSetsFolder(platform.gameFolder), this,
+                          [installer](const QString& folder, const QString& name) {
+                              if (installer)
+                                  installer->cardSetMade(folder, name);
+                          });
+    window->setWindowIcon(readWindowIcon(QStringLiteral("installer_icon")));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &PhotoSetWindow::setMade, this, &InstallerWindow::cardSetMade);
     window->show();
 }
 
@@ -443,8 +457,18 @@ void InstallerWindow::cardSetMade(const QString& folder, const QString& name) {
         if (row >= 1 && row <= 10)
             ticks[row]->setChecked(true);
     }
-    statusLabel->setText(tr("Made the card set \"%1\" in %2; it is ticked, ready to install.")
-                             .arg(name, QDir::toNativeSeparators(folder)));
+    // The bar holds one line: the folder gives way in its middle so that the sentence fits, and
+    // the whole of it is the bar's tooltip.
+    const QString sentence = tr("Made the card set \"%1\" in %2; it is ticked, ready to install.");
+    const QString path = QDir::toNativeSeparators(folder);
+    const QFontMetrics metrics(statusLabel->font());
+    const int room = statusLabel->contentsRect().width() - statusLabel->indent() -
+                     2 * metrics.averageCharWidth();
+    const int roomForPath = room - metrics.horizontalAdvance(sentence.arg(name, QString()));
+    const QString shown =
+        sentence.arg(name, metrics.elidedText(path, Qt::ElideMiddle, std::max(roomForPath, 0)));
+    statusLabel->setText(metrics.elidedText(shown, Qt::ElideRight, room));
+    statusLabel->setToolTip(sentence.arg(name, path));
 }
 
 void InstallerWindow::finish() {

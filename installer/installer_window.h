@@ -3,6 +3,7 @@
 
 #include "card_set.h"
 #include "folder_lists.h"
+#include "photo_module.h"
 #include "platform.h"
 #include "windows.h"
 
@@ -36,6 +37,8 @@ public:
     void quit();
     // Opens the window that makes a card set from photos; the set made is listed and ticked.
     void makeSetFromPhotos();
+    // Where makeSetFromPhotos looks for the photo module.
+    QStringList photoModuleCandidates = pairlo::photoModuleCandidates();
     void cardSetMade(const QString& folder, const QString& name);
 
     // The card set table; entries 1 to cardSetCount are in use, entry 0 is a spare.

@@ -3,12 +3,10 @@
 
 #include "game_folder.h"
 #include "language.h"
-#include "photo_set.h"
+#include "photo_module.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -92,40 +90,6 @@ bool asksToMakeSet(int argc, char* argv[]) {
     return false;
 }
 
-int runMakeSet(const MakeSetCommand& command, const QString& gameFolder, std::FILE* out,
-               std::FILE* err) {
-    if (!command.arguments) {
-        print(err, QStringLiteral("pairlo-card-install: ") + command.error);
-        print(err, usage());
-        return 2;
-    }
-    const MakeSetArguments& arguments = *command.arguments;
-    if (!QFileInfo(arguments.from).isDir()) {
-        print(err, QStringLiteral("pairlo-card-install: %1 is not a folder").arg(arguments.from));
-        return 1;
-    }
-    SetRequest request;
-    request.name = arguments.name;
-    request.gameFolder = gameFolder;
-    request.cardSetsFolder =
-        arguments.to.isEmpty() ? defaultCardSetsFolder(gameFolder) : arguments.to;
-    request.paths = photoCandidates(arguments.from);
-    const MadeSet made = makeCardSet(request, {});
-    for (const PassedOver& passed : made.passedOver)
-        print(out,
-              QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(passed.path), passed.reason));
-    if (made.folder.isEmpty()) {
-        print(err, QStringLiteral("pairlo-card-install: no card set made: ") + made.problem);
-        return 1;
-    }
-    print(out, QStringLiteral("\"%1\", prefix \"%2\": %3")
-                   .arg(made.name, made.prefix, boardSizesNote(made.pictures)));
-    print(out, QStringLiteral("median PSNR of the pictures against the scaled photos: %1 dB")
-                   .arg(made.medianPsnr, 0, 'f', 1));
-    print(out, QDir::toNativeSeparators(made.folder));
-    return 0;
-}
-
 void describeMakeSetOptions(QCommandLineParser& parser) {
     parser.addOption({MakeSet.mid(2),
                       QStringLiteral("Makes a card set called NAME from the photos of --from, "
@@ -146,8 +110,19 @@ int makeSetMain(int argc, char* argv[]) {
     // for a system-wide install.
     const GameFolderPlace place = locateGameFolder(QCoreApplication::applicationDirPath(),
                                                    QProcessEnvironment::systemEnvironment());
-    return runMakeSet(parseMakeSetCommand(QCoreApplication::arguments()), place.gameFolder, stdout,
-                      stderr);
+    const MakeSetCommand command = parseMakeSetCommand(QCoreApplication::arguments());
+    if (!command.arguments) {
+        print(stderr, QStringLiteral("pairlo-card-install: ") + command.error);
+        print(stderr, usage());
+        return 2;
+    }
+    // The photo machinery is loaded only now: asking for --help or the window needs none of it.
+    const PhotoModule module = loadPhotoModule();
+    if (!module.runMakeSet) {
+        print(stderr, QStringLiteral("pairlo-card-install: ") + module.problem);
+        return 1;
+    }
+    return module.runMakeSet(command, place.gameFolder, stdout, stderr);
 }
 
 } // namespace pairlo

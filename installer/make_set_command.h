@@ -29,11 +29,13 @@ MakeSetCommand parseMakeSetCommand(const QStringList& arguments);
 bool asksToMakeSet(int argc, char* argv[]);
 
 // Makes the set and prints each photo passed over with its reason, then the set's folder last;
-// 0 when a set was made, 1 when none was, 2 for a usage error.
+// 0 when a set was made, 1 when none was, 2 for a usage error. It lives in the photo module
+// (make_set_run.cpp).
 int runMakeSet(const MakeSetCommand& command, const QString& gameFolder, std::FILE* out,
                std::FILE* err);
 
-// main's part: the whole command, with an application object of its own and no window.
+// main's part: the whole command, with an application object of its own and no window; the
+// photo module is loaded for the making.
 int makeSetMain(int argc, char* argv[]);
 // The options above, for --help.
 void describeMakeSetOptions(QCommandLineParser& parser);

@@ -120,6 +120,38 @@ Image upright(Image image) {
     return Image(vips_image_copy_memory(image.get()));
 }
 
+// The width of the photo within PreviewLongSide: where the automatic crop is found.
+int previewWidth(QSize size) {
+    const double scale =
+        std::min(1.0, double(PreviewLongSide) / std::max(size.width(), size.height()));
+    return std::max(1, int(std::ceil(size.width() * scale)));
+}
+
+// The most interesting part of the picture at the card's largest box, as libvips' own smart crop
+// picks it, as fractions of the picture.
+CardCrop attentionCrop(VipsImage* picture) {
+    const QSizeF pictureSize(picture->Xsize, picture->Ysize);
+    const QSizeF box = fullBox(pictureSize);
+    const int width = std::max(1, int(std::lround(box.width())));
+    const int height = std::max(1, int(std::lround(box.height())));
+    VipsImage* cropped = nullptr;
+    int x = 0;
+    int y = 0;
+    if (vips_smartcrop(picture, &cropped, std::min(width, picture->Xsize),
+                       std::min(height, picture->Ysize), "interesting", VIPS_INTERESTING_ATTENTION,
+                       "attention_x", &x, "attention_y", &y, nullptr)) {
+        takeVipsError();
+        x = picture->Xsize / 2;
+        y = picture->Ysize / 2;
+    } else {
+        g_object_unref(cropped);
+    }
+    const double left = std::clamp(x - box.width() / 2, 0.0, pictureSize.width() - box.width());
+    const double top = std::clamp(y - box.height() / 2, 0.0, pictureSize.height() - box.height());
+    return {(left + box.width() / 2) / pictureSize.width(),
+            (top + box.height() / 2) / pictureSize.height(), 1.0};
+}
+
 // The rest of the reading once the decoder gave the photo at working size.
 PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead result) {
     work = upright(std::move(work));
@@ -130,38 +162,42 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
     }
     result.size = size;
     const QSizeF workSize(work->Xsize, work->Ysize);
-    const QImage whole = toQImage(work.get());
+
+    // The photo at the preview's size. The smart crop picks different places at different sizes
+    // (a dandelion's card moved by a quarter of its width between 480 and 288 pixels), so the
+    // automatic crop is found on this picture only, whatever else is read, and the card is cut
+    // from the same box of the photo.
+    Image atPreview;
+    if (!options.crop || options.wantPreview) {
+        const int width = previewWidth(size);
+        if (work->Xsize > width) {
+            VipsImage* scaled = nullptr;
+            if (vips_resize(work.get(), &scaled, double(width) / work->Xsize, nullptr)) {
+                result.problem = PhotoTexts::tr("could not be scaled");
+                takeVipsError();
+                return result;
+            }
+            atPreview.reset(vips_image_copy_memory(scaled));
+            g_object_unref(scaled);
+        } else {
+            g_object_ref(work.get());
+            atPreview.reset(work.get());
+        }
+        if (!atPreview) {
+            result.problem = PhotoTexts::tr("is damaged or incomplete");
+            takeVipsError();
+            return result;
+        }
+    }
+    const QImage whole = toQImage(atPreview ? atPreview.get() : work.get());
     if (whole.isNull()) {
         result.problem = PhotoTexts::tr("is damaged or incomplete");
         takeVipsError();
         return result;
     }
     result.hash = differenceHash(whole);
-
-    if (options.crop) {
-        result.crop = keptInside(*options.crop, workSize);
-    } else {
-        // The most interesting part at the card's largest box, as libvips' own smart crop picks it.
-        const QSizeF box = fullBox(workSize);
-        const int width = std::max(1, int(std::lround(box.width())));
-        const int height = std::max(1, int(std::lround(box.height())));
-        VipsImage* cropped = nullptr;
-        int x = 0;
-        int y = 0;
-        if (vips_smartcrop(work.get(), &cropped, std::min(width, work->Xsize),
-                           std::min(height, work->Ysize), "interesting", VIPS_INTERESTING_ATTENTION,
-                           "attention_x", &x, "attention_y", &y, nullptr)) {
-            takeVipsError();
-            x = work->Xsize / 2;
-            y = work->Ysize / 2;
-        } else {
-            g_object_unref(cropped);
-        }
-        const double left = std::clamp(x - box.width() / 2, 0.0, workSize.width() - box.width());
-        const double top = std::clamp(y - box.height() / 2, 0.0, workSize.height() - box.height());
-        result.crop = {(left + box.width() / 2) / workSize.width(),
-                       (top + box.height() / 2) / workSize.height(), 1.0};
-    }
+    result.crop =
+        options.crop ? keptInside(*options.crop, workSize) : attentionCrop(atPreview.get());
 
     if (options.wantCard) {
         const QRectF box = cropBox(result.crop, workSize);
@@ -193,29 +229,27 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
                                              Qt::SmoothTransformation);
     }
 
-    if (options.wantPreview) {
-        const double scale = double(PreviewLongSide) / std::max(whole.width(), whole.height());
-        result.preview = scale < 1 ? whole.scaled(QSize(std::max(1, int(whole.width() * scale)),
-                                                        std::max(1, int(whole.height() * scale))),
-                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                   : whole;
-    }
+    if (options.wantPreview)
+        result.preview = whole;
     return result;
 }
 
 // How wide the decoder is asked to make the photo: the card's box at the crop's zoom at least as
-// wide as the card picture, and the whole photo at least preview-sized when a preview is asked,
-// but never wider than the photo.
+// wide as the card picture, and the whole photo at least preview-sized when the automatic crop
+// is to be found or a preview is asked, but never wider than the photo. Without a crop the width
+// does not depend on whether a preview is asked, so that the window and the command line find
+// the same crop on the same pixels.
 int workingWidth(QSize size, const ReadOptions& options) {
     const double zoom = options.crop ? std::clamp(options.crop->zoom, 1.0, MaxCropZoom) : 1.0;
     double scale = CardPictureSize.width() * zoom / fullBox(QSizeF(size)).width();
-    if (options.wantPreview)
-        scale = std::max(scale, double(PreviewLongSide) / std::max(size.width(), size.height()));
     // Never larger than the photo itself: the card's crop is scaled up at the end instead. A
     // photo a few pixels wide and tens of thousands high would otherwise be decoded to a working
     // image of hundreds of megabytes.
     scale = std::min(scale, 1.0);
-    return std::max(1, int(std::ceil(size.width() * scale)));
+    int width = std::max(1, int(std::ceil(size.width() * scale)));
+    if (!options.crop || options.wantPreview)
+        width = std::max(width, previewWidth(size));
+    return width;
 }
 
 QString tooLarge(QSize size) {

@@ -9,13 +9,16 @@
 
 namespace pairlo {
 
-// A card is 113 x 81; its pictures are written at twice that, sharp at scale 2.
+// A card is 113 x 81; its pictures are written at four times that, sharp on a board that fills
+// a large screen.
 inline constexpr QSize CardSize(113, 81);
-inline constexpr QSize CardPictureSize(226, 162);
+inline constexpr QSize CardPictureSize(452, 324);
 // Larger photos are refused from their header before anything is decoded: the largest phone
 // cameras take 200 megapixels, anything beyond is no photo but a way to exhaust memory.
 inline constexpr qint64 MaxPhotoPixels = 200'000'000;
-// The photo as the window shows it for moving the crop: the whole photo within this box.
+// The photo as the window shows it for moving the crop: the whole photo within this box. The
+// automatic crop is always found on the photo at this size, so that the card made without a
+// window is the card the window shows.
 inline constexpr int PreviewLongSide = 480;
 // The crop can be zoomed in this far (a quarter of the photo's width).
 inline constexpr double MaxCropZoom = 4.0;
@@ -43,7 +46,7 @@ bool heifSupported();
 
 struct ReadOptions {
     // Use this crop; without one the crop keeps the most interesting part (libvips' attention:
-    // skin tones, saturated colour and edges).
+    // skin tones, saturated colour and edges) of the photo at the preview's size.
     const CardCrop* crop = nullptr;
     bool wantPreview = false;
     bool wantCard = true;
@@ -54,7 +57,8 @@ struct PhotoRead {
     QSize size;       // the upright photo's size in pixels
     CardCrop crop;    // the crop used
     QImage card;      // CardPictureSize, RGB888 (when asked)
-    QImage preview;   // the upright photo within PreviewLongSide, RGB888 (when asked)
+    QImage preview;   // the upright photo within PreviewLongSide, RGB888 (when asked): the
+                      // picture the automatic crop was found on
     quint64 hash = 0; // perceptual hash of the whole upright photo
 };
 

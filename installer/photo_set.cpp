@@ -114,10 +114,6 @@ double median(std::vector<double> values) {
 
 } // namespace
 
-QString defaultCardSetsFolder(const QString& gameFolder) {
-    return QDir::cleanPath(QDir(gameFolder).absoluteFilePath(QStringLiteral("../pairlo-cardsets")));
-}
-
 QStringList photoCandidates(const QString& folder) {
     QStringList names;
     QDirIterator it(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot);

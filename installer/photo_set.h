@@ -2,6 +2,7 @@
 // the photos for the preview, and making the set folder whole or not at all.
 #pragma once
 
+#include "card_set.h"
 #include "photo_reader.h"
 
 #include <QList>
@@ -23,9 +24,6 @@ inline constexpr int MaxPrefixLength = 5;
 inline constexpr int MaxSetNameLength = 40;
 // A set's pictures are numbered with two or three digits, and the game lists at most 1000.
 inline constexpr int MaxSetPictures = 500;
-
-// The card sets folder beside the game folder, where made sets go.
-QString defaultCardSetsFolder(const QString& gameFolder);
 
 // Every entry of the folder offered as a photo, sorted by name without regard to case: all but
 // folders and hidden names. Pipes, devices and dangling links are included, so that they are

@@ -2,8 +2,6 @@
 // adjust every card, make it. The reading and making run on a thread of their own.
 #include "photo_set_window.h"
 
-#include "pictures.h"
-
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +50,6 @@ PhotoSetWindow::PhotoSetWindow(const QString& gameFolder, const QString& cardSet
       inUse(prefixesInUse(gameFolder, cardSetsFolder)) {
     setObjectName(QStringLiteral("PhotoSetWindow"));
     setWindowTitle(tr("Make a Card Set from Photos"));
-    setWindowIcon(readWindowIcon(QStringLiteral("installer_icon")));
 
     auto* layout = new QVBoxLayout(this);
 
@@ -368,11 +365,8 @@ void PhotoSetWindow::makeSet() {
     request->cardSetsFolder = cardSetsFolder;
     for (int index : cardIndex) {
         request->paths.append(previews[index].path);
-        // Only a crop the player moved is passed on: the rest is found again the same way.
-        if (previews[index].crop == previews[index].automatic)
-            request->crops.append(std::nullopt);
-        else
-            request->crops.append(previews[index].crop);
+        // Every crop is passed on, moved or not: the card is cut from the box the window shows.
+        request->crops.append(previews[index].crop);
     }
     setWorking(true, tr("Making the card set..."));
     const int thisRun = run + 1;

@@ -66,6 +66,7 @@ for path in /usr/games/pairlo-game /usr/games/pairlo-card-install /usr/share/gam
     grep -qx "$path" "$work/files.txt" || fail "$path is not in the package"
 done
 grep -q '/pairlo/pairlo-sound.so$' "$work/files.txt" || fail "no sound module in the package"
+grep -q '/pairlo/pairlo-photos.so$' "$work/files.txt" || fail "no photo module in the package"
 man -P cat pairlo-game 2>/dev/null | head -n 6
 /usr/games/pairlo-game --version
 /usr/games/pairlo-card-install --version

@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoModule</name>
+    <message>
+        <source>Card sets cannot be made from photos: the photo module %1 is missing or cannot be loaded (%2). Installing card sets works as before.</source>
+        <translation>No se pueden hacer juegos de cartas a partir de fotos: el módulo de fotos %1 falta o no se puede cargar (%2). La instalación de juegos de cartas funciona como siempre.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::PhotoSetWindow</name>
     <message>
         <source>Make a Card Set from Photos</source>

@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoModule</name>
+    <message>
+        <source>Card sets cannot be made from photos: the photo module %1 is missing or cannot be loaded (%2). Installing card sets works as before.</source>
+        <translation>Impossible de faire des jeux de cartes à partir de photos : le module photo %1 est absent ou ne peut pas être chargé (%2). L&apos;installation des jeux de cartes fonctionne comme avant.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::PhotoSetWindow</name>
     <message>
         <source>Make a Card Set from Photos</source>

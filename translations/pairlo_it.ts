@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoModule</name>
+    <message>
+        <source>Card sets cannot be made from photos: the photo module %1 is missing or cannot be loaded (%2). Installing card sets works as before.</source>
+        <translation>Non si possono creare mazzi di carte dalle foto: il modulo foto %1 manca o non può essere caricato (%2). L&apos;installazione dei mazzi di carte funziona come prima.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::PhotoSetWindow</name>
     <message>
         <source>Make a Card Set from Photos</source>

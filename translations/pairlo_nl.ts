@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoModule</name>
+    <message>
+        <source>Card sets cannot be made from photos: the photo module %1 is missing or cannot be loaded (%2). Installing card sets works as before.</source>
+        <translation>Kaartsets maken van foto&apos;s kan niet: de fotomodule %1 ontbreekt of kan niet worden geladen (%2). Kaartsets installeren werkt zoals voorheen.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::PhotoSetWindow</name>
     <message>
         <source>Make a Card Set from Photos</source>

@@ -656,6 +656,13 @@
     </message>
 </context>
 <context>
+    <name>pairlo::PhotoModule</name>
+    <message>
+        <source>Card sets cannot be made from photos: the photo module %1 is missing or cannot be loaded (%2). Installing card sets works as before.</source>
+        <translation>Não é possível criar conjuntos de cartas a partir de fotos: o módulo de fotos %1 está faltando ou não pode ser carregado (%2). A instalação de conjuntos de cartas funciona como antes.</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::PhotoSetWindow</name>
     <message>
         <source>Make a Card Set from Photos</source>

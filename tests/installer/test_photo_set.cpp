@@ -1,6 +1,7 @@
 // Card sets made from photos: reading each kind of photo and each bad file, the crop, duplicates,
 // the name and prefix rules, the set folder made whole or not at all, and the command line.
 #include "card_set.h"
+#include "crop_view.h"
 #include "make_set_command.h"
 #include "photo_fixture.h"
 #include "photo_reader.h"
@@ -44,6 +45,8 @@ private slots:
     void readsEveryFormat();
     void turnsPhotosUpright();
     void cropKeepsTheInterestingPart();
+    void cardIsTheCropThePreviewShows_data();
+    void cardIsTheCropThePreviewShows();
     void cropStaysInsideThePhoto_data();
     void cropStaysInsideThePhoto();
     void passesOverBadFiles();
@@ -142,7 +145,47 @@ void TestPhotoSet::cropKeepsTheInterestingPart() {
     QVERIFY2(read.crop.centreX > 0.7, qPrintable(QString::number(read.crop.centreX)));
     // The subject's colour is on the card.
     const QColor middle = read.card.pixelColor(read.card.rect().center());
-    QVERIFY(qAbs(middle.red() - 230) < 40 || read.card.pixelColor(180, 80).red() > 180);
+    const QColor right = read.card.pixelColor(read.card.width() * 4 / 5, read.card.height() / 2);
+    QVERIFY(qAbs(middle.red() - 230) < 40 || right.red() > 180);
+}
+
+// The card made is the crop the window shows, whether the player moved it or not and whether the
+// set is made in the window or on the command line. Real photographs with fine detail (see
+// photos/README.md): on generated ones libvips' smart crop picks the same place at every size and
+// hides a card cropped anew at another size.
+void TestPhotoSet::cardIsTheCropThePreviewShows_data() {
+    QTest::addColumn<QString>("photo");
+    for (const char* photo : {"dandelion.jpg", "dune.jpg", "ladybird.jpg", "yellow-flower.jpg"})
+        QTest::newRow(photo) << QStringLiteral(PAIRLO_TEST_PHOTOS "/") + photo;
+}
+
+void TestPhotoSet::cardIsTheCropThePreviewShows() {
+    QFETCH(QString, photo);
+    // What the window shows: the preview's picture and the crop on it, at the card's size.
+    const QList<PhotoPreview> previews = readPreviews({photo}, {});
+    QCOMPARE(previews.size(), 1);
+    const PhotoPreview& preview = previews[0];
+    QCOMPARE(preview.problem, QString());
+    const QImage previewPicture = QImage::fromData(preview.picture, "JPG");
+    const QImage shown = cardFace(previewPicture, preview.crop, CardPictureSize);
+
+    const PhotoRead fromWindow = readPhoto(photo, {&preview.crop});
+    const PhotoRead fromCommandLine = readPhoto(photo);
+    QCOMPARE(fromCommandLine.crop, preview.crop);
+    // The same box a few pixels of the card away is a clearly worse match: the figure below tells
+    // a card from a shifted one.
+    const QRectF box = cropBox(preview.crop, previewPicture.size());
+    const double step = 6.0 / CardPictureSize.width() * box.width() / previewPicture.width();
+    CardCrop shifted = preview.crop;
+    shifted.centreX += preview.crop.centreX < 0.5 ? step : -step;
+    const double shiftedMatch =
+        psnr(fromWindow.card, cardFace(previewPicture, shifted, CardPictureSize));
+    for (const PhotoRead* made : {&fromWindow, &fromCommandLine}) {
+        QCOMPARE(made->card.size(), CardPictureSize);
+        const double match = psnr(made->card, shown);
+        QVERIFY2(match > 25 && match > shiftedMatch + 3,
+                 qPrintable(QStringLiteral("%1 dB, shifted %2 dB").arg(match).arg(shiftedMatch)));
+    }
 }
 
 void TestPhotoSet::cropStaysInsideThePhoto_data() {

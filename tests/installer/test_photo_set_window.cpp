@@ -40,9 +40,13 @@ struct Fixture : FakePlatform {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The window as the installer opens it from the photo module, here from the code linked in.
     PhotoSetWindow* openWindow() {
-        form->makeSetAction->trigger();
-        return form->findChild<PhotoSetWindow*>();
+        auto* window = new PhotoSetWindow(gameFolder, sets, form);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &PhotoSetWindow::setMade, form, &InstallerWindow::cardSetMade);
+        window->show();
+        return window;
     }
 };
 
@@ -55,10 +59,56 @@ QStringList entries(const QString& folder) {
 class TestPhotoSetWindow : public QObject {
     Q_OBJECT
 private slots:
+    void menuLoadsThePhotoModule();
+    void missingModuleIsSaid_data();
+    void missingModuleIsSaid();
     void makesASetIntoTheInstallersList();
     void cancelLeavesNoSet();
     void saysWhyASetCannotBeMade();
 };
+
+// The installer's menu loads the real module from the build's game folder and opens its window
+// once, however often it is asked for.
+void TestPhotoSetWindow::menuLoadsThePhotoModule() {
+    Fixture f(0);
+    f.form->makeSetAction->trigger();
+    const QList<QWidget*> opened =
+        f.form->findChildren<QWidget*>("PhotoSetWindow", Qt::FindDirectChildrenOnly);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0]->isVisible());
+    QVERIFY(!opened[0]->windowIcon().isNull());
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(maps.readAll().contains("/pairlo-photos.so"));
+    f.form->makeSetAction->trigger();
+    QCOMPARE(f.form->findChildren<QWidget*>("PhotoSetWindow").size(), 1);
+    QVERIFY(f.messages.entries.isEmpty());
+    opened[0]->close();
+}
+
+// Without its module the installer says why and goes on; it never crashes.
+void TestPhotoSetWindow::missingModuleIsSaid_data() {
+    QTest::addColumn<QByteArray>("moduleBytes"); // empty: no file at all
+    QTest::newRow("no module") << QByteArray();
+    QTest::newRow("a damaged module") << QByteArray("\x7f"
+                                                    "ELF but nothing after");
+}
+
+void TestPhotoSetWindow::missingModuleIsSaid() {
+    QFETCH(QByteArray, moduleBytes);
+    Fixture f(0);
+    const QString module = f.folder.filePath("pairlo-photos.so");
+    if (!moduleBytes.isEmpty())
+        writeBytes(module, moduleBytes);
+    f.form->photoModuleCandidates = {module};
+    f.form->makeSetAction->trigger();
+    QVERIFY(f.form->findChildren<QWidget*>("PhotoSetWindow").isEmpty());
+    QCOMPARE(f.messages.entries.size(), 1);
+    QVERIFY2(f.messages.entries[0].text.contains("pairlo-photos.so") &&
+                 f.messages.entries[0].text.contains("cannot be made from photos"),
+             qPrintable(f.messages.entries[0].text));
+    QVERIFY(f.form->isVisible());
+}
 
 void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
     Fixture f(12);
@@ -118,7 +168,13 @@ void TestPhotoSetWindow::makesASetIntoTheInstallersList() {
     QCOMPARE(f.form->titles[1]->text(), QStringLiteral("Colours"));
     QVERIFY(f.form->ticks[1]->isChecked());
     QCOMPARE(f.form->cardSetTicks[1], 1);
-    QVERIFY(f.form->statusLabel->text().contains("Colours"));
+    // The status bar's one line holds the whole sentence; the full folder is its tooltip.
+    const QLabel* status = f.form->statusLabel;
+    QVERIFY(status->text().contains("Colours") && status->text().endsWith("ready to install."));
+    QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <=
+                 status->contentsRect().width() - status->indent(),
+             qPrintable(status->text()));
+    QVERIFY(status->toolTip().contains(QDir::toNativeSeparators(made)));
     QCOMPARE(entries(f.sets), QStringList{"Colours"});
 }
 

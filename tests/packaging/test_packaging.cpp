@@ -83,6 +83,8 @@ private slots:
         const QString content = PAIRLO_INSTALL_CONTENTDIR;
         QTest::newRow("both programs and nothing else") << PAIRLO_INSTALL_GAMESDIR << "*" << 2;
         QTest::newRow("sound module") << PAIRLO_INSTALL_MODULEDIR << "pairlo-sound.so" << 1;
+        QTest::newRow("photo module") << PAIRLO_INSTALL_MODULEDIR << "pairlo-photos.so" << 1;
+        QTest::newRow("the two modules and nothing else") << PAIRLO_INSTALL_MODULEDIR << "*" << 2;
         QTest::newRow("no game program among the content") << content << "pairlo-game" << 0;
         QTest::newRow("no installer among the content") << content << "pairlo-card-install" << 0;
         QTest::newRow("no module among the content") << content << "*.so" << 0;
@@ -198,6 +200,8 @@ private slots:
                                                          << "pairlo-game" << 1;
         QTest::newRow("installer in the game folder") << "pairlo"
                                                       << "pairlo-card-install" << 1;
+        QTest::newRow("photo module in the game folder") << "pairlo"
+                                                         << "pairlo-photos.so" << 1;
         QTest::newRow("preferences file") << "pairlo"
                                           << "pairlo.cfg" << 1;
         QTest::newRow("category file") << "pairlo"
