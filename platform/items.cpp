@@ -326,7 +326,6 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     return true;
 }
 
-
 namespace {
 
 bool writeInPlace(const QString& path, const QByteArray& bytes) {

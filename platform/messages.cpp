@@ -60,7 +60,8 @@ void QtMessages::showText(const QString& text, const QString& title) {
     layout->addWidget(buttons);
     // About 80 characters by 30 lines, as an editor would show the file, within the screen.
     const QFontMetrics metrics(page->font());
-    QSize size(metrics.horizontalAdvance(QLatin1Char('n')) * 80 + 60, metrics.lineSpacing() * 30 + 80);
+    QSize size(metrics.horizontalAdvance(QLatin1Char('n')) * 80 + 60,
+               metrics.lineSpacing() * 30 + 80);
     if (const QScreen* screen = window.screen())
         size = size.boundedTo(screen->availableSize() * 9 / 10);
     window.resize(size);

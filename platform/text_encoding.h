@@ -11,11 +11,11 @@
 namespace pairlo {
 
 enum class TextEncoding {
-    Utf8,               // no mark, and every byte part of a valid UTF-8 sequence (ASCII too)
-    MarkedUtf8,         // UTF-8 behind its byte order mark
-    Utf16LittleEndian,  // behind the mark FF FE
-    Utf16BigEndian,     // behind the mark FE FF
-    Windows1252,        // no mark and not UTF-8 throughout: the code page of a file made on Windows
+    Utf8,              // no mark, and every byte part of a valid UTF-8 sequence (ASCII too)
+    MarkedUtf8,        // UTF-8 behind its byte order mark
+    Utf16LittleEndian, // behind the mark FF FE
+    Utf16BigEndian,    // behind the mark FE FF
+    Windows1252,       // no mark and not UTF-8 throughout: the code page of a file made on Windows
 };
 
 // The encoding decodeText reads the bytes in (see items.h).

@@ -9,10 +9,10 @@
 #include "results/timed_results_window.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QLabel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -379,9 +379,8 @@ void ResultsWindowsTest::instructionsWithoutAnEditor() {
     QCOMPARE(title, QStringLiteral("How to Play Pairlo"));
     QCOMPARE(shown, QString(text).remove(u'\r'));
     QVERIFY(readOnly);
-    QVERIFY2(size.width() >= 400 && size.height() >= 300, qPrintable(QStringLiteral("%1 x %2")
-                                                                   .arg(size.width())
-                                                                   .arg(size.height())));
+    QVERIFY2(size.width() >= 400 && size.height() >= 300,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 namespace {

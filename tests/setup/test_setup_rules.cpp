@@ -337,16 +337,15 @@ void TestSetupRules::preferencesKeepTheirEncoding_data() {
         << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n") << jose
         << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n");
     QTest::newRow("a name Windows-1252 lacks makes the whole file UTF-8")
-        << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n")
-        << QString::fromUtf8("Łukasz")
+        << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n") << QString::fromUtf8("Łukasz")
         << QByteArray("\"plyr1=\xC5\x81ukasz\"\r\n\"note=caf\xC3\xA9\"\r\n");
     QTest::newRow("UTF-8 stays UTF-8")
-        << QByteArray("\"plyr1=Jos\xC3\xA9\"\r\n") << zoe
-        << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n");
+        << QByteArray("\"plyr1=Jos\xC3\xA9\"\r\n") << zoe << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n");
     QTest::newRow("UTF-8 keeps its mark")
         << QByteArray("\xEF\xBB\xBF\"plyr1=Jos\xC3\xA9\"\r\n") << zoe
         << QByteArray("\xEF\xBB\xBF\"plyr1=Zo\xC3\xAB\"\r\n");
-    const auto utf16 = [](QStringEncoder::Encoding encoding, const char* mark, const QString& text) {
+    const auto utf16 = [](QStringEncoder::Encoding encoding, const char* mark,
+                          const QString& text) {
         QStringEncoder encoder(encoding);
         return QByteArray(mark) + QByteArray(encoder(text));
     };

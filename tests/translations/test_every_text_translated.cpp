@@ -257,8 +257,8 @@ private slots:
         QString reason;
         {
             FullDisk full;
-            QVERIFY(!replaceFile(folder.filePath(QStringLiteral("big")),
-                                 QByteArray(64 * 1024, 'x'), &reason));
+            QVERIFY(!replaceFile(folder.filePath(QStringLiteral("big")), QByteArray(64 * 1024, 'x'),
+                                 &reason));
         }
         check.lookAt(QStringLiteral("full disk"), reason);
         QVERIFY(!replaceFile(folder.filePath(QStringLiteral("missing/pairlo.cfg")), "x", &reason));
