@@ -802,9 +802,8 @@ private slots:
         board.timers.advance(500);
         form->howToPlayAction->trigger(); // no box: the editor opens
         board.launcher.succeed = false;
-        // Without an editor the instructions' own window holds the game as the question does.
-        form->howToPlayAction->trigger();
-        QCOMPARE(board.messages.entries.last().title, QStringLiteral("How to Play Pairlo"));
+        form->howToPlayAction->trigger(); // the error box holds the game as the question does
+        QCOMPARE(board.messages.entries.last().title, QStringLiteral("Pairlo Error!"));
         QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:06"));
         QCOMPARE(board.faceUpCount(), 2);
         board.timers.advance(299);
