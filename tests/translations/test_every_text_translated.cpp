@@ -7,6 +7,7 @@
 #include "e2e/whole_game.h"
 #include "install.h"
 #include "installer_window.h"
+#include "items.h"
 #include "language.h"
 #include "robustness/file_faults.h"
 
