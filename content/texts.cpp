@@ -61,8 +61,9 @@ PLAYING
 
 Click a card to turn it over, then click a second card. A matching pair
 chimes and disappears; a miss thuds and the cards turn back after a short
-look. The top of the board shows whose turn it is and how many pairs each
-player has found. While the cards are turning back the board ignores clicks.
+look. Below the cards the board names the player whose turn it is ("Go,
+Ann") and shows how many pairs that player has found ("Matches:"). While
+the cards are turning back the board ignores clicks.
 
 
 TIMED GAME

@@ -1,5 +1,6 @@
 // Fuzzes the reading of the preferences file: whatever the file holds, it is either refused or
-// read into choices the setup window can show and save, and what is saved reads back the same.
+// read into choices the setup window can show and save, and what is saved, in the file's own
+// encoding or in UTF-8 where that cannot hold it, reads back the same.
 #include "core/preferences.h"
 #include "items.h"
 
@@ -10,7 +11,7 @@ using namespace pairlo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<PreferencesFile> file = readPreferences(decodeText(bytes));
+    const std::optional<PreferencesFile> file = readPreferencesFile(bytes);
     if (!file)
         return 0;
     const SetupChoices& choices = file->choices;
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ignored ("timed=") follows, that item is written "timed=on" and sets one player again. From
     // the file the game wrote on, every save reads back as the choices it was written from.
     const QStringList written = updatedPreferences(file->items, choices);
-    const std::optional<PreferencesFile> once = readPreferences(decodeText(writeItems(written)));
+    const QByteArray writtenBytes = preferencesFileBytes(bytes, written);
+    const std::optional<PreferencesFile> once = readPreferencesFile(writtenBytes);
     if (!once || once->items != written)
         __builtin_trap();
     SetupChoices expected = choices;
@@ -36,8 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (once->choices != expected)
         __builtin_trap();
     const QStringList rewritten = updatedPreferences(once->items, once->choices);
-    const std::optional<PreferencesFile> again = readPreferences(decodeText(writeItems(rewritten)));
+    const QByteArray rewrittenBytes = preferencesFileBytes(writtenBytes, rewritten);
+    const std::optional<PreferencesFile> again = readPreferencesFile(rewrittenBytes);
     if (!again || again->choices != once->choices || again->items != rewritten)
+        __builtin_trap();
+    // A file the game wrote, saved again unchanged, keeps every byte.
+    if (rewritten == once->items && rewrittenBytes != writtenBytes)
         __builtin_trap();
     return 0;
 }

@@ -6,12 +6,12 @@
 #include "folder_search.h"
 #include "items.h"
 #include "messages.h"
+#include "text_encoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStringEncoder>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -129,27 +129,22 @@ std::optional<QByteArray> rewriteCategoryFile(const QByteArray& old, const QList
                                               QStringList* unwritable) {
     // A file saved as UTF-16 cannot take UTF-8 bytes among its own: it is rewritten whole in its
     // own byte order, mark first, every item the install leaves alone with the text it had.
-    for (const auto& [mark, encoding] :
-         {std::pair{QByteArrayView("\xFF\xFE"), QStringEncoder::Utf16LE},
-          std::pair{QByteArrayView("\xFE\xFF"), QStringEncoder::Utf16BE}}) {
-        if (!old.startsWith(mark))
-            continue;
+    const TextEncoding encoding = textEncoding(old);
+    if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
         const QString text = decodeText(old);
         const QString result = spliceStatements(
             text, sets, [](const QString& item) { return item; },
             [](const QByteArray& utf8) { return decodeUnmarkedText(utf8); });
         if (result == text)
             return old;
-        QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
-        return mark.toByteArray() + QByteArray(encoder(result));
+        return encodeText(result, encoding);
     }
     // Otherwise the separators are ASCII, and no byte of a longer UTF-8 or Windows-1252 character
     // is, so the items are found in the bytes themselves (one character per byte) and every byte
     // the install leaves alone stays as it was. A UTF-8 mark stays in front. The statements are
-    // written in the file's own encoding: UTF-8 when it has the mark or reads as UTF-8 throughout,
-    // otherwise the Windows code page it was saved in, so that no file holds two encodings.
-    const qsizetype markSize = old.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const bool utf8 = markSize > 0 || isUtf8(old);
+    // written in the file's own encoding, so that no file holds two.
+    const qsizetype markSize = byteOrderMark(encoding).size();
+    const bool utf8 = encoding != TextEncoding::Windows1252;
     auto inFileEncoding = [utf8](const QByteArray& written) -> std::optional<QByteArray> {
         if (utf8)
             return written;
@@ -204,16 +199,18 @@ public:
     // Copies the file into a temporary file of the folder; every write is checked, so a full
     // disk or an I/O error leaves no short picture behind.
     bool stage(const QString& from, const QString& name, QString* error) {
+        // The reasons are read from errno, which nothing before this copy may have left set.
+        errno = 0;
         QFile source(from);
         if (!source.open(QIODevice::ReadOnly)) {
-            *error = source.errorString();
+            *error = fileError(source);
             return false;
         }
         QTemporaryFile target(
             joined(folder, workFilePrefix(InstallPrefix) + QStringLiteral("XXXXXX")));
         target.setAutoRemove(false);
         if (!target.open()) {
-            *error = target.errorString();
+            *error = fileError(target);
             return false;
         }
         staged.append({name, target.fileName()});
@@ -221,22 +218,22 @@ public:
         while (!source.atEnd()) {
             block = source.read(1 << 16);
             if (block.isEmpty() && source.error() != QFileDevice::NoError) {
-                *error = source.errorString();
+                *error = fileError(source);
                 return false;
             }
             if (!writeWhole(target, block)) {
-                *error = target.errorString();
+                *error = fileError(target);
                 return false;
             }
         }
         if (!target.flush()) {
-            *error = target.errorString();
+            *error = fileError(target);
             return false;
         }
         target.setPermissions(source.permissions());
         target.close();
         if (target.error() != QFileDevice::NoError) {
-            *error = target.errorString();
+            *error = fileError(target);
             return false;
         }
         return true;

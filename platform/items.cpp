@@ -1,6 +1,7 @@
 // Item syntax of the text files both programs read and write, and atomic file replacement.
 #include "items.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -248,30 +249,81 @@ QString writableItem(QString item) {
     return item;
 }
 
+namespace {
+
+// The failures a file can meet in the player's language: the C library's words follow the
+// locale, not the language the programs speak, and would put English inside a German message.
+std::optional<QString> translatedError(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QCoreApplication::translate("pairlo::Files", "the disk is full");
+    case EDQUOT:
+        return QCoreApplication::translate("pairlo::Files", "your disk quota is used up");
+    case EFBIG:
+        return QCoreApplication::translate("pairlo::Files", "the file would be too large");
+    case EROFS:
+        return QCoreApplication::translate("pairlo::Files", "the disk is read-only");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("pairlo::Files", "permission denied");
+    case ENOENT:
+        return QCoreApplication::translate("pairlo::Files", "the folder or file does not exist");
+    case ENOTDIR:
+        return QCoreApplication::translate("pairlo::Files", "a part of the path is not a folder");
+    case EISDIR:
+        return QCoreApplication::translate("pairlo::Files", "it is a folder");
+    case EIO:
+        return QCoreApplication::translate("pairlo::Files", "the disk reported an input/output "
+                                                            "error");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("pairlo::Files", "the name is too long");
+    case EMFILE:
+    case ENFILE:
+        return QCoreApplication::translate("pairlo::Files", "too many files are open");
+    default:
+        return std::nullopt;
+    }
+}
+
+// The reason for a failure that left `error` in errno, or Qt's words for it when errno names no
+// failure the programs know (Qt's own failures, such as a file changed while it was written).
+QString failureReason(int error, const QString& qtReason) {
+    return translatedError(error).value_or(qtReason);
+}
+
+} // namespace
+
+QString systemError(int error) {
+    return translatedError(error).value_or(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString fileError(const QFileDevice& file) {
+    return failureReason(errno, file.errorString());
+}
+
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     // Only regular files: opening a pipe or a device by that name could block for ever.
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("Not a file.");
+            *error = QFileInfo::exists(path)
+                         ? QCoreApplication::translate("pairlo::Files", "it is not a file")
+                         : *translatedError(ENOENT);
         return false;
     }
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = failureReason(errno, file.errorString());
         return false;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = file.errorString();
+            *error = failureReason(errno, file.errorString());
         return false;
     }
     return true;
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 namespace {
@@ -300,7 +352,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     QFile existing(path);
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner)) {
         if (error)
-            *error = QStringLiteral("the file is read-only");
+            *error = QCoreApplication::translate("pairlo::Files", "the file is read-only");
         return false;
     }
     // Only a file written in place can be lost half way; what it held is kept to put back.
@@ -314,17 +366,19 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
         // the short temporary file over the old one all the same and reports success. Nor does
         // commit look at the result of forcing the data onto the disk, where a file system that
         // allocates late reports its lack of space.
+        errno = 0;
         bool written =
             file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, bytes);
-        QString reason = file.errorString();
+        QString reason = failureReason(errno, file.errorString());
         if (written && ::fsync(file.handle()) != 0) {
             written = false;
             reason = systemError(errno);
         }
+        errno = 0;
         if (written && file.commit())
             return true;
         if (written)
-            reason = file.errorString();
+            reason = failureReason(errno, file.errorString());
         if (error)
             *error = reason;
         // Closed here, so nothing left in its buffer can land on the old contents put back below.

@@ -76,7 +76,12 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = 
 // for the rest, which fails with the reason (a full disk takes what fits, then refuses).
 bool writeWhole(QFileDevice& file, const QByteArray& bytes);
 
-// The system's words for an errno value.
+// The words for an errno value, in the player's language for the failures a file meets (a full
+// disk, no permission, a missing folder); the C library's words for any other.
 QString systemError(int error);
+
+// Why an operation on the file failed, read from errno right after it: in the player's language
+// as systemError gives it, or the file's own error string where errno names no failure it knows.
+QString fileError(const QFileDevice& file);
 
 } // namespace pairlo

@@ -2,8 +2,14 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace pairlo {
 
@@ -38,6 +44,32 @@ bool QtMessages::askYesNo(const QString& text, const QString& title, MessageIcon
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtMessages::showText(const QString& text, const QString& title) {
+    QDialog window(QApplication::activeWindow());
+    window.setObjectName(QStringLiteral("TextWindow"));
+    window.setWindowTitle(title);
+    auto* page = new QPlainTextEdit(&window);
+    page->setObjectName(QStringLiteral("textPage"));
+    page->setReadOnly(true);
+    page->setPlainText(text);
+    page->setAccessibleName(title);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(page);
+    layout->addWidget(buttons);
+    // About 80 characters by 30 lines, as an editor would show the file, within the screen.
+    const QFontMetrics metrics(page->font());
+    QSize size(metrics.horizontalAdvance(QLatin1Char('n')) * 80 + 60,
+               metrics.lineSpacing() * 30 + 80);
+    if (const QScreen* screen = window.screen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    window.resize(size);
+    // The page takes the keys for scrolling; Escape still closes the window.
+    page->setFocus();
+    window.exec();
+}
+
 void RecordingMessages::show(const QString& text, const QString& title, MessageIcon icon) {
     entries.append({text, title, icon, false});
 }
@@ -45,6 +77,10 @@ void RecordingMessages::show(const QString& text, const QString& title, MessageI
 bool RecordingMessages::askYesNo(const QString& text, const QString& title, MessageIcon icon) {
     entries.append({text, title, icon, true});
     return scripted.isEmpty() ? false : scripted.takeFirst();
+}
+
+void RecordingMessages::showText(const QString& text, const QString& title) {
+    show(text, title, MessageIcon::None);
 }
 
 QStringList RecordingMessages::texts() const {

@@ -20,6 +20,9 @@ public:
     // A question with Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& title,
                           MessageIcon icon = MessageIcon::None) = 0;
+    // A long text to read (the instructions, where no program can open them) in a window of its
+    // own: read-only, closed with Close or Escape.
+    virtual void showText(const QString& text, const QString& title) = 0;
 
     void error(const QString& text) { error(text, errorTitle()); }
     void error(const QString& text, const QString& title) { show(text, title, MessageIcon::Error); }
@@ -55,6 +58,7 @@ public:
     void show(const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(const QString& text, const QString& title,
                   MessageIcon icon = MessageIcon::None) override;
+    void showText(const QString& text, const QString& title) override;
 };
 
 // Records every box; questions take their answers from a script and say No when it runs out.
@@ -69,6 +73,9 @@ public:
     void show(const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(const QString& text, const QString& title,
                   MessageIcon icon = MessageIcon::None) override;
+    // Recorded through show, without an icon, so that a recorder that lets time pass while a box
+    // is open does so here too: the text window is as modal as a box.
+    void showText(const QString& text, const QString& title) override;
 
     void scriptAnswers(QList<bool> answers) { scripted = std::move(answers); }
     QList<Entry> entries;

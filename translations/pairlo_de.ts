@@ -151,6 +151,61 @@
     </message>
 </context>
 <context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>die Festplatte ist voll</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>dein Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>die Datei würde zu groß werden</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>die Festplatte ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>the folder or file does not exist</source>
+        <translation>der Ordner oder die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>die Festplatte hat einen Ein-/Ausgabefehler gemeldet</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BoardWindow</name>
     <message>
         <source>Pairlo</source>
@@ -344,6 +399,10 @@
     <message>
         <source>%1 is missing from the game folder (%2).</source>
         <translation>%1 fehlt im Spielordner (%2).</translation>
+    </message>
+    <message>
+        <source>How to Play Pairlo</source>
+        <translation>So wird Pairlo gespielt</translation>
     </message>
 </context>
 <context>

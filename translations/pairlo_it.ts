@@ -151,6 +151,61 @@
     </message>
 </context>
 <context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>la tua quota disco è esaurita</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>il file sarebbe troppo grande</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the folder or file does not exist</source>
+        <translation>la cartella o il file non esiste</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>il disco ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BoardWindow</name>
     <message>
         <source>Pairlo</source>
@@ -344,6 +399,10 @@
     <message>
         <source>%1 is missing from the game folder (%2).</source>
         <translation>%1 manca nella cartella del gioco (%2).</translation>
+    </message>
+    <message>
+        <source>How to Play Pairlo</source>
+        <translation>Come si gioca a Pairlo</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,61 @@
     </message>
 </context>
 <context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>je schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>het bestand zou te groot worden</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>geen toestemming</translation>
+    </message>
+    <message>
+        <source>the folder or file does not exist</source>
+        <translation>de map of het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>de schijf meldde een invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>er zijn te veel bestanden open</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>het bestand is alleen-lezen</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BoardWindow</name>
     <message>
         <source>Pairlo</source>
@@ -344,6 +399,10 @@
     <message>
         <source>%1 is missing from the game folder (%2).</source>
         <translation>%1 ontbreekt in de spelmap (%2).</translation>
+    </message>
+    <message>
+        <source>How to Play Pairlo</source>
+        <translation>Zo speel je Pairlo</translation>
     </message>
 </context>
 <context>

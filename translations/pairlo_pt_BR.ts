@@ -151,6 +151,61 @@
     </message>
 </context>
 <context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>sua cota de disco acabou</translation>
+    </message>
+    <message>
+        <source>the file would be too large</source>
+        <translation>o arquivo ficaria grande demais</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the folder or file does not exist</source>
+        <translation>a pasta ou o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>o disco informou um erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>há arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BoardWindow</name>
     <message>
         <source>Pairlo</source>
@@ -344,6 +399,10 @@
     <message>
         <source>%1 is missing from the game folder (%2).</source>
         <translation>%1 está faltando na pasta do jogo (%2).</translation>
+    </message>
+    <message>
+        <source>How to Play Pairlo</source>
+        <translation>Como jogar Pairlo</translation>
     </message>
 </context>
 <context>

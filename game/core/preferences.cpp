@@ -143,15 +143,37 @@ QString seatItem(int row, int computer) {
     return QStringLiteral("seat%1=").arg(row) + seatValues().value(computer, seatValues()[0]);
 }
 
+struct Seat {
+    int row = 0;
+    int computer = 0;
+};
+
+// The seat an item sets, when it is one the game wrote: a seat key, "=" and one of the values.
+// Seat items are the game's own addition, and a player's note that begins like one ("SEAT2", or
+// "Seat3 notes here") is no seat item: it is kept as it stands, unread.
+std::optional<Seat> readSeat(const QString& item) {
+    const int row = seatRow(preferenceKey(item));
+    if (row == 0 || item.size() < 6 || item[5] != u'=')
+        return std::nullopt;
+    const qsizetype who = seatValues().indexOf(item.mid(6));
+    if (who < 0)
+        return std::nullopt;
+    return Seat{row, int(who)};
+}
+
 bool isKnownKey(const QString& key) {
     static const QStringList keys = {QStringLiteral("CATGY"), QStringLiteral("GSIZE"),
                                      QStringLiteral("INTER"), QStringLiteral("TIMED"),
                                      QStringLiteral("GTIME"), QStringLiteral("PLYRS")};
-    return keys.contains(key) || nameRow(key) != 0 || seatRow(key) != 0;
+    return keys.contains(key) || nameRow(key) != 0;
 }
 
 // False when the item makes the file unreadable.
 bool apply(const QString& item, SetupChoices& choices) {
+    if (const std::optional<Seat> seat = readSeat(item)) {
+        choices.computers[seat->row - 1] = seat->computer;
+        return true;
+    }
     const QString key = preferenceKey(item);
     if (!isKnownKey(key))
         return true;
@@ -191,9 +213,6 @@ bool apply(const QString& item, SetupChoices& choices) {
                 return false;
             choices.players = value;
         }
-    } else if (const int row = seatRow(key)) {
-        if (const qsizetype who = seatValues().indexOf(value); who >= 0)
-            choices.computers[row - 1] = int(who);
     } else if (!value.isEmpty()) {
         choices.names[nameRow(key) - 1] = value;
     }
@@ -231,19 +250,35 @@ QStringList updatedPreferences(const QStringList& items, const SetupChoices& cho
             item = QStringLiteral("plyrs=") + choices.players;
         else if (const int row = nameRow(key))
             item = QStringLiteral("plyr%1=").arg(row) + choices.names[row - 1];
-        else if (const int seat = seatRow(key))
-            item = seatItem(seat, choices.computers[seat - 1]);
+        else if (const std::optional<Seat> seat = readSeat(item))
+            item = seatItem(seat->row, choices.computers[seat->row - 1]);
     }
     for (int row = 2; row <= NameBoxes; ++row) {
         if (choices.computers[row - 1] == 0 || written.size() >= MaxPreferenceItems)
             continue;
         const bool held = std::any_of(written.begin(), written.end(), [row](const QString& item) {
-            return seatRow(preferenceKey(item)) == row;
+            const std::optional<Seat> seat = readSeat(item);
+            return seat && seat->row == row;
         });
         if (!held)
             written.append(seatItem(row, choices.computers[row - 1]));
     }
     return written;
+}
+
+std::optional<PreferencesFile> readPreferencesFile(const QByteArray& bytes,
+                                                   const SetupChoices& start) {
+    return readPreferences(decodeText(bytes), start);
+}
+
+QByteArray preferencesFileBytes(const QByteArray& old, const QStringList& items) {
+    QString text;
+    for (const QString& item : items)
+        text += decodeUnmarkedText(writeItem(item)) + QStringLiteral("\r\n");
+    // A name the file's Windows code page cannot hold makes the whole file UTF-8, which holds
+    // every character: no name is lost, and no file holds two encodings.
+    return encodeText(text, textEncoding(old))
+        .value_or(encodeText(text, TextEncoding::Utf8).value_or(QByteArray()));
 }
 
 } // namespace pairlo

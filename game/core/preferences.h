@@ -3,7 +3,9 @@
 #pragma once
 
 #include "setup_choices.h"
+#include "text_encoding.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -41,8 +43,10 @@ struct PreferencesFile {
 
 // Reads the file's text item by item onto `start` (the setup window's design state): each known
 // key sets its choice when its value passes its test, a later item overriding an earlier one.
-// Nothing when the file cannot be taken: a known key without its separator, or a size or player
-// count that converts to a number past the window's lists.
+// Nothing when the file cannot be taken: a key of the old game (CATGY, GSIZE, INTER, TIMED, GTIME,
+// PLYRS, PLYR1 to PLYR4) without its separator, or a size or player count that converts to a
+// number past the window's lists. Seat items count only as the game writes them ("seat3=good",
+// the key in any case); any other item is kept unread and never makes the file unreadable.
 std::optional<PreferencesFile> readPreferences(const QString& text, const SetupChoices& start = {});
 
 // The items to write back: every known key rewritten in lower case from the choices, every other
@@ -50,5 +54,17 @@ std::optional<PreferencesFile> readPreferences(const QString& text, const SetupC
 // that the file does not hold yet, while the file has room for them; older versions of the game
 // keep them unread, and play those seats as people.
 QStringList updatedPreferences(const QStringList& items, const SetupChoices& choices);
+
+// The file's bytes read as readPreferences reads its text, in the encoding the file was saved in
+// (see text_encoding.h).
+std::optional<PreferencesFile> readPreferencesFile(const QByteArray& bytes,
+                                                   const SetupChoices& start = {});
+
+// The items written as writeItems writes them (each quoted on a line of its own), in the encoding
+// `old`, the file they were read from, was saved in: UTF-8 with or without its mark, UTF-16 in its
+// byte order, or Windows-1252. A file the game wrote keeps every byte where nothing changed.
+// Where Windows-1252 cannot hold an item (a name typed in another script) the whole file becomes
+// UTF-8, which keeps every character of every item.
+QByteArray preferencesFileBytes(const QByteArray& old, const QStringList& items);
 
 } // namespace pairlo

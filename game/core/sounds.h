@@ -8,10 +8,10 @@
 namespace pairlo {
 
 enum class Sound {
-    Click01,    // the timed toggle
-    Click02,    // a time or player step that goes no further, and the shuffle toggle
-    Click04,    // a list opens, a step down
-    Click05,    // a list entry chosen, a step up
+    Click01,    // a player added
+    Click02,    // a player removed, the time limit a step longer or shorter
+    Click04,    // a list opens; "Time Game" or "Intermittent Shuffle" turned on
+    Click05,    // a list entry or a seat chosen; "Time Game" or "Intermittent Shuffle" turned off
     GameStart,  // "Begin Game"
     CardDown,   // a card of the deal lands, or a missed pair turns face down
     FirstCard,  // the first card of an attempt turns up

@@ -1,6 +1,8 @@
 // The menu commands several game windows share: How to Play, Edit INI and About.
 #include "help_commands.h"
 
+#include "items.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,8 @@ namespace pairlo {
 
 namespace {
 
-void openInEditor(GameContext& context, const QString& name) {
+// False when no program could open the file; a missing file is told here.
+bool openInEditor(GameContext& context, const QString& name, bool tellFailure = true) {
     const QString path = context.platform.path(name);
     // An editor handed a missing file opens nothing or an empty page; the player would blame it.
     if (!QFileInfo(path).isFile()) {
@@ -17,13 +20,16 @@ void openInEditor(GameContext& context, const QString& name) {
             QCoreApplication::translate("pairlo::HelpCommands",
                                         "%1 is missing from the game folder (%2).")
                 .arg(name.toUpper(), path));
-        return;
+        return true;
     }
-    if (!context.platform.launcher.openInEditor(path))
+    if (context.platform.launcher.openInEditor(path))
+        return true;
+    if (tellFailure)
         context.platform.messages.error(
             QCoreApplication::translate("pairlo::HelpCommands",
                                         "The text editor could not be started for %1.")
                 .arg(path));
+    return false;
 }
 
 } // namespace
@@ -32,9 +38,26 @@ void openInstructions(GameContext& context) {
     // Each translation names the instructions written in its language; English is the fallback.
     const QString translated = QCoreApplication::translate(
         "pairlo::HelpCommands", "pairlo.txt", "the instructions file in this language");
-    openInEditor(context, QFileInfo::exists(context.platform.path(translated))
-                              ? translated
-                              : QStringLiteral("pairlo.txt"));
+    const QString name = QFileInfo::exists(context.platform.path(translated))
+                             ? translated
+                             : QStringLiteral("pairlo.txt");
+    if (openInEditor(context, name, false))
+        return;
+    // Without a program for text files (a desktop without xdg-utils) the game shows the same
+    // file itself: reading the rules needs no editor.
+    const QString path = context.platform.path(name);
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes)) {
+        context.platform.messages.error(
+            QCoreApplication::translate("pairlo::HelpCommands",
+                                        "The text editor could not be started for %1.")
+                .arg(path));
+        return;
+    }
+    // The files are written with Windows line ends, which a text page would show as stray marks.
+    context.platform.messages.showText(
+        decodeText(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        QCoreApplication::translate("pairlo::HelpCommands", "How to Play Pairlo"));
 }
 
 void editCategoryFile(GameContext& context) {

@@ -5,7 +5,9 @@
 
 namespace pairlo {
 
-// Opens pairlo.txt of the game folder in the desktop's text editor.
+// Opens the instructions of the player's language (pairlo-xx.txt, else pairlo.txt) of the game
+// folder in the desktop's text editor, or shows them in a text window of the game's own where no
+// program can open them.
 void openInstructions(GameContext& context);
 // Shows the note that changes apply at the next setup, then opens pairlo.ini in the editor.
 void editCategoryFile(GameContext& context);

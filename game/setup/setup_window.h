@@ -112,6 +112,7 @@ public:
     std::array<std::array<QAction*, 4>, 5> seatChoices{};
 
     QStringList preferenceLines; // the items of the preferences file, as read
+    QByteArray preferenceBytes;  // the file they were read from, written back in its encoding
     // The names the preferences file holds for the rows, as it holds them.
     std::array<QString, NameBoxes> storedNames;
     int savedCategoryIndex = 0;

@@ -24,16 +24,18 @@ void SetupWindow::fail(const QString& message) {
 
 bool SetupWindow::loadPreferences() {
     preferenceLines.clear();
+    preferenceBytes.clear();
     savedCategoryIndex = 0;
     QByteArray bytes;
     std::optional<PreferencesFile> file;
     if (readFileBytes(context.platform.path(PreferencesName), bytes))
-        file = readPreferences(decodeText(bytes));
+        file = readPreferencesFile(bytes);
     if (!file) {
         fail(tr("PAIRLO.CFG not found in current directory."));
         return false;
     }
     preferenceLines = file->items;
+    preferenceBytes = bytes;
     savedCategoryIndex = file->choices.category;
     showChoices(file->choices);
     return true;
@@ -92,8 +94,9 @@ bool SetupWindow::savePreferences() {
     for (int row = 1; row <= NameBoxes; ++row)
         choices.names[row - 1] = nameToStore(choices.names[row - 1], storedNames[row - 1], row);
     const QStringList items = updatedPreferences(preferenceLines, choices);
+    const QByteArray bytes = preferencesFileBytes(preferenceBytes, items);
     QString reason;
-    if (!replaceFile(context.platform.path(PreferencesName), writeItems(items), &reason)) {
+    if (!replaceFile(context.platform.path(PreferencesName), bytes, &reason)) {
         // Told once: with the disk still full the next game would only say it again.
         if (context.platform.messages.firstTimeFor(PreferencesName))
             context.platform.messages.error(
@@ -103,6 +106,7 @@ bool SetupWindow::savePreferences() {
         return false;
     }
     preferenceLines = items;
+    preferenceBytes = bytes;
     storedNames = choices.names;
     return true;
 }

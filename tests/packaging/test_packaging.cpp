@@ -164,6 +164,55 @@ private slots:
                  qPrintable(result.output));
     }
 
+    // The manual page documents every option --help lists, and no option --help does not.
+    void manualPagesMatchTheHelp_data() {
+        QTest::addColumn<QString>("program");
+        for (const QString& program : programs)
+            QTest::newRow(qPrintable(program)) << program;
+    }
+    void manualPagesMatchTheHelp() {
+        QFETCH(QString, program);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        const Result help =
+            run(system + "/" PAIRLO_INSTALL_GAMESDIR "/" + program, {"--help"}, environment);
+        QCOMPARE(help.exitCode, 0);
+        const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
+        // Qt lists each option in a column of its own: "  -h, --help    Displays ...".
+        const QRegularExpression optionColumn(QStringLiteral("^\\s+(-\\S.*?)(\\s{2,}|$)"));
+        QSet<QString> listed;
+        for (const QString& line : help.output.split(u'\n')) {
+            const QRegularExpressionMatch column = optionColumn.match(line);
+            for (const auto& match : option.globalMatch(column.captured(1)))
+                listed.insert(match.captured());
+        }
+        QVERIFY2(listed.contains("--version"), qPrintable(help.output));
+
+        // The tags of the OPTIONS section, with groff's "\-" made plain.
+        const QString page = QString::fromUtf8(contents(PAIRLO_PACKAGING_DIR "/" + program + ".6"));
+        const QString options = page.section(QStringLiteral(".SH OPTIONS\n"), 1)
+                                    .section(QStringLiteral("\n.SH "), 0, 0);
+        QVERIFY(!options.isEmpty());
+        QSet<QString> documented;
+        const QStringList lines = options.split(u'\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == u".TP")
+                for (const auto& match :
+                     option.globalMatch(QString(lines[i + 1]).replace(QStringLiteral("\\-"), "-")))
+                    documented.insert(match.captured());
+        QVERIFY(documented.contains("--version"));
+        QStringList missing;
+        for (const QString& name : listed)
+            if (!documented.contains(name))
+                missing << name + " (not in the manual page)";
+        for (const QString& name : documented)
+            if (!listed.contains(name))
+                missing << name + " (not in --help)";
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
     // The installed installer, started by a player for the first time, makes their game folder
     // from the shared content before its window opens.
     void installedProgramMakesThePlayersFolder() {

@@ -9,9 +9,13 @@
 #include "results/timed_results_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -70,6 +74,7 @@ private slots:
     void helpMenu_data();
     void helpMenu();
     void helpCommandsWithTheFileMissing();
+    void instructionsWithoutAnEditor();
     void bestGamesWindow();
     void bestGamesWithoutHistory();
 };
@@ -329,6 +334,53 @@ void ResultsWindowsTest::helpCommandsWithTheFileMissing() {
     QCOMPARE(game.launcher.opened, QStringList{categories});
     QVERIFY(QFileInfo(categories).isFile());
     QCOMPARE(QFileInfo(categories).size(), 0);
+}
+
+// Where no program opens text files (a desktop without xdg-utils), How to Play shows the same file
+// in a window of the game's own: the recorder sees it as a box, the real window is read-only,
+// holds the whole text at a readable size and closes with Escape.
+void ResultsWindowsTest::instructionsWithoutAnEditor() {
+    Game game;
+    const QString path = game.folder.filePath(QStringLiteral("pairlo.txt"));
+    const QString text = QString::fromUtf8("HOW TO PLAY\r\nTurn two cards over, José.\r\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + text.toUtf8());
+    file.close();
+    game.launcher.succeed = false;
+    openInstructions(game.context);
+    QCOMPARE(game.launcher.opened, QStringList{path});
+    QCOMPARE(game.messages.entries.size(), 1);
+    QCOMPARE(game.messages.entries[0].title, QStringLiteral("How to Play Pairlo"));
+    QCOMPARE(game.messages.entries[0].text, QString(text).remove(u'\r'));
+    QCOMPARE(game.messages.entries[0].icon, MessageIcon::None);
+
+    QtMessages real;
+    QString shown;
+    QString title;
+    bool readOnly = false;
+    QSize size;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* page = window ? window->findChild<QPlainTextEdit*>() : nullptr;
+        if (!page)
+            return;
+        look.stop();
+        shown = page->toPlainText();
+        title = window->windowTitle();
+        readOnly = page->isReadOnly();
+        size = window->size();
+        QTest::keyClick(page, Qt::Key_Escape);
+    });
+    look.start();
+    real.showText(QString(text).remove(u'\r'), QStringLiteral("How to Play Pairlo"));
+    QCOMPARE(title, QStringLiteral("How to Play Pairlo"));
+    QCOMPARE(shown, QString(text).remove(u'\r'));
+    QVERIFY(readOnly);
+    QVERIFY2(size.width() >= 400 && size.height() >= 300,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }
 
 namespace {

@@ -237,13 +237,15 @@ void BadInputTest::gameFiles_data() {
         << "pairlo.cfg" << Spoil::Bytes
         << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n") << "" << true
         << QByteArray("plyr1=Ann \"the\" Best\r\n\"plyr2=Bob, Jr.\r\nSmith\"\r\n");
-    // Read as the mark says, and saved again as UTF-8 without one.
+    // Read as the mark says, and saved again in the same encoding, mark first.
     for (const auto& [name, encoding] : {std::pair{"UTF-8", QStringConverter::Utf8},
                                          std::pair{"UTF-16LE", QStringConverter::Utf16LE},
-                                         std::pair{"UTF-16BE", QStringConverter::Utf16BE}})
+                                         std::pair{"UTF-16BE", QStringConverter::Utf16BE}}) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
         QTest::addRow("settings saved as %s with a mark", name)
             << "pairlo.cfg" << Spoil::Bytes << withMark(encoding) << "" << true
-            << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n\"catgy=1\"\r\n");
+            << QByteArray(encoder(QString::fromUtf8("\"plyr1=Zoë\"\r\n\"catgy=1\"\r\n")));
+    }
     QTest::newRow("settings read-only")
         << "pairlo.cfg" << Spoil::ReadOnly << none
         << "Your settings could not be saved in PAIRLO.CFG (the file is read-only). The game "
@@ -549,8 +551,7 @@ void BadInputTest::installFailures_data() {
     QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
                                << writeItems(QStringList(4000, QString(60, u'k')))
                                << copyError + "\n\n" +
-                                      installText::categoriesNotWritten(
-                                          QString::fromLocal8Bit(std::strerror(EFBIG)));
+                                      installText::categoriesNotWritten(systemError(EFBIG));
     QTest::newRow("picture in the way")
         << "foxone.gif" << Spoil::Folder << QByteArray() << installText::replaceError();
 }

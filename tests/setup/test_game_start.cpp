@@ -23,6 +23,8 @@ private slots:
     void preferencesWritten_data();
     void preferencesWritten();
     void unwritablePreferencesStillStart();
+    void preferencesKeptInTheirOwnForm_data();
+    void preferencesKeptInTheirOwnForm();
     void timeTextsOnlyForTimedGames();
     void computerSeats();
 };
@@ -219,6 +221,48 @@ void TestGameStart::preferencesWritten() {
     SetupWindow* form = game.open();
     form->beginGame();
     QCOMPARE(game.read("pairlo.cfg"), writeItems(expected));
+}
+
+// A note of the player's that begins like a seat item neither stops the game nor is rewritten, and
+// a file saved on Windows stays in its code page: where nothing changed, Begin Game writes back
+// every byte of a file the game wrote.
+void TestGameStart::preferencesKeptInTheirOwnForm_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown"); // player 1's name in the window
+    QTest::addColumn<QString>("typed"); // player 1's name typed over it; empty: left alone
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray seats = "\"SEAT2\"\r\n\"plyrs=2\"\r\n\"Seat3 notes here\"\r\n\"seat4\"\r\n";
+    QTest::newRow("seat keys alone") << seats << "Player 1" << QString() << seats;
+    const QByteArray windows = "\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n";
+    QTest::newRow("Windows-1252 unchanged")
+        << windows << QString::fromUtf8("José") << QString() << windows;
+    QTest::newRow("Windows-1252 with a new name")
+        << windows << QString::fromUtf8("José") << QString::fromUtf8("Zoë")
+        << QByteArray("\"plyr1=Zo\xEB\"\r\n\"note=caf\xE9\"\r\n");
+}
+
+void TestGameStart::preferencesKeptInTheirOwnForm() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    Game game;
+    game.writeDefaults();
+    game.writeRaw(QStringLiteral("pairlo.cfg"), file);
+    SetupWindow* form = game.open();
+    QVERIFY(form);
+    QVERIFY(!game.windows.programEnded());
+    QVERIFY(game.messages.entries.isEmpty());
+    QCOMPARE(form->nameBoxes[1]->text(), shown);
+    if (!typed.isEmpty()) {
+        // Inserted as typed (QTest types only ASCII).
+        form->nameBoxes[1]->clear();
+        form->nameBoxes[1]->insert(typed);
+    }
+    QTest::mouseClick(form->beginGameButton, Qt::LeftButton);
+    game.timers.runUntilIdle();
+    QVERIFY(game.windows.isOpen(QStringLiteral("BoardWindow")));
+    QCOMPARE(game.read(QStringLiteral("pairlo.cfg")), written);
 }
 
 void TestGameStart::unwritablePreferencesStillStart() {

@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "items.h"
 
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace pairlo;
@@ -23,6 +24,8 @@ private slots:
     void preferencesReadAndWrittenBack();
     void computerSeatsKeptAsItemsOfTheirOwn_data();
     void computerSeatsKeptAsItemsOfTheirOwn();
+    void preferencesKeepTheirEncoding_data();
+    void preferencesKeepTheirEncoding();
     void playerNames_data();
     void playerNames();
     void quotesBecomeTypographic_data();
@@ -272,9 +275,19 @@ void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn_data() {
     QTest::newRow("seat items read and rewritten in place, a person's kept")
         << QByteArray("seat4=forgetful\r\nSEAT2=perfect\r\nplyrs=4\r\n") << "0301"
         << "0300" << QByteArray("\"seat4=person\"\r\n\"seat2=perfect\"\r\n\"plyrs=4\"\r\n");
-    QTest::newRow("values in other case and other seats are not seats")
+    QTest::newRow("values in other case and other seats are not seats, and kept")
         << QByteArray("seat2=Good\r\nseat1=good\r\nseat5=good\r\n") << "0000"
-        << "0000" << QByteArray("\"seat2=person\"\r\n\"seat1=good\"\r\n\"seat5=good\"\r\n");
+        << "0000" << QByteArray("\"seat2=Good\"\r\n\"seat1=good\"\r\n\"seat5=good\"\r\n");
+    // A player's own note that begins like a seat item is not one: it neither makes the file
+    // unreadable nor is rewritten, and the seat's own item is added beside it.
+    QTest::newRow("a seat key alone, in any case, kept unread")
+        << QByteArray("SEAT2\r\nseat3\r\nplyrs=3\r\n") << "0000"
+        << "0000" << QByteArray("\"SEAT2\"\r\n\"seat3\"\r\n\"plyrs=3\"\r\n");
+    QTest::newRow("a note after a seat key kept, the seat's item added")
+        << QByteArray("Seat3 notes here\r\nseat2:good\r\nplyrs=3\r\n") << "0000"
+        << "0020"
+        << QByteArray("\"Seat3 notes here\"\r\n\"seat2:good\"\r\n\"plyrs=3\"\r\n"
+                      "\"seat3=good\"\r\n");
     QTest::newRow("no room in a full file") << QByteArray("x\r\n").repeated(30) << "0000"
                                             << "0300" << QByteArray("\"x\"\r\n").repeated(30);
 }
@@ -304,6 +317,60 @@ void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn() {
         QCOMPARE(seatText(again->choices), chosen);
     // The names stay the people's, for a version that reads no seat items.
     QCOMPARE(again->choices.names, read->choices.names);
+}
+
+// The preferences file is written back in the encoding it was saved in, as the installer writes
+// the category file.
+void TestSetupRules::preferencesKeepTheirEncoding_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name"); // player 1's name as chosen
+    QTest::addColumn<QByteArray>("written");
+    const auto nameLine = [](const QString& name) {
+        return QStringLiteral("\"plyr1=%1\"\r\n\"note=caf\u00E9\"\r\n").arg(name);
+    };
+    const QString jose = QString::fromUtf8("José");
+    const QString zoe = QString::fromUtf8("Zoë");
+    QTest::newRow("Windows-1252 stays Windows-1252")
+        << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n") << zoe
+        << QByteArray("\"plyr1=Zo\xEB\"\r\n\"note=caf\xE9\"\r\n");
+    QTest::newRow("Windows-1252 unchanged: every byte kept")
+        << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n") << jose
+        << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n");
+    QTest::newRow("a name Windows-1252 lacks makes the whole file UTF-8")
+        << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n") << QString::fromUtf8("Łukasz")
+        << QByteArray("\"plyr1=\xC5\x81ukasz\"\r\n\"note=caf\xC3\xA9\"\r\n");
+    QTest::newRow("UTF-8 stays UTF-8")
+        << QByteArray("\"plyr1=Jos\xC3\xA9\"\r\n") << zoe << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n");
+    QTest::newRow("UTF-8 keeps its mark")
+        << QByteArray("\xEF\xBB\xBF\"plyr1=Jos\xC3\xA9\"\r\n") << zoe
+        << QByteArray("\xEF\xBB\xBF\"plyr1=Zo\xC3\xAB\"\r\n");
+    const auto utf16 = [](QStringEncoder::Encoding encoding, const char* mark,
+                          const QString& text) {
+        QStringEncoder encoder(encoding);
+        return QByteArray(mark) + QByteArray(encoder(text));
+    };
+    QTest::newRow("UTF-16 little-endian stays so")
+        << utf16(QStringEncoder::Utf16LE, "\xFF\xFE", nameLine(jose)) << zoe
+        << utf16(QStringEncoder::Utf16LE, "\xFF\xFE", nameLine(zoe));
+    QTest::newRow("UTF-16 big-endian stays so")
+        << utf16(QStringEncoder::Utf16BE, "\xFE\xFF", nameLine(jose)) << zoe
+        << utf16(QStringEncoder::Utf16BE, "\xFE\xFF", nameLine(zoe));
+}
+
+void TestSetupRules::preferencesKeepTheirEncoding() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, written);
+    const std::optional<PreferencesFile> read = readPreferencesFile(file);
+    QVERIFY(read);
+    SetupChoices changed = read->choices;
+    changed.names[0] = name;
+    const QStringList items = updatedPreferences(read->items, changed);
+    const QByteArray bytes = preferencesFileBytes(file, items);
+    QCOMPARE(bytes, written);
+    const std::optional<PreferencesFile> again = readPreferencesFile(bytes);
+    QVERIFY(again);
+    QCOMPARE(again->items, items);
 }
 
 void TestSetupRules::playerNames_data() {

@@ -7,7 +7,9 @@
 #include "e2e/whole_game.h"
 #include "install.h"
 #include "installer_window.h"
+#include "items.h"
 #include "language.h"
+#include "robustness/file_faults.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -232,6 +234,41 @@ private slots:
             check.look(QStringLiteral("BestGamesWindow"),
                        game.windows.show(QStringLiteral("BestGamesWindow")));
         }
+        expectNone(check.faults);
+    }
+
+    // The details of a failure to save or read a file come from the programs, not from the C
+    // library in its locale's language: the settings saved on a read-only file as the player
+    // meets it, then the reasons of a full disk, a missing folder and a folder in place of a file.
+    void failureDetails() {
+        Check check;
+        WholeGame game;
+        SetupWindow* intro = game.start();
+        QVERIFY(intro);
+        QVERIFY(QFile::setPermissions(game.path(QStringLiteral("pairlo.cfg")),
+                                      QFile::ReadOwner | QFile::ReadUser));
+        QVERIFY(game.beginGame());
+        QCOMPARE(game.messages.entries.size(), 1);
+        check.lookAt(QStringLiteral("settings read-only"), game.messages.entries[0].text);
+        QVERIFY(game.messages.entries[0].text.contains(QStringLiteral("⟦the file is read-only⟧")));
+        game.board()->waitForFiles();
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString reason;
+        {
+            FullDisk full;
+            QVERIFY(!replaceFile(folder.filePath(QStringLiteral("big")), QByteArray(64 * 1024, 'x'),
+                                 &reason));
+        }
+        check.lookAt(QStringLiteral("full disk"), reason);
+        QVERIFY(!replaceFile(folder.filePath(QStringLiteral("missing/pairlo.cfg")), "x", &reason));
+        check.lookAt(QStringLiteral("missing folder"), reason);
+        QByteArray bytes;
+        QVERIFY(!readFileBytes(folder.path(), bytes, &reason));
+        check.lookAt(QStringLiteral("folder for a file"), reason);
+        QVERIFY(!readFileBytes(folder.filePath(QStringLiteral("none")), bytes, &reason));
+        check.lookAt(QStringLiteral("missing file"), reason);
         expectNone(check.faults);
     }
 
