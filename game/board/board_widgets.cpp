@@ -11,6 +11,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace pairlo {
 
@@ -28,7 +31,9 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
 
 namespace {
 
-constexpr int FocusFrameWidth = 4;
+// At the classic card's width; the frame scales with the card.
+constexpr double FocusFrameWidth = 4;
+constexpr int ClassicCardWidth = 113;
 const QColor FocusFrameColour(255, 176, 0);
 
 // A card as assistive technology sees it: a button that can be pressed. Its name, which the
@@ -125,13 +130,15 @@ void CardImage::paintEvent(QPaintEvent*) {
         // A bright frame with a dark edge inside, plain to see on light and dark cards alike.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        const qreal inset = FocusFrameWidth / 2.0;
+        const qreal scale = std::max(0.5, double(width()) / ClassicCardWidth);
+        const qreal frameWidth = FocusFrameWidth * scale;
+        const qreal inset = frameWidth / 2.0;
         const QRectF frame = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        painter.setPen(QPen(FocusFrameColour, FocusFrameWidth));
-        painter.drawRoundedRect(frame, 6, 6);
-        painter.setPen(QPen(QColor(60, 30, 0, 200), 1));
-        const qreal edge = FocusFrameWidth / 2.0 + 0.5;
-        painter.drawRoundedRect(frame.adjusted(edge, edge, -edge, -edge), 4, 4);
+        painter.setPen(QPen(FocusFrameColour, frameWidth));
+        painter.drawRoundedRect(frame, 6 * scale, 6 * scale);
+        painter.setPen(QPen(QColor(60, 30, 0, 200), std::max(1.0, scale)));
+        const qreal edge = inset + 0.5 * std::max(1.0, scale);
+        painter.drawRoundedRect(frame.adjusted(edge, edge, -edge, -edge), 4 * scale, 4 * scale);
     }
 }
 
@@ -170,7 +177,7 @@ void CardImage::paintPicture(QPainter& painter) {
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(card, 6, 6);
         QFont font = painter.font();
-        font.setPixelSize(11);
+        font.setPixelSize(std::max(6, qRound(11.0 * width() / ClassicCardWidth)));
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(card.adjusted(5, 5, -5, -5), Qt::AlignCenter | Qt::TextWrapAnywhere,
@@ -221,10 +228,52 @@ void BoardSurface::setBackground(const QString& picturePath) {
     update();
 }
 
+void BoardSurface::setBoardArea(const QRect& board, const QSize& logical, const QSize& classic,
+                                bool upright) {
+    if (area == board && logicalSize == logical && classicSize == classic && portrait == upright)
+        return;
+    area = board;
+    logicalSize = logical;
+    classicSize = classic;
+    portrait = upright;
+    update();
+}
+
+void BoardSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(18, 84, 52));
-    background.paint(painter, event->region(), size());
+    if (area.isEmpty() || logicalSize.isEmpty() || classicSize.isEmpty()) {
+        background.paint(painter, event->region(), size());
+        return;
+    }
+    // The picture lies from the board's top left corner as on the classic board, scaled with the
+    // board; an upright board turns it a quarter, and enlarges it where it would not cover.
+    const QSize across = portrait ? classicSize.transposed() : classicSize;
+    const double cover = std::max({1.0, double(logicalSize.width()) / across.width(),
+                                   double(logicalSize.height()) / across.height()});
+    const double scale = double(area.width()) / logicalSize.width() * cover;
+    QTransform transform;
+    transform.translate(area.x(), area.y());
+    transform.scale(scale, scale);
+    if (portrait) {
+        transform.translate(logicalSize.width() / cover, 0);
+        transform.rotate(90);
+    }
+    const QRect exposed = area & event->rect();
+    if (exposed.isEmpty())
+        return;
+    const QSize shown = (QSizeF(portrait ? logicalSize.transposed() : logicalSize) / cover)
+                            .toSize()
+                            .expandedTo(QSize(1, 1));
+    painter.setClipRect(exposed);
+    painter.setTransform(transform);
+    const QRect inPicture = transform.inverted().mapRect(QRectF(exposed)).toAlignedRect();
+    background.paint(painter, QRegion(inPicture), shown);
 }
 
 } // namespace pairlo
