@@ -225,6 +225,8 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 
 void BoardSurface::setBackground(const QString& picturePath) {
     background.setPath(picturePath);
+    backgroundPath = picturePath;
+    scaledSource = QImage();
     update();
 }
 
@@ -251,29 +253,39 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         background.paint(painter, event->region(), size());
         return;
     }
-    // The picture lies from the board's top left corner as on the classic board, scaled with the
-    // board; an upright board turns it a quarter, and enlarges it where it would not cover.
+    // The picture lies from the top left corner as on the classic board, scaled with the board
+    // and under the margins too, so the board sits on its own background; an upright board turns
+    // it a quarter, and it is enlarged where it would not cover the window.
+    const double boardScale = double(area.width()) / logicalSize.width();
+    const QSizeF whole = QSizeF(size()) / boardScale;
     const QSize across = portrait ? classicSize.transposed() : classicSize;
-    const double cover = std::max({1.0, double(logicalSize.width()) / across.width(),
-                                   double(logicalSize.height()) / across.height()});
-    const double scale = double(area.width()) / logicalSize.width() * cover;
+    const double cover =
+        std::max({1.0, whole.width() / across.width(), whole.height() / across.height()});
     QTransform transform;
-    transform.translate(area.x(), area.y());
-    transform.scale(scale, scale);
+    transform.scale(boardScale * cover, boardScale * cover);
     if (portrait) {
-        transform.translate(logicalSize.width() / cover, 0);
+        transform.translate(whole.width() / cover, 0);
         transform.rotate(90);
     }
-    const QRect exposed = area & event->rect();
-    if (exposed.isEmpty())
-        return;
-    const QSize shown = (QSizeF(portrait ? logicalSize.transposed() : logicalSize) / cover)
-                            .toSize()
-                            .expandedTo(QSize(1, 1));
-    painter.setClipRect(exposed);
+    const QSize shown =
+        (QSizeF(portrait ? whole.transposed() : whole) / cover).toSize().expandedTo(QSize(1, 1));
     painter.setTransform(transform);
-    const QRect inPicture = transform.inverted().mapRect(QRectF(exposed)).toAlignedRect();
-    background.paint(painter, QRegion(inPicture), shown);
+    if (transform.isIdentity()) {
+        // The classic board: decoded a band at a time, only where it is exposed.
+        background.paint(painter, event->region(), shown);
+        return;
+    }
+    // A scaled board repaints all of itself at every step of a resize: the picture is decoded
+    // once and kept (a few megabytes, far less than a window's worth of scaled pixels).
+    if (scaledSource.isNull() && !backgroundPath.isEmpty())
+        scaledSource = QImage(backgroundPath);
+    if (scaledSource.isNull()) {
+        const QRect inPicture = transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+        background.paint(painter, QRegion(inPicture), shown);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(), shown), scaledSource, QRect(QPoint(), shown));
 }
 
 } // namespace pairlo

@@ -79,8 +79,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The client area of the board: the board's colour, and over the board's own part of it the
-// background picture scaled with the board (turned with a portrait grid, to cover it).
+// The client area of the board: its background picture scaled with the board and covering the
+// margins around it too (turned with a portrait grid), on the board's colour.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -102,6 +102,9 @@ protected:
 
 private:
     BackgroundPicture background;
+    QString backgroundPath;
+    // The picture decoded whole, once the board is drawn at another scale than the classic one.
+    QImage scaledSource;
     QRect area;
     QSize logicalSize;
     QSize classicSize;

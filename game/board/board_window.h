@@ -40,6 +40,8 @@ public:
     void showAbout();
     // Fills the screen with the board, or gives it back its window.
     void toggleFullScreen();
+    // Places and scales everything on the board for the surface's size (each resize does).
+    void layOutBoard();
     // How the board is scaled and turned in its window now.
     const BoardFit& fit() const { return boardFit; }
     // True while something covers the board or takes it from the player: another window of the
@@ -95,8 +97,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Places and scales everything on the board for the surface's size.
-    void layOutBoard();
     // Opens the board at the size and state it last had for its size, or at the classic size
     // (scaled down where the screen is smaller).
     void restoreWindow();
