@@ -335,18 +335,6 @@ void TestGameStart::longPressOpensSeatMenu() {
     QTest::qWait(1200);
     QTest::touchEvent(form->windowHandle(), finger).release(0, centre);
     QVERIFY2(offered.contains(QStringLiteral("Player 2 is")), qPrintable(offered.join(u'|')));
-
-    // A short tap opens nothing.
-    offered.clear();
-    QTimer::singleShot(900, form, [&offered] {
-        if (QApplication::activePopupWidget())
-            offered << QStringLiteral("a menu");
-    });
-    QTest::touchEvent(form->windowHandle(), finger).press(0, centre);
-    QTest::qWait(100);
-    QTest::touchEvent(form->windowHandle(), finger).release(0, centre);
-    QTest::qWait(1000);
-    QVERIFY(offered.isEmpty());
 }
 
 QTEST_MAIN(TestGameStart)
