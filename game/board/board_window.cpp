@@ -200,6 +200,7 @@ void BoardWindow::restoreWindow() {
     surface->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!kept.size.isEmpty())
         resize(free.isEmpty() ? kept.size : kept.size.boundedTo(free.size() - frame));
+    openedSize = kept.size.isEmpty() && kept.show == BoardShow::Normal ? size() : QSize();
     if (!free.isEmpty()) {
         QRect placed(QPoint(), size());
         placed.moveCenter(free.center());
@@ -222,6 +223,9 @@ void BoardWindow::keepWindowSettings() {
     settings.show = isFullScreen()    ? BoardShow::FullScreen
                     : isMaximized() ? BoardShow::Maximised
                                     : BoardShow::Normal;
+    // A board left as it first opened leaves no file behind.
+    if (settings.show == BoardShow::Normal && settings.size == openedSize)
+        return;
     // A failed write keeps the board as it was and costs nothing else: the next board opens as
     // on a first start.
     writeBoardSettings(context.platform.gameFolder, state.cardCount(), settings);

@@ -168,6 +168,8 @@ private:
     bool closeAfterBox = false;
     bool paused = false;
     BoardFit boardFit;
+    // The size of a board opened as on a first start; empty when it opened as it was kept.
+    QSize openedSize;
     bool coveredByWindow = false;
     int menusOpen = 0;
 };
