@@ -1,12 +1,14 @@
 // The baselines of the start-up and memory benchmarks: one plain Qt Widgets window (a label), or (built as
 // pairlo-bench-menubar) a main window with a menu bar of three menus like the game's setup window.
 // With --report-memory MS it prints its peak resident memory MS milliseconds after showing and
-// quits; otherwise it runs until it is ended.
+// quits; otherwise it runs until it is ended. --full-screen shows the window full screen, as the
+// baseline of a board filling the screen.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,7 +66,18 @@ int main(int argc, char* argv[]) {
 #else
     const std::unique_ptr<QWidget> window = plainWindow();
 #endif
-    window->show();
+    if (arguments.contains(QStringLiteral("--full-screen"))) {
+        // Free to take the screen's size.
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (auto* main = qobject_cast<QMainWindow*>(window.get()))
+            main->centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->showFullScreen();
+        // Without a window manager the state alone does not resize the window.
+        window->setGeometry(window->screen()->geometry());
+    } else {
+        window->show();
+    }
 
     const int option = arguments.indexOf(QStringLiteral("--report-memory"));
     if (option > 0) {

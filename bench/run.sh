@@ -2,7 +2,7 @@
 # Runs the benchmarks under an Xvfb of their own and prints a table for each.
 #   bench/run.sh BUILD_DIR          start-up, memory, timing, board load, install (~10 min)
 #   bench/run.sh BUILD_DIR clock    the game clock over a five-minute limit (~6 min)
-#   bench/run.sh BUILD_DIR PART...  only those of: startup, games, load, install, photos
+#   bench/run.sh BUILD_DIR PART...  only those of: startup, games, load, install, photos, board
 # BENCH_RUNS (default 5) sets the number of measured runs; BENCH_DISPLAY (default :17) the display.
 set -uo pipefail
 
@@ -15,7 +15,7 @@ runs=${BENCH_RUNS:-5}
 display=${BENCH_DISPLAY:-:17}
 bin=$build/bench
 for program in pairlo-bench-startup pairlo-bench-minimal pairlo-bench-menubar pairlo-bench-play \
-               pairlo-bench-summary pairlo-bench-load pairlo-bench-install; do
+               pairlo-bench-summary pairlo-bench-load pairlo-bench-install pairlo-bench-board; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program: build with PAIRLO_BENCH=ON" >&2; exit 2; }
 done
 
@@ -113,6 +113,38 @@ part load && {
 part install && {
   "$bin/pairlo-bench-install" "$runs" "$work/game" "$work/install" 2>"$work/install.err" ||
     { failed=1; tail -5 "$work/install.err" >&2; }
+}
+
+# The board at the size of its window: a resize sweep of a 42-card board, then a 42-card game full
+# screen at 3840 x 2160 against a bare Qt window full screen on the same screen, side by side.
+part board && {
+  "$bin/pairlo-bench-board" resize "$work/game" 2>"$work/board.err" ||
+    { failed=1; tail -5 "$work/board.err" >&2; }
+  large=:$(( ${display#:} + 1 ))
+  Xvfb "$large" -screen 0 3840x2160x24 -nolisten tcp >"$work/xvfb-large.log" 2>&1 &
+  xvfbLarge=$!
+  for _ in $(seq 50); do
+    DISPLAY=$large xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  bare=() game=()
+  for _ in $(seq "$runs"); do
+    bare+=("$(DISPLAY=$large "$bin/pairlo-bench-minimal" --full-screen --report-memory 1500 |
+              awk '/^peak_kb/ {print $2}')")
+    game+=("$(DISPLAY=$large "$bin/pairlo-bench-board" memory "$work/game" 2>>"$work/board.err" |
+              awk '/^peak_kb/ {print $2}')")
+  done
+  kill $xvfbLarge 2>/dev/null; wait $xvfbLarge 2>/dev/null
+  median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+  bareKb=$(median "${bare[@]}") gameKb=$(median "${game[@]}")
+  echo
+  echo "Full-screen memory at 3840 x 2160 ($runs runs, median peak resident memory)"
+  awk -v b="$bareKb" -v g="$gameKb" 'BEGIN {
+    r = g / b
+    printf "  bare Qt window full screen   %8d kB\n", b
+    printf "  42-card game full screen     %8d kB   ratio %.2f   target <= 1.40   %s\n", g, r,
+           (r <= 1.40 ? "ok" : "OVER")
+    exit (r <= 1.40 ? 0 : 1) }' || failed=1
 }
 
 # A card set from 100 photos of 12 megapixels against vipsthumbnail (the photos are made first).

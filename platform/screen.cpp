@@ -11,4 +11,9 @@ int QtScreenMetrics::widthTwips() const {
     return screen ? screen->geometry().width() * TwipsPerPixel : 0;
 }
 
+QSize QtScreenMetrics::freeArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
 } // namespace pairlo

@@ -301,6 +301,10 @@
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>Paused - press P to go on</source>
         <translation>Pause – drück P, dann geht es weiter</translation>
     </message>

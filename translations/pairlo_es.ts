@@ -301,6 +301,10 @@
         <translation>&amp;Pausa</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
+    <message>
         <source>Paused - press P to go on</source>
         <translation>Pausa: pulsa P para seguir</translation>
     </message>

@@ -301,6 +301,10 @@
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Plein é&amp;cran</translation>
+    </message>
+    <message>
         <source>Paused - press P to go on</source>
         <translation>Pause – appuie sur P pour continuer</translation>
     </message>

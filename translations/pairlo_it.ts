@@ -301,6 +301,10 @@
         <translation>&amp;Pausa</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
+    <message>
         <source>Paused - press P to go on</source>
         <translation>Pausa – premi P per continuare</translation>
     </message>

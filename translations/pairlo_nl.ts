@@ -301,6 +301,10 @@
         <translation>&amp;Pauze</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
         <source>Paused - press P to go on</source>
         <translation>Pauze – druk op P om verder te gaan</translation>
     </message>

@@ -301,6 +301,10 @@
         <translation>&amp;Pausar</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
+    </message>
+    <message>
         <source>Paused - press P to go on</source>
         <translation>Pausa – aperte P para continuar</translation>
     </message>

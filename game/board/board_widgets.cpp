@@ -11,6 +11,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace pairlo {
 
@@ -28,7 +31,9 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
 
 namespace {
 
-constexpr int FocusFrameWidth = 4;
+// At the classic card's width; the frame scales with the card.
+constexpr double FocusFrameWidth = 4;
+constexpr int ClassicCardWidth = 113;
 const QColor FocusFrameColour(255, 176, 0);
 
 // A card as assistive technology sees it: a button that can be pressed. Its name, which the
@@ -125,13 +130,15 @@ void CardImage::paintEvent(QPaintEvent*) {
         // A bright frame with a dark edge inside, plain to see on light and dark cards alike.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        const qreal inset = FocusFrameWidth / 2.0;
+        const qreal scale = std::max(0.5, double(width()) / ClassicCardWidth);
+        const qreal frameWidth = FocusFrameWidth * scale;
+        const qreal inset = frameWidth / 2.0;
         const QRectF frame = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        painter.setPen(QPen(FocusFrameColour, FocusFrameWidth));
-        painter.drawRoundedRect(frame, 6, 6);
-        painter.setPen(QPen(QColor(60, 30, 0, 200), 1));
-        const qreal edge = FocusFrameWidth / 2.0 + 0.5;
-        painter.drawRoundedRect(frame.adjusted(edge, edge, -edge, -edge), 4, 4);
+        painter.setPen(QPen(FocusFrameColour, frameWidth));
+        painter.drawRoundedRect(frame, 6 * scale, 6 * scale);
+        painter.setPen(QPen(QColor(60, 30, 0, 200), std::max(1.0, scale)));
+        const qreal edge = inset + 0.5 * std::max(1.0, scale);
+        painter.drawRoundedRect(frame.adjusted(edge, edge, -edge, -edge), 4 * scale, 4 * scale);
     }
 }
 
@@ -170,7 +177,7 @@ void CardImage::paintPicture(QPainter& painter) {
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(card, 6, 6);
         QFont font = painter.font();
-        font.setPixelSize(11);
+        font.setPixelSize(std::max(6, qRound(11.0 * width() / ClassicCardWidth)));
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(card.adjusted(5, 5, -5, -5), Qt::AlignCenter | Qt::TextWrapAnywhere,
@@ -218,13 +225,67 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 
 void BoardSurface::setBackground(const QString& picturePath) {
     background.setPath(picturePath);
+    backgroundPath = picturePath;
+    scaledSource = QImage();
     update();
+}
+
+void BoardSurface::setBoardArea(const QRect& board, const QSize& logical, const QSize& classic,
+                                bool upright) {
+    if (area == board && logicalSize == logical && classicSize == classic && portrait == upright)
+        return;
+    area = board;
+    logicalSize = logical;
+    classicSize = classic;
+    portrait = upright;
+    update();
+}
+
+void BoardSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(18, 84, 52));
-    background.paint(painter, event->region(), size());
+    if (area.isEmpty() || logicalSize.isEmpty() || classicSize.isEmpty()) {
+        background.paint(painter, event->region(), size());
+        return;
+    }
+    // The picture lies from the top left corner as on the classic board, scaled with the board
+    // and under the margins too, so the board sits on its own background; an upright board turns
+    // it a quarter, and it is enlarged where it would not cover the window.
+    const double boardScale = double(area.width()) / logicalSize.width();
+    const QSizeF whole = QSizeF(size()) / boardScale;
+    const QSize across = portrait ? classicSize.transposed() : classicSize;
+    const double cover =
+        std::max({1.0, whole.width() / across.width(), whole.height() / across.height()});
+    QTransform transform;
+    transform.scale(boardScale * cover, boardScale * cover);
+    if (portrait) {
+        transform.translate(whole.width() / cover, 0);
+        transform.rotate(90);
+    }
+    const QSize shown =
+        (QSizeF(portrait ? whole.transposed() : whole) / cover).toSize().expandedTo(QSize(1, 1));
+    painter.setTransform(transform);
+    if (transform.isIdentity()) {
+        // The classic board: decoded a band at a time, only where it is exposed.
+        background.paint(painter, event->region(), shown);
+        return;
+    }
+    // A scaled board repaints all of itself at every step of a resize: the picture is decoded
+    // once and kept (a few megabytes, far less than a window's worth of scaled pixels).
+    if (scaledSource.isNull() && !backgroundPath.isEmpty())
+        scaledSource = QImage(backgroundPath);
+    if (scaledSource.isNull()) {
+        const QRect inPicture = transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+        background.paint(painter, QRegion(inPicture), shown);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(), shown), scaledSource, QRect(QPoint(), shown));
 }
 
 } // namespace pairlo

@@ -79,18 +79,36 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The client area of the board: its background picture drawn unscaled from the top left corner.
+// The client area of the board: its background picture scaled with the board and covering the
+// margins around it too (turned with a portrait grid), on the board's colour.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
     explicit BoardSurface(QWidget* parent = nullptr);
     void setBackground(const QString& picturePath);
+    // Where the board lies in the surface, its size unscaled (`logical`), the classic landscape
+    // board's size (which the picture covers), and whether the board stands upright. Until this is
+    // called the picture is drawn unscaled from the top left corner.
+    void setBoardArea(const QRect& board, const QSize& logical, const QSize& classic,
+                      bool portrait);
+    QRect boardArea() const { return area; }
+
+signals:
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     BackgroundPicture background;
+    QString backgroundPath;
+    // The picture decoded whole, once the board is drawn at another scale than the classic one.
+    QImage scaledSource;
+    QRect area;
+    QSize logicalSize;
+    QSize classicSize;
+    bool portrait = false;
 };
 
 } // namespace pairlo

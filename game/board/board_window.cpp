@@ -1,6 +1,7 @@
 // The board window: one game drawn on its cards and captions, with its timers and menu.
 #include "board_window.h"
 
+#include "board_settings.h"
 #include "pictures.h"
 #include "results/help_commands.h"
 #include "twips.h"
@@ -14,12 +15,14 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace pairlo {
 
 namespace {
 
-constexpr int CardWidth = 1695;
-constexpr int CardHeight = 1215;
+constexpr int CardWidth = CardWidthTwips;
+constexpr int CardHeight = CardHeightTwips;
 constexpr double LabelPoints = 13.5;
 constexpr double ReshufflePoints = 24;
 
@@ -51,6 +54,7 @@ BoardWindow::BoardWindow(GameContext& context)
     surface->setAccessibleName(tr("Board"));
     surface->setFixedSize(twipsSize(13500, 9600));
     setCentralWidget(surface);
+    connect(surface, &BoardSurface::resized, this, [this] { layOutBoard(); });
 
     auto makeLabel = [this](const char* name, int left, int top, int width, int height,
                             double points) {
@@ -97,6 +101,11 @@ BoardWindow::BoardWindow(GameContext& context)
     pauseAction = fileMenu->addAction(tr("&Pause"));
     pauseAction->setObjectName(QStringLiteral("pauseAction"));
     pauseAction->setShortcut(QKeySequence(Qt::Key_P));
+    fullScreenAction = fileMenu->addAction(tr("&Full Screen"));
+    fullScreenAction->setObjectName(QStringLiteral("fullScreenAction"));
+    fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreenAction->setCheckable(true);
+    connect(fullScreenAction, &QAction::triggered, this, [this] { toggleFullScreen(); });
     exitAction = fileMenu->addAction(tr("E&xit"));
     exitAction->setObjectName(QStringLiteral("exitAction"));
     helpMenu = menuBar()->addMenu(tr("&Help"));
@@ -122,7 +131,8 @@ BoardWindow::BoardWindow(GameContext& context)
     soundPlayer = new SoundPlayer(context.platform.sound, this);
     soundPlayer->setAccessibleName(tr("Sound player"));
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    watchMenu(fileMenu);
+    watchMenu(helpMenu);
     // The board itself holds the focus until the player chooses a card with the keyboard, so
     // activating the window never puts a frame on a card for a player who uses the mouse.
     surface->setFocus(Qt::OtherFocusReason);
@@ -156,34 +166,107 @@ void BoardWindow::load() {
         failToDeal();
         return;
     }
-    keyboard.setBoard(state.cardCount(), boardLayout->columns);
     reloadCover();
 
-    surface->setFixedSize(twipsSize(boardLayout->clientWidth, boardLayout->clientHeight));
     surface->setBackground(QString::fromLatin1(boardLayout->background));
-    categoryCaption->resize(twipsSize(boardLayout->captionWidth, 375));
-    placeTwips(reshuffleNotice, boardLayout->reshuffleLeft, boardLayout->reshuffleTop, 3015, 735);
-    turnPrompt->move(pixels(boardLayout->promptLeft), pixels(boardLayout->countsTop));
-    matchesCaption->move(pixels(boardLayout->matchesCaptionLeft), pixels(boardLayout->countsTop));
-    matchCount->move(pixels(boardLayout->matchCountLeft), pixels(boardLayout->countsTop));
-    clockDisplay->move(pixels(boardLayout->clockLeft), pixels(boardLayout->countsTop));
-
-    for (int n = 1; n <= MaxCards; ++n) {
-        if (n <= state.cardCount()) {
-            placeTwips(cards[n], cardLeft(n, boardLayout->columns),
-                       cardTop(n, boardLayout->columns), CardWidth, CardHeight);
-        } else {
-            // Never dealt: blank, disabled, and no obstacle to the cards beneath.
-            cards[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+    for (int n = state.cardCount() + 1; n <= MaxCards; ++n) {
+        // Never dealt: blank, disabled, and no obstacle to the cards beneath.
+        cards[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    restoreWindow();
+    layOutBoard();
     apply(resumed ? gamePlayed->resume() : gamePlayed->start());
+}
+
+// --- the board's size ---
+
+void BoardWindow::restoreWindow() {
+    const BoardWindowSettings kept =
+        readBoardSettings(context.platform.gameFolder, state.cardCount());
+    QScreen* display = QGuiApplication::primaryScreen();
+    // The screen's free area as the platform reports it (which tests can fake), placed where the
+    // desktop has it.
+    QRect free(display ? display->availableGeometry().topLeft() : QPoint(),
+               context.platform.screen.freeArea());
+    // The window asks for the board's size once, so that the menu bar is counted; from then on
+    // the board takes whatever size its window has.
+    const QSize extra = QSize(0, menuBar()->sizeHint().height());
+    // Title bar and frame, which the window does not know of before it is shown.
+    const QSize frame(16, 40);
+    const QSize room = free.size() - extra - frame;
+    surface->setFixedSize(openingBoardSize(*boardLayout, room));
+    adjustSize();
+    surface->setMinimumSize(smallestBoardSize(*boardLayout));
+    surface->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!kept.size.isEmpty())
+        resize(free.isEmpty() ? kept.size : kept.size.boundedTo(free.size() - frame));
+    openedSize = kept.size.isEmpty() && kept.show == BoardShow::Normal ? size() : QSize();
+    if (!free.isEmpty()) {
+        QRect placed(QPoint(), size());
+        placed.moveCenter(free.center());
+        move(placed.topLeft());
+    }
+    if (kept.show == BoardShow::FullScreen)
+        setWindowState(Qt::WindowFullScreen);
+    else if (kept.show == BoardShow::Maximised)
+        setWindowState(Qt::WindowMaximized);
+    fullScreenAction->setChecked(isFullScreen());
+}
+
+void BoardWindow::keepWindowSettings() {
+    if (!boardLayout || !gamePlayed || !gamePlayed->canDeal())
+        return;
+    BoardWindowSettings settings;
+    settings.size = isFullScreen() || isMaximized() ? normalGeometry().size() : size();
+    if (settings.size.isEmpty())
+        settings.size = size();
+    settings.show = isFullScreen()    ? BoardShow::FullScreen
+                    : isMaximized() ? BoardShow::Maximised
+                                    : BoardShow::Normal;
+    // A board left as it first opened leaves no file behind.
+    if (settings.show == BoardShow::Normal && settings.size == openedSize)
+        return;
+    // A failed write keeps the board as it was and costs nothing else: the next board opens as
+    // on a first start.
+    writeBoardSettings(context.platform.gameFolder, state.cardCount(), settings);
+}
+
+void BoardWindow::layOutBoard() {
+    if (!boardLayout)
+        return;
+    boardFit = fitBoard(*boardLayout, surface->size());
+    const BoardFit& fit = boardFit;
+    const BoardPlaces& places = fit.places;
+    // Every card the same size, so that one scaled cover serves them all.
+    const QSize cardSize = fit.map(QRect(0, 0, CardWidth, CardHeight)).size();
+    for (int n = 1; n <= state.cardCount(); ++n)
+        cards[n]->setGeometry(QRect(fit.map(places.card(n)).topLeft(), cardSize));
+    auto place = [&fit](QWidget* widget, const QRect& twips, double points) {
+        widget->setGeometry(fit.map(twips));
+        widget->setFont(uiFont(points * fit.scale));
+    };
+    place(categoryCaption, places.caption, LabelPoints);
+    place(turnPrompt, places.prompt, LabelPoints);
+    place(matchesCaption, places.matchesCaption, LabelPoints);
+    place(matchCount, places.matchCount, LabelPoints);
+    place(clockDisplay, places.clock, LabelPoints);
+    place(reshuffleNotice, places.reshuffle, ReshufflePoints);
+    fitFont(reshuffleNotice, reshuffleNotice->text());
+    pausePanel->setFont(uiFont(ReshufflePoints * fit.scale));
+    const QRect board = fit.board();
+    pausePanel->setGeometry(board.x(), board.y(), board.width(), turnPrompt->y() - board.y());
+    surface->setBoardArea(board, (QSizeF(places.client) / TwipsPerPixel).toSize(),
+                          classicBoardSize(*boardLayout), places.portrait);
+    // The arrow keys follow the cards as the screen shows them.
+    keyboard.setBoard(state.cardCount(), places.columns);
+}
+
+void BoardWindow::toggleFullScreen() {
+    if (closed)
+        return;
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    show();
+    fullScreenAction->setChecked(isFullScreen());
 }
 
 void BoardWindow::failToDeal() {
@@ -221,7 +304,7 @@ void BoardWindow::scheduleComputer() {
 
 void BoardWindow::computerTurnsCard() {
     // A held timer does not tick; should it all the same, the pause keeps running.
-    if (!closed && (paused || holds > 0))
+    if (!closed && (paused || holds > 0 || isCovered()))
         return;
     computerPause.setEnabled(false);
     if (closed || !gamePlayed)
@@ -305,7 +388,7 @@ void BoardWindow::apply(const GameEvents& events) {
             timerOf(event.timer).setEnabled(event.flag);
             break;
         case Kind::Results:
-            context.windows.show(resultsWindowName(event.results));
+            showResultsOverBoard(resultsWindowName(event.results));
             close();
             return;
         }
@@ -334,16 +417,39 @@ void BoardWindow::holdGame() {
     if (holds++ > 0)
         return;
     heldSinceMs = context.platform.timers.nowMs();
-    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer, &computerPause})
+    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer})
         timer->hold();
+    holdComputerWhileCovered();
 }
 
 void BoardWindow::releaseGame() {
     if (--holds > 0)
         return;
     heldMs += context.platform.timers.nowMs() - heldSinceMs;
-    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer, &computerPause})
+    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer})
         timer->resume();
+    holdComputerWhileCovered();
+}
+
+void BoardWindow::holdComputerWhileCovered() {
+    // The computer plays only where people can follow it: not behind another window, nor under
+    // an open menu. Its pause goes on from where it stood once the board is back in view.
+    const bool hold = holds > 0 || isCovered();
+    if (hold && !computerPause.isHeld())
+        computerPause.hold();
+    else if (!hold && computerPause.isHeld())
+        computerPause.resume();
+}
+
+void BoardWindow::watchMenu(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        ++menusOpen;
+        holdComputerWhileCovered();
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        menusOpen = std::max(0, menusOpen - 1);
+        holdComputerWhileCovered();
+    });
 }
 
 bool BoardWindow::mayClose() {
@@ -351,6 +457,21 @@ bool BoardWindow::mayClose() {
     // The pause holds the game but no box, so a paused board closes at once.
     closeAfterBox = boxesOpen > 0;
     return boxesOpen == 0;
+}
+
+void BoardWindow::showResultsOverBoard(const QString& name) {
+    NamedWindow* results = context.windows.show(name);
+    QScreen* display = screen();
+    if (!results || !display)
+        return;
+    // Over the board, on the screen the board is on, whichever screen the desktop calls primary.
+    results->setScreen(display);
+    QRect placed = results->frameGeometry();
+    placed.moveCenter(frameGeometry().center());
+    const QRect free = display->availableGeometry();
+    placed.moveLeft(std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height())));
+    results->move(placed.topLeft());
 }
 
 QString BoardWindow::resultsWindowName(Results results) {
@@ -431,6 +552,9 @@ int BoardWindow::keyboardCard() const {
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
     if (!closed && keyboard.arrowKey(event->key()))
         event->accept();
+    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+             isFullScreen())
+        toggleFullScreen();
     else
         NamedWindow::keyPressEvent(event);
 }
@@ -463,7 +587,6 @@ void BoardWindow::pauseOrResume() {
     if (paused) {
         holdGame();
         // The captions and the clock below the cards stay in view.
-        pausePanel->setGeometry(0, 0, surface->width(), turnPrompt->y());
         pausePanel->show();
         pausePanel->raise();
     } else {
@@ -474,6 +597,13 @@ void BoardWindow::pauseOrResume() {
 
 void BoardWindow::changeEvent(QEvent* event) {
     NamedWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        // Another window of the game or another program has the player's attention.
+        coveredByWindow = !isActiveWindow();
+        holdComputerWhileCovered();
+    } else if (event->type() == QEvent::WindowStateChange && fullScreenAction) {
+        fullScreenAction->setChecked(isFullScreen());
+    }
     if (!state.timedGame || paused || closed || holds > 0)
         return;
     const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
@@ -506,6 +636,7 @@ void BoardWindow::showAbout() {
 void BoardWindow::unload() {
     // Nothing of this window runs again once it closes, even before it is destroyed.
     closed = true;
+    keepWindowSettings();
     clockTimer.setEnabled(false);
     turnTimer.setEnabled(false);
     dealTimer.setEnabled(false);

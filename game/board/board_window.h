@@ -1,6 +1,7 @@
 // The board window: one game drawn on its cards and captions, with its timers and menu.
 #pragma once
 
+#include "board_scale.h"
 #include "board_widgets.h"
 #include "card_keyboard.h"
 #include "controls/sound_player.h"
@@ -37,6 +38,16 @@ public:
     void quit();
     void showInstructions();
     void showAbout();
+    // Fills the screen with the board, or gives it back its window.
+    void toggleFullScreen();
+    // Places and scales everything on the board for the surface's size (each resize does).
+    void layOutBoard();
+    // How the board is scaled and turned in its window now.
+    const BoardFit& fit() const { return boardFit; }
+    // True while something covers the board or takes it from the player: another window of the
+    // game or another program has the focus, or one of the board's menus is open. A computer
+    // player waits meanwhile.
+    bool isCovered() const { return coveredByWindow || menusOpen > 0; }
 
     // The game on this board; valid from the load on.
     const GameData& game() const { return gamePlayed->data(); }
@@ -63,6 +74,7 @@ public:
     CaptionLabel* matchCount = nullptr;
     QMenu* fileMenu = nullptr;
     QAction* pauseAction = nullptr;
+    QAction* fullScreenAction = nullptr;
     QAction* exitAction = nullptr;
     QLabel* pausePanel = nullptr;
     QMenu* helpMenu = nullptr;
@@ -85,6 +97,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Opens the board at the size and state it last had for its size, or at the classic size
+    // (scaled down where the screen is smaller).
+    void restoreWindow();
+    void keepWindowSettings();
+    // Holds a computer player's pause while the game is held or the board covered.
+    void holdComputerWhileCovered();
+    void watchMenu(QMenu* menu);
     void onTick(BoardTimer timer);
     Timer& timerOf(BoardTimer timer);
     // Draws the events, keeps the shared state up to date, and closes the board at the end.
@@ -105,6 +124,7 @@ private:
     void showCaption(const GameEvent& event);
     void showMatches(int matches);
     static QString resultsWindowName(Results results);
+    void showResultsOverBoard(const QString& name);
     void describeCard(int position, const QString& condition);
     void failToDeal();
     // Gives a computer player whose turn it is its pause before its next card; turns that card
@@ -147,6 +167,11 @@ private:
     int boxesOpen = 0;
     bool closeAfterBox = false;
     bool paused = false;
+    BoardFit boardFit;
+    // The size of a board opened as on a first start; empty when it opened as it was kept.
+    QSize openedSize;
+    bool coveredByWindow = false;
+    int menusOpen = 0;
 };
 
 } // namespace pairlo

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QTouchEvent>
 #include <QValidator>
 
 #include <algorithm>
@@ -224,6 +226,63 @@ void SetupWindow::buildMenus() {
     buildSeatMenus();
 }
 
+namespace {
+
+// On a touch screen a finger held still on the widget for a moment asks for its context menu, as
+// the right mouse button does; a tap or a swipe stays what it was.
+class LongPress : public QObject {
+public:
+    explicit LongPress(QWidget* widget) : QObject(widget), widget(widget) {
+        widget->setAttribute(Qt::WA_AcceptTouchEvents);
+        timer.setSingleShot(true);
+        timer.setInterval(600);
+        connect(&timer, &QTimer::timeout, this,
+                [this] { emit this->widget->customContextMenuRequested(pressedAt); });
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate: {
+            const auto* touch = static_cast<QTouchEvent*>(event);
+            if (touch->points().size() != 1) {
+                timer.stop();
+                break;
+            }
+            const QPoint at = touch->points().first().position().toPoint();
+            if (event->type() == QEvent::TouchBegin) {
+                pressedAt = at;
+                timer.start();
+            } else if ((at - pressedAt).manhattanLength() > 12) {
+                timer.stop();
+            }
+            break;
+        }
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            timer.stop();
+            break;
+        default:
+            break;
+        }
+        // The widget still sees the touch, as a mouse where it takes no touch itself.
+        return false;
+    }
+
+private:
+    QWidget* widget;
+    QTimer timer;
+    QPoint pressedAt;
+};
+
+void openContextMenuOnLongPress(QWidget* widget) {
+    new LongPress(widget);
+}
+
+} // namespace
+
 void SetupWindow::buildSeatMenus() {
     // The File menu holds who takes each seat; each seat's name box offers the same choices in
     // its context menu (the menu key or Shift+F10 opens it from the keyboard).
@@ -249,6 +308,7 @@ void SetupWindow::buildSeatMenus() {
                     [this, row, computer] { chooseSeat(row, computer); });
         }
         nameBoxes[row]->setContextMenuPolicy(Qt::CustomContextMenu);
+        openContextMenuOnLongPress(nameBoxes[row]);
         connect(nameBoxes[row], &QWidget::customContextMenuRequested, this, [this, row](QPoint at) {
             QMenu* menu = nameBoxes[row]->createStandardContextMenu();
             menu->addSeparator();

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QPointingDevice>
+#include <QApplication>
 
 using namespace pairlo;
 using namespace pairlo::testing;
@@ -27,6 +30,7 @@ private slots:
     void preferencesKeptInTheirOwnForm();
     void timeTextsOnlyForTimedGames();
     void computerSeats();
+    void longPressOpensSeatMenu();
 };
 
 void TestGameStart::namesAndCountsHandedOn() {
@@ -350,6 +354,31 @@ void TestGameStart::computerSeats() {
     game.timers.runUntilIdle();
     QCOMPARE(game.state.playerCount(), 1);
     QVERIFY(!game.state.players[0].computer);
+}
+
+
+// On a touch screen a finger held on a name box opens the box's menu with its seat choices, as
+// the right mouse button does.
+void TestGameStart::longPressOpensSeatMenu() {
+    Game game;
+    game.writeDefaults();
+    game.writePreferences({"plyrs=2", "gsize=0"});
+    SetupWindow* form = game.open();
+    QLineEdit* box = form->nameBoxes[2];
+    const QPoint centre = box->mapTo(form, box->rect().center());
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QStringList offered;
+    QTimer::singleShot(900, form, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                offered << action->text();
+            menu->close();
+        }
+    });
+    QTest::touchEvent(form->windowHandle(), finger).press(0, centre);
+    QTest::qWait(1200);
+    QTest::touchEvent(form->windowHandle(), finger).release(0, centre);
+    QVERIFY2(offered.contains(QStringLiteral("Player 2 is")), qPrintable(offered.join(u'|')));
 }
 
 QTEST_MAIN(TestGameStart)

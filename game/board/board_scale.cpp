@@ -1,0 +1,130 @@
+// Where everything on the board lies at its classic size, and how it is scaled to a window.
+#include "board_scale.h"
+
+#include "screen.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace pairlo {
+
+namespace {
+
+// Shared by both orientations: the grid's pitch and the margins around it, in twips.
+constexpr int PitchLeft = 1920;
+constexpr int PitchTop = 1440;
+constexpr int FirstLeft = 120;
+constexpr int FirstTop = 480;
+constexpr int RightMargin = 165;
+constexpr int CountsGap = 105; // between the last row of cards and the counts, and below them
+constexpr int CountsHeight = 495;
+constexpr int CaptionHeight = 375;
+constexpr int PromptWidth = 5415;
+constexpr int MatchesCaptionWidth = 1575;
+constexpr int MatchCountWidth = 615;
+constexpr int ClockWidth = 735;
+constexpr int ReshuffleWidth = 3015;
+constexpr int ReshuffleHeight = 735;
+
+QSizeF inPixels(const QSize& twips) {
+    return QSizeF(twips) / TwipsPerPixel;
+}
+
+} // namespace
+
+QRect BoardPlaces::card(int position) const {
+    const int index = position - 1;
+    return QRect(FirstLeft + PitchLeft * (index % columns), FirstTop + PitchTop * (index / columns),
+                 CardWidthTwips, CardHeightTwips);
+}
+
+BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
+    BoardPlaces places;
+    places.portrait = portrait;
+    if (!portrait) {
+        // The classic board, place for place.
+        places.columns = layout.columns;
+        places.rows = layout.rows;
+        places.client = QSize(layout.clientWidth, layout.clientHeight);
+        places.caption = QRect(FirstLeft, 0, layout.captionWidth, CaptionHeight);
+        places.reshuffle =
+            QRect(layout.reshuffleLeft, layout.reshuffleTop, ReshuffleWidth, ReshuffleHeight);
+        places.prompt = QRect(layout.promptLeft, layout.countsTop, PromptWidth, CountsHeight);
+        places.matchesCaption =
+            QRect(layout.matchesCaptionLeft, layout.countsTop, MatchesCaptionWidth, CountsHeight);
+        places.matchCount =
+            QRect(layout.matchCountLeft, layout.countsTop, MatchCountWidth, CountsHeight);
+        places.clock = QRect(layout.clockLeft, layout.countsTop, ClockWidth, CountsHeight);
+        return places;
+    }
+    places.columns = layout.rows;
+    places.rows = layout.columns;
+    const int cardsRight = FirstLeft + PitchLeft * (places.columns - 1) + CardWidthTwips;
+    const int cardsBottom = FirstTop + PitchTop * (places.rows - 1) + CardHeightTwips;
+    const int width = cardsRight + RightMargin;
+    const int countsTop = cardsBottom + CountsGap;
+    const int secondRow = countsTop + CountsHeight;
+    places.client = QSize(width, secondRow + CountsHeight + CountsGap);
+    places.caption = QRect(FirstLeft, 0, width - FirstLeft - RightMargin, CaptionHeight);
+    places.reshuffle = QRect((FirstLeft + cardsRight - ReshuffleWidth) / 2,
+                             (FirstTop + cardsBottom - ReshuffleHeight) / 2, ReshuffleWidth,
+                             ReshuffleHeight);
+    // The prompt and the clock in the first row, the matches in the second: the narrow board has
+    // no room for all four side by side.
+    places.prompt = QRect(FirstLeft, countsTop, PromptWidth, CountsHeight);
+    places.clock = QRect(cardsRight - ClockWidth, countsTop, ClockWidth, CountsHeight);
+    places.matchesCaption = QRect(FirstLeft, secondRow, MatchesCaptionWidth, CountsHeight);
+    places.matchCount = QRect(FirstLeft + MatchesCaptionWidth + 345, secondRow, MatchCountWidth,
+                              CountsHeight);
+    return places;
+}
+
+QRect BoardFit::map(const QRect& twips) const {
+    auto x = [this](int t) { return origin.x() + qRound(scale * t / TwipsPerPixel); };
+    auto y = [this](int t) { return origin.y() + qRound(scale * t / TwipsPerPixel); };
+    const int left = x(twips.x());
+    const int top = y(twips.y());
+    return QRect(left, top, x(twips.x() + twips.width()) - left,
+                 y(twips.y() + twips.height()) - top);
+}
+
+BoardFit fitBoard(const BoardLayout& layout, const QSize& area) {
+    BoardFit best;
+    for (bool portrait : {false, true}) {
+        const BoardPlaces places = boardPlaces(layout, portrait);
+        const QSizeF size = inPixels(places.client);
+        const double scale = std::min(area.width() / size.width(), area.height() / size.height());
+        // A portrait grid must beat the classic one clearly, or a nearly square window would
+        // turn the board back and forth as it is resized.
+        if (portrait && scale <= best.scale * 1.02)
+            continue;
+        best.places = places;
+        best.scale = scale;
+    }
+    best.scale = std::max(best.scale, 0.01);
+    const QSizeF shown = inPixels(best.places.client) * best.scale;
+    best.origin = QPoint(qRound((area.width() - shown.width()) / 2),
+                         qRound((area.height() - shown.height()) / 2));
+    return best;
+}
+
+QSize classicBoardSize(const BoardLayout& layout) {
+    return inPixels(QSize(layout.clientWidth, layout.clientHeight)).toSize();
+}
+
+QSize smallestBoardSize(const BoardLayout& layout) {
+    const double scale = double(SmallestCardWidth) * TwipsPerPixel / CardWidthTwips;
+    return (inPixels(QSize(layout.clientWidth, layout.clientHeight)) * scale).toSize();
+}
+
+QSize openingBoardSize(const BoardLayout& layout, const QSize& room) {
+    const QSize classic = classicBoardSize(layout);
+    if (room.isEmpty() || (classic.width() <= room.width() && classic.height() <= room.height()))
+        return classic;
+    const double scale = std::min(double(room.width()) / classic.width(),
+                                  double(room.height()) / classic.height());
+    return (QSizeF(classic) * scale).toSize().expandedTo(smallestBoardSize(layout));
+}
+
+} // namespace pairlo

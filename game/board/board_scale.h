@@ -1,0 +1,63 @@
+// Where everything on the board lies at its classic size, and how it is scaled to a window.
+#pragma once
+
+#include "core/deck.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+
+namespace pairlo {
+
+// The classic card, in twips.
+inline constexpr int CardWidthTwips = 1695;
+inline constexpr int CardHeightTwips = 1215;
+// The board never gets smaller than a card about this wide, in pixels.
+inline constexpr int SmallestCardWidth = 60;
+
+// The board's places in twips for one orientation. Landscape is the classic board; portrait
+// turns the grid (as many columns as the classic board has rows) and puts the counts in two rows
+// below the cards. A card keeps its position number in both: positions run row by row.
+struct BoardPlaces {
+    bool portrait = false;
+    int columns = 0;
+    int rows = 0;
+    QSize client; // the whole board
+    QRect caption;
+    QRect reshuffle;
+    QRect prompt;
+    QRect matchesCaption;
+    QRect matchCount;
+    QRect clock;
+    QRect card(int position) const;
+};
+
+BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait);
+
+// A board scaled to a window: the places of one orientation, the scale from logical pixels of the
+// classic board to the window's, and the board's top left corner in the window.
+struct BoardFit {
+    BoardPlaces places;
+    double scale = 1;
+    QPoint origin;
+    // A place in twips as a rectangle of the window; neighbouring places share their edges.
+    QRect map(const QRect& twips) const;
+    // The whole board in the window.
+    QRect board() const { return map(QRect(QPoint(), places.client)); }
+};
+
+// The orientation that shows the largest cards in `area` (pixels), centred with even margins.
+// Landscape wins a tie, so a window of about the board's shape keeps the classic grid.
+BoardFit fitBoard(const BoardLayout& layout, const QSize& area);
+
+// The board's classic size in pixels.
+QSize classicBoardSize(const BoardLayout& layout);
+// The smallest board: cards about SmallestCardWidth wide.
+QSize smallestBoardSize(const BoardLayout& layout);
+// The size a board first opens at: the classic size, or scaled down to fit within `room` (the
+// free area of the screen less the window's frame and menu bar), never below the smallest.
+QSize openingBoardSize(const BoardLayout& layout, const QSize& room);
+
+} // namespace pairlo
