@@ -169,10 +169,16 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
     // from the same box of the photo.
     Image atPreview;
     if (!options.crop || options.wantPreview) {
-        const int width = previewWidth(size);
-        if (work->Xsize > width) {
+        // Scaled from the upright working picture by both sides, rounded down, so that neither
+        // side passes PreviewLongSide whatever the orientation tag turned or the rounding did.
+        const double scale =
+            std::min(1.0, double(PreviewLongSide) / std::max(work->Xsize, work->Ysize));
+        const int width = std::max(1, int(std::floor(work->Xsize * scale)));
+        const int height = std::max(1, int(std::floor(work->Ysize * scale)));
+        if (work->Xsize > width || work->Ysize > height) {
             VipsImage* scaled = nullptr;
-            if (vips_resize(work.get(), &scaled, double(width) / work->Xsize, nullptr)) {
+            if (vips_resize(work.get(), &scaled, double(width) / work->Xsize, "vscale",
+                            double(height) / work->Ysize, nullptr)) {
                 result.problem = PhotoTexts::tr("could not be scaled");
                 takeVipsError();
                 return result;
