@@ -46,7 +46,16 @@ std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding)
         // A text that opens with a zero-width no-break space would lose it as a mark.
         if (text.startsWith(QChar(0xFEFF)))
             return std::nullopt;
-        return encodeWindows1252(text);
+        {
+            std::optional<QByteArray> bytes = encodeWindows1252(text);
+            // Bytes that a reader would take for another encoding (a mark at the start, or valid
+            // UTF-8 throughout, as "Ã©" is) would not read back as this text; where they are the
+            // text's UTF-8 anyway (plain ASCII), they read back the same.
+            if (bytes && textEncoding(*bytes) != TextEncoding::Windows1252 &&
+                *bytes != text.toUtf8())
+                return std::nullopt;
+            return bytes;
+        }
     case TextEncoding::Utf8:
     case TextEncoding::MarkedUtf8:
         break;

@@ -339,6 +339,10 @@ void TestSetupRules::preferencesKeepTheirEncoding_data() {
     QTest::newRow("a name Windows-1252 lacks makes the whole file UTF-8")
         << QByteArray("\"plyr1=Jos\xE9\"\r\n\"note=caf\xE9\"\r\n") << QString::fromUtf8("Łukasz")
         << QByteArray("\"plyr1=\xC5\x81ukasz\"\r\n\"note=caf\xC3\xA9\"\r\n");
+    // Its Windows-1252 bytes would be valid UTF-8 and read back as "José".
+    QTest::newRow("a name whose Windows-1252 bytes read as UTF-8 makes the file UTF-8")
+        << QByteArray("\"plyr1=Jos\xE9\"\r\n") << QString::fromUtf8("JosÃ©")
+        << QByteArray("\"plyr1=Jos\xC3\x83\xC2\xA9\"\r\n");
     QTest::newRow("UTF-8 stays UTF-8")
         << QByteArray("\"plyr1=Jos\xC3\xA9\"\r\n") << zoe << QByteArray("\"plyr1=Zo\xC3\xAB\"\r\n");
     QTest::newRow("UTF-8 keeps its mark")
