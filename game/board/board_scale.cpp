@@ -11,11 +11,8 @@ namespace pairlo {
 
 namespace {
 
-// Shared by both orientations: the grid's pitch and the margins around it, in twips.
-constexpr int PitchLeft = 1920;
-constexpr int PitchTop = 1440;
-constexpr int FirstLeft = 120;
-constexpr int FirstTop = 480;
+// Shared by both orientations: the margins around the grid, in twips. The grid itself is the
+// deck's (cardLeft, cardTop).
 constexpr int RightMargin = 165;
 constexpr int CountsGap = 105; // between the last row of cards and the counts, and below them
 constexpr int CountsHeight = 495;
@@ -34,9 +31,8 @@ QSizeF inPixels(const QSize& twips) {
 } // namespace
 
 QRect BoardPlaces::card(int position) const {
-    const int index = position - 1;
-    return QRect(FirstLeft + PitchLeft * (index % columns), FirstTop + PitchTop * (index / columns),
-                 CardWidthTwips, CardHeightTwips);
+    return QRect(cardLeft(position, columns), cardTop(position, columns), CardWidthTwips,
+                 CardHeightTwips);
 }
 
 BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
@@ -47,7 +43,7 @@ BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
         places.columns = layout.columns;
         places.rows = layout.rows;
         places.client = QSize(layout.clientWidth, layout.clientHeight);
-        places.caption = QRect(FirstLeft, 0, layout.captionWidth, CaptionHeight);
+        places.caption = QRect(cardLeft(1, places.columns), 0, layout.captionWidth, CaptionHeight);
         places.reshuffle =
             QRect(layout.reshuffleLeft, layout.reshuffleTop, ReshuffleWidth, ReshuffleHeight);
         places.prompt = QRect(layout.promptLeft, layout.countsTop, PromptWidth, CountsHeight);
@@ -60,23 +56,25 @@ BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
     }
     places.columns = layout.rows;
     places.rows = layout.columns;
-    const int cardsRight = FirstLeft + PitchLeft * (places.columns - 1) + CardWidthTwips;
-    const int cardsBottom = FirstTop + PitchTop * (places.rows - 1) + CardHeightTwips;
+    const int firstLeft = cardLeft(1, places.columns);
+    const int firstTop = cardTop(1, places.columns);
+    const int cardsRight = cardLeft(places.columns, places.columns) + CardWidthTwips;
+    const int cardsBottom = cardTop(places.columns * places.rows, places.columns) + CardHeightTwips;
     const int width = cardsRight + RightMargin;
     const int countsTop = cardsBottom + CountsGap;
     const int secondRow = countsTop + CountsHeight;
     places.client = QSize(width, secondRow + CountsHeight + CountsGap);
-    places.caption = QRect(FirstLeft, 0, width - FirstLeft - RightMargin, CaptionHeight);
-    places.reshuffle = QRect((FirstLeft + cardsRight - ReshuffleWidth) / 2,
-                             (FirstTop + cardsBottom - ReshuffleHeight) / 2, ReshuffleWidth,
-                             ReshuffleHeight);
+    places.caption = QRect(firstLeft, 0, width - firstLeft - RightMargin, CaptionHeight);
+    places.reshuffle =
+        QRect((firstLeft + cardsRight - ReshuffleWidth) / 2,
+              (firstTop + cardsBottom - ReshuffleHeight) / 2, ReshuffleWidth, ReshuffleHeight);
     // The prompt and the clock in the first row, the matches in the second: the narrow board has
     // no room for all four side by side.
-    places.prompt = QRect(FirstLeft, countsTop, PromptWidth, CountsHeight);
+    places.prompt = QRect(firstLeft, countsTop, PromptWidth, CountsHeight);
     places.clock = QRect(cardsRight - ClockWidth, countsTop, ClockWidth, CountsHeight);
-    places.matchesCaption = QRect(FirstLeft, secondRow, MatchesCaptionWidth, CountsHeight);
-    places.matchCount = QRect(FirstLeft + MatchesCaptionWidth + 345, secondRow, MatchCountWidth,
-                              CountsHeight);
+    places.matchesCaption = QRect(firstLeft, secondRow, MatchesCaptionWidth, CountsHeight);
+    places.matchCount =
+        QRect(firstLeft + MatchesCaptionWidth + 345, secondRow, MatchCountWidth, CountsHeight);
     return places;
 }
 
@@ -122,8 +120,8 @@ QSize openingBoardSize(const BoardLayout& layout, const QSize& room) {
     const QSize classic = classicBoardSize(layout);
     if (room.isEmpty() || (classic.width() <= room.width() && classic.height() <= room.height()))
         return classic;
-    const double scale = std::min(double(room.width()) / classic.width(),
-                                  double(room.height()) / classic.height());
+    const double scale =
+        std::min(double(room.width()) / classic.width(), double(room.height()) / classic.height());
     return (QSizeF(classic) * scale).toSize().expandedTo(smallestBoardSize(layout));
 }
 
