@@ -14,9 +14,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTimer>
-#include <QTouchEvent>
 #include <QValidator>
 
 #include <algorithm>
@@ -229,11 +230,11 @@ void SetupWindow::buildMenus() {
 namespace {
 
 // On a touch screen a finger held still on the widget for a moment asks for its context menu, as
-// the right mouse button does; a tap or a swipe stays what it was.
+// the right mouse button does; a tap or a swipe stays what it was. A line edit takes no touch
+// events itself, so the finger reaches it as the mouse that Qt makes of it: press, moves, release.
 class LongPress : public QObject {
 public:
     explicit LongPress(QWidget* widget) : QObject(widget), widget(widget) {
-        widget->setAttribute(Qt::WA_AcceptTouchEvents);
         timer.setSingleShot(true);
         timer.setInterval(600);
         connect(&timer, &QTimer::timeout, this,
@@ -244,30 +245,32 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate: {
-            const auto* touch = static_cast<QTouchEvent*>(event);
-            if (touch->points().size() != 1) {
-                timer.stop();
-                break;
-            }
-            const QPoint at = touch->points().first().position().toPoint();
-            if (event->type() == QEvent::TouchBegin) {
-                pressedAt = at;
-                timer.start();
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: // a second tap soon after the first
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->position().toPoint();
+            if (event->type() != QEvent::MouseMove) {
+                const bool finger =
+                    mouse->device() &&
+                    mouse->device()->type() == QInputDevice::DeviceType::TouchScreen;
+                if (finger && mouse->button() == Qt::LeftButton) {
+                    pressedAt = at;
+                    timer.start();
+                }
             } else if ((at - pressedAt).manhattanLength() > 12) {
                 timer.stop();
             }
             break;
         }
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Hide:
+        case QEvent::FocusOut:
             timer.stop();
             break;
         default:
             break;
         }
-        // The widget still sees the touch, as a mouse where it takes no touch itself.
         return false;
     }
 

@@ -1,15 +1,17 @@
 // "Begin Game": names and counts handed on, picture checks, preferences saved, then the board.
 #include "setup_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QPointingDevice>
-#include <QApplication>
+#include <QTimer>
+
+#include <memory>
 
 using namespace pairlo;
 using namespace pairlo::testing;
@@ -358,7 +360,7 @@ void TestGameStart::computerSeats() {
 
 
 // On a touch screen a finger held on a name box opens the box's menu with its seat choices, as
-// the right mouse button does.
+// the right mouse button does; a short tap only puts the cursor in the box.
 void TestGameStart::longPressOpensSeatMenu() {
     Game game;
     game.writeDefaults();
@@ -367,18 +369,32 @@ void TestGameStart::longPressOpensSeatMenu() {
     QLineEdit* box = form->nameBoxes[2];
     const QPoint centre = box->mapTo(form, box->rect().center());
     QPointingDevice* finger = QTest::createTouchDevice();
-    QStringList offered;
-    QTimer::singleShot(900, form, [&offered] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (const QAction* action : menu->actions())
-                offered << action->text();
-            menu->close();
-        }
-    });
+    // The menu that opens within `ms` of now, closed again; the texts of its items.
+    const auto menuWithin = [form](int ms) {
+        auto offered = std::make_shared<QStringList>();
+        QTimer::singleShot(ms, form, [offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    *offered << action->text();
+                menu->close();
+            }
+        });
+        return offered;
+    };
+
+    std::shared_ptr<QStringList> offered = menuWithin(1000);
+    QTest::touchEvent(form->windowHandle(), finger).press(0, centre);
+    QTest::qWait(80);
+    QTest::touchEvent(form->windowHandle(), finger).release(0, centre);
+    QTest::qWait(1200);
+    QVERIFY2(offered->isEmpty(), qPrintable(offered->join(u'|')));
+    QVERIFY(box->hasFocus());
+
+    offered = menuWithin(900);
     QTest::touchEvent(form->windowHandle(), finger).press(0, centre);
     QTest::qWait(1200);
     QTest::touchEvent(form->windowHandle(), finger).release(0, centre);
-    QVERIFY2(offered.contains(QStringLiteral("Player 2 is")), qPrintable(offered.join(u'|')));
+    QVERIFY2(offered->contains(QStringLiteral("Player 2 is")), qPrintable(offered->join(u'|')));
 }
 
 QTEST_MAIN(TestGameStart)
