@@ -65,18 +65,20 @@ QImage setupBackground() {
     return image;
 }
 
-QImage feltBoard(int width, int height, uint32_t seed) {
+// A board's felt, the size of the screen the board was made for; the board's window shows its
+// top left `board` pixels, so the seam runs round that part and the light falls on its middle.
+QImage feltBoard(int width, int height, QSize board, uint32_t seed) {
     QImage image = canvas(width, height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient felt(QPointF(width / 2.0, height * 0.45), width * 0.75);
+    QRadialGradient felt(QPointF(board.width() / 2.0, board.height() * 0.45), board.width() * 0.75);
     felt.setColorAt(0, rgb(0xd8ecd9));
     felt.setColorAt(1, rgb(0xa8cdb1));
     painter.fillRect(image.rect(), felt);
     // A stitched seam a little inside the edge, as on a card table.
     painter.setPen(QPen(QColor(60, 110, 75, 70), 1.5, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(6, 6, width - 12, height - 12), 10, 10);
+    painter.drawRoundedRect(QRectF(6, 6, board.width() - 12, board.height() - 12), 10, 10);
     painter.end();
     grain(image, 4, seed);
     return image;
@@ -290,9 +292,11 @@ QImage cardSetSample(const CardSet& set) {
 std::vector<Artwork> artworks() {
     std::vector<Artwork> list = {
         {"setup_background.jpg", setupBackground()},
-        {"board_640.jpg", feltBoard(640, 480, 201)},
-        {"board_800.jpg", feltBoard(800, 600, 202)},
-        {"board_1024.jpg", feltBoard(1024, 768, 203)},
+        // The boards of 20, 30 and 42 cards, whose windows are 635 x 448, 770 x 548 and
+        // 900 x 640 pixels.
+        {"board_640.jpg", feltBoard(640, 480, QSize(635, 448), 201)},
+        {"board_800.jpg", feltBoard(800, 600, QSize(770, 548), 202)},
+        {"board_1024.jpg", feltBoard(1024, 768, QSize(900, 640), 203)},
         {"results_background.png", lightPanel(494, 264, 401)},
         {"installer_background.jpg", installerBackground()},
         {"default_sample.png", defaultSample()},

@@ -253,39 +253,35 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         background.paint(painter, event->region(), size());
         return;
     }
-    // The picture lies from the top left corner as on the classic board, scaled with the board
-    // and under the margins too, so the board sits on its own background; an upright board turns
-    // it a quarter, and it is enlarged where it would not cover the window.
-    const double boardScale = double(area.width()) / logicalSize.width();
-    const QSizeF whole = QSizeF(size()) / boardScale;
-    const QSize across = portrait ? classicSize.transposed() : classicSize;
-    const double cover =
-        std::max({1.0, whole.width() / across.width(), whole.height() / across.height()});
-    QTransform transform;
-    transform.scale(boardScale * cover, boardScale * cover);
-    if (portrait) {
-        transform.translate(whole.width() / cover, 0);
-        transform.rotate(90);
-    }
-    const QSize shown =
-        (QSizeF(portrait ? whole.transposed() : whole) / cover).toSize().expandedTo(QSize(1, 1));
-    painter.setTransform(transform);
-    if (transform.isIdentity()) {
-        // The classic board: decoded a band at a time, only where it is exposed.
-        background.paint(painter, event->region(), shown);
+    // The classic board shows the top left of the picture, the part of its own size, with the seam
+    // round its edge. At any other size that part is stretched over the whole surface, margins and
+    // all, so the board sits on its own felt with the seam along the window's edges; an upright
+    // board turns it a quarter first.
+    if (!portrait && size() == classicSize) {
+        // Decoded a band at a time, only where it is exposed.
+        background.paint(painter, event->region(), size());
         return;
     }
+    const QSizeF surface = portrait ? QSizeF(size()).transposed() : QSizeF(size());
+    QTransform transform;
+    if (portrait) {
+        transform.translate(width(), 0);
+        transform.rotate(90);
+    }
+    transform.scale(surface.width() / classicSize.width(), surface.height() / classicSize.height());
+    painter.setTransform(transform);
     // A scaled board repaints all of itself at every step of a resize: the picture is decoded
     // once and kept (a few megabytes, far less than a window's worth of scaled pixels).
     if (scaledSource.isNull() && !backgroundPath.isEmpty())
         scaledSource = QImage(backgroundPath);
     if (scaledSource.isNull()) {
         const QRect inPicture = transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect();
-        background.paint(painter, QRegion(inPicture), shown);
+        background.paint(painter, QRegion(inPicture), classicSize);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(), shown), scaledSource, QRect(QPoint(), shown));
+    const QRect part = QRect(QPoint(), classicSize) & scaledSource.rect();
+    painter.drawImage(QRectF(QPointF(), classicSize), scaledSource, part);
 }
 
 } // namespace pairlo

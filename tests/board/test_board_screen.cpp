@@ -7,6 +7,7 @@
 
 #include <QMenuBar>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -312,6 +313,42 @@ private slots:
                      QColor(Qt::white));
         }
         QCOMPARE(picture.pixmap.size(), source); // the source itself is kept as it is
+    }
+
+    // The results open centred over the board wherever the board was, kept on its screen where
+    // the board lay near an edge.
+    void resultsOpenOverTheBoard_data() {
+        QTest::addColumn<QRect>("boardPlace");
+        QTest::newRow("board in the middle") << QRect(60, 40, 700, 500);
+        QTest::newRow("board half off the right") << QRect(500, 300, 700, 500);
+    }
+    void resultsOpenOverTheBoard() {
+        QFETCH(QRect, boardPlace);
+        Board board(Choice{.players = 2});
+        board.windows.registerFactory("RankingWindow", [&board] {
+            auto* results = new StandInForm(board.windows, QStringLiteral("RankingWindow"));
+            results->resize(300, 200);
+            return results;
+        });
+        BoardWindow* form = board.start();
+        form->setGeometry(boardPlace);
+        QCoreApplication::processEvents();
+        const QRect boardFrame = form->frameGeometry();
+        QScreen* const boardScreen = form->screen();
+        for (int i = 0; i < 10 && board.windows.isOpen("BoardWindow"); ++i)
+            board.findPair();
+        board.timers.advance(3000);
+        QWidget* results = board.windows.find("RankingWindow");
+        QVERIFY(results);
+        QCOMPARE(results->screen(), boardScreen);
+        const QRect free = results->screen()->availableGeometry();
+        const QRect shown = results->frameGeometry();
+        QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(shown.x()).arg(shown.y())
+                                                      .arg(shown.width()).arg(shown.height())));
+        QVERIFY(boardFrame.contains(shown.center()));
+        if (free.contains(boardFrame))
+            QVERIFY((shown.center() - boardFrame.center()).manhattanLength() <= 2);
     }
 
     // The computer does not play behind another window or under an open menu: its pause stands
