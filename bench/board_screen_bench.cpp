@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 using namespace pairlo;
 
@@ -90,17 +91,26 @@ int resizeSweep(BoardWindow* board) {
         sizes.append((QSizeF(screen) * share).toSize());
         sizes.append(QSize(int(screen.height() * share * 0.7), int(screen.height() * share)));
     }
+    // One resize and repaint of the board at `target`, in milliseconds: lay-out and paint.
+    const auto resizeTo = [board](const QSize& size) {
+        const QSize target = size.expandedTo(board->surface->minimumSize());
+        // The surface takes the new size at once: its resize lays the board out again, as a
+        // window's resize does, without the window system's round trip in the figure.
+        const qint64 layoutNs = timedNs([board, target] { board->surface->resize(target); });
+        const qint64 paintNs = timedNs([board] { board->surface->repaint(); });
+        return std::pair(layoutNs / 1e6, paintNs / 1e6);
+    };
+    // The first resize in each orientation decodes the felt, turns it, and loads the cover and the
+    // fonts at new sizes: once for the board's life, so it is told apart from the sweep.
+    const auto [firstLayout, firstPaint] = resizeTo(sizes[0]);
+    const auto [turnLayout, turnPaint] = resizeTo(sizes[1]);
     std::vector<double> times, layouts, paints;
     for (int round = 0; round < 5; ++round) {
         for (const QSize& size : sizes) {
-            const QSize target = size.expandedTo(board->surface->minimumSize());
-            // The surface takes the new size at once: its resize lays the board out again, as a
-            // window's resize does, without the window system's round trip in the figure.
-            const qint64 layoutNs = timedNs([board, target] { board->surface->resize(target); });
-            const qint64 paintNs = timedNs([board] { board->surface->repaint(); });
-            layouts.push_back(layoutNs / 1e6);
-            paints.push_back(paintNs / 1e6);
-            times.push_back((layoutNs + paintNs) / 1e6);
+            const auto [layoutMs, paintMs] = resizeTo(size);
+            layouts.push_back(layoutMs);
+            paints.push_back(paintMs);
+            times.push_back(layoutMs + paintMs);
         }
     }
     auto percentile = [](std::vector<double> values, int share) {
@@ -109,18 +119,22 @@ int resizeSweep(BoardWindow* board) {
     };
     const double median = percentile(times, 50);
     const double p99 = percentile(times, 99);
+    const bool met = median < 16.7 && p99 < 16.7;
     bench::Table table("Board resize: 42 cards, " + std::to_string(sizes.size()) +
-                           " window sizes (landscape and portrait) five times each",
+                           " window sizes (landscape and portrait in turn) five times each",
                        int(times.size()),
                        {"step", "median ms", "99th percentile ms", "target", "verdict"});
+    table.add({"first resize (felt decoded, cover and fonts)",
+               bench::fixed(firstLayout + firstPaint, 2), "", "", ""});
+    table.add({"first turn to portrait", bench::fixed(turnLayout + turnPaint, 2), "", "", ""});
     table.add({"lay-out (cards, captions, fonts)", bench::fixed(percentile(layouts, 50), 2),
                bench::fixed(percentile(layouts, 99), 2), "", ""});
     table.add({"repaint of the whole board", bench::fixed(percentile(paints, 50), 2),
                bench::fixed(percentile(paints, 99), 2), "", ""});
     table.add({"resize: lay-out and repaint", bench::fixed(median, 2), bench::fixed(p99, 2),
-               "median < 16.7 (a frame)", bench::verdict(median < 16.7)});
+               "both < 16.7 (a frame)", bench::verdict(met)});
     table.print();
-    return median < 16.7 ? 0 : 1;
+    return met ? 0 : 1;
 }
 
 int fullScreenMemory(BoardWindow* board) {

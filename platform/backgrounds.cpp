@@ -127,17 +127,21 @@ void BackgroundPicture::release() {
     kept = QImage();
 }
 
+void BackgroundPicture::readOnce(const QSize& shown) {
+    if (read)
+        return;
+    read = true;
+    if (pictureFormat(picturePath) == "jpeg")
+        jpeg = compressedBytes(picturePath);
+    if (jpeg.isEmpty())
+        kept = readBackground(picturePath, shown);
+}
+
 bool BackgroundPicture::paint(QPainter& painter, const QRegion& region, const QSize& shown) {
     const QRect area = region.boundingRect() & QRect(QPoint(), shown);
     if (area.isEmpty())
         return !picturePath.isEmpty();
-    if (!read) {
-        read = true;
-        if (pictureFormat(picturePath) == "jpeg")
-            jpeg = compressedBytes(picturePath);
-        if (jpeg.isEmpty())
-            kept = readBackground(picturePath, shown);
-    }
+    readOnce(shown);
     if (!jpeg.isEmpty()) {
         if (paintJpeg(painter, area))
             return true;
@@ -153,12 +157,14 @@ bool BackgroundPicture::paint(QPainter& painter, const QRegion& region, const QS
     return true;
 }
 
-bool BackgroundPicture::paintJpeg(QPainter& painter, const QRect& area) {
+bool BackgroundPicture::paintJpeg(QPainter& painter, const QRect& area, QSize* covered) {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool drawn =
         decodeRows(jpeg, area.top(), area.bottom() + 1,
                    [&](const QImage& band, int lines, int bandTop, int ownFrom, int ownTo) {
+                       if (covered)
+                           *covered = QSize(band.width(), ownTo);
                        if (ownFrom >= ownTo)
                            return;
                        painter.setClipRect(QRect(area.left(), ownFrom, area.width(), ownTo - ownFrom));
@@ -166,6 +172,26 @@ bool BackgroundPicture::paintJpeg(QPainter& painter, const QRect& area) {
                    });
     painter.restore();
     return drawn;
+}
+
+QImage BackgroundPicture::topLeft(const QSize& part) {
+    if (part.isEmpty() || picturePath.isEmpty())
+        return {};
+    readOnce(part);
+    if (!jpeg.isEmpty()) {
+        QImage image(part, QImage::Format_RGB32);
+        QSize covered;
+        {
+            QPainter painter(&image);
+            if (!paintJpeg(painter, image.rect(), &covered))
+                return {};
+        }
+        // A picture smaller than the part gives only what it has.
+        if (covered.width() >= part.width() && covered.height() >= part.height())
+            return image;
+        return image.copy(QRect(QPoint(), part.boundedTo(covered)));
+    }
+    return kept.copy(QRect(QPoint(), part) & kept.rect());
 }
 
 // --- the widget ---

@@ -26,11 +26,16 @@ public:
     // Draws the picture where it lies inside `region` and inside `shown` (the widget's size);
     // false when there is no picture to draw.
     bool paint(QPainter& painter, const QRegion& region, const QSize& shown);
+    // The picture's top left `part`, decoded whole (less where the picture is smaller), for a
+    // window that draws it scaled at every repaint; null when there is no picture.
+    QImage topLeft(const QSize& part);
     // Lets go of whatever is kept; the next paint reads the picture again.
     void release();
 
 private:
-    bool paintJpeg(QPainter& painter, const QRect& area);
+    void readOnce(const QSize& shown);
+    // `covered`, when given, is set to the size of the picture's rows decoded.
+    bool paintJpeg(QPainter& painter, const QRect& area, QSize* covered = nullptr);
 
     QString picturePath;
     bool read = false;

@@ -225,7 +225,6 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
 
 void BoardSurface::setBackground(const QString& picturePath) {
     background.setPath(picturePath);
-    backgroundPath = picturePath;
     scaledSource = QImage();
     update();
 }
@@ -262,26 +261,26 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
         background.paint(painter, event->region(), size());
         return;
     }
-    const QSizeF surface = portrait ? QSizeF(size()).transposed() : QSizeF(size());
-    QTransform transform;
-    if (portrait) {
-        transform.translate(width(), 0);
-        transform.rotate(90);
-    }
-    transform.scale(surface.width() / classicSize.width(), surface.height() / classicSize.height());
-    painter.setTransform(transform);
-    // A scaled board repaints all of itself at every step of a resize: the picture is decoded
-    // once and kept (a few megabytes, far less than a window's worth of scaled pixels).
-    if (scaledSource.isNull() && !backgroundPath.isEmpty())
-        scaledSource = QImage(backgroundPath);
+    // A scaled board repaints all of itself at every step of a resize: its part of the picture is
+    // decoded once and kept (2.3 MB for the largest board, far less than a window's worth of
+    // scaled pixels), turned once for an upright board, and only scaled at each repaint.
     if (scaledSource.isNull()) {
-        const QRect inPicture = transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect();
-        background.paint(painter, QRegion(inPicture), classicSize);
-        return;
+        scaledSource = background.topLeft(classicSize);
+        sourceTurned = false;
     }
+    if (scaledSource.isNull())
+        return;
+    if (sourceTurned != portrait) {
+        scaledSource = scaledSource.transformed(QTransform().rotate(portrait ? 90 : -90));
+        sourceTurned = portrait;
+    }
+    // The picture's part covers the classic board; a smaller picture covers its share.
+    const QSize across = portrait ? classicSize.transposed() : classicSize;
+    const QSizeF scale(double(width()) / across.width(), double(height()) / across.height());
+    const QSizeF drawn(scaledSource.width() * scale.width(), scaledSource.height() * scale.height());
+    const QPointF corner(portrait ? width() - drawn.width() : 0, 0);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect part = QRect(QPoint(), classicSize) & scaledSource.rect();
-    painter.drawImage(QRectF(QPointF(), classicSize), scaledSource, part);
+    painter.drawImage(QRectF(corner, drawn), scaledSource);
 }
 
 } // namespace pairlo

@@ -102,9 +102,10 @@ protected:
 
 private:
     BackgroundPicture background;
-    QString backgroundPath;
-    // The picture decoded whole, once the board is drawn at another scale than the classic one.
+    // The board's part of the picture decoded, once the board is drawn at another scale than the
+    // classic one; turned a quarter while the board stands upright.
     QImage scaledSource;
+    bool sourceTurned = false;
     QRect area;
     QSize logicalSize;
     QSize classicSize;

@@ -315,6 +315,48 @@ private slots:
         QCOMPARE(picture.pixmap.size(), source); // the source itself is kept as it is
     }
 
+    // The felt lies under the whole window at any size, with its stitched seam along all four
+    // edges of the window (a little darker than the felt just inside it).
+    void feltSeamAlongEveryEdge_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::newRow("classic size") << QSize(900, 640);
+        QTest::newRow("wide") << QSize(1600, 700);
+        QTest::newRow("tall") << QSize(700, 1200);
+    }
+    void feltSeamAlongEveryEdge() {
+        QFETCH(QSize, area);
+        Board board(Choice{.pairs = 21});
+        BoardWindow* form = board.start();
+        resizeBoard(form, area);
+        // The felt alone: the cards and captions are put out of the way.
+        for (QWidget* child : form->surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->hide();
+        const QImage shot = form->surface->grab().toImage();
+        QCOMPARE(shot.size(), area);
+        // Each edge: a strip along it, 2 to 16 pixels in, over 120 pixels about its middle. Most
+        // of it is felt; the seam's stitches are darker.
+        struct Edge { const char* name; QPoint start; QPoint along; QPoint inward; };
+        const int w = area.width(), h = area.height();
+        const Edge edges[] = {
+            {"left", {0, h / 2 - 60}, {0, 1}, {1, 0}},
+            {"right", {w - 1, h / 2 - 60}, {0, 1}, {-1, 0}},
+            {"top", {w / 2 - 60, 0}, {1, 0}, {0, 1}},
+            {"bottom", {w / 2 - 60, h - 1}, {1, 0}, {0, -1}},
+        };
+        for (const Edge& edge : edges) {
+            QList<int> strip;
+            for (int a = 0; a < 120; ++a)
+                for (int d = 2; d <= 16; ++d) {
+                    const QPoint at = edge.start + edge.along * a + edge.inward * d;
+                    strip.append(qGray(shot.pixel(at)));
+                }
+            std::sort(strip.begin(), strip.end());
+            const int felt = strip[strip.size() / 2];
+            QVERIFY2(felt > 150, edge.name);             // the felt, not the dark fill under it
+            QVERIFY2(strip.first() < felt - 12, edge.name); // the seam
+        }
+    }
+
     // The results open centred over the board wherever the board was, kept on its screen where
     // the board lay near an edge.
     void resultsOpenOverTheBoard_data() {
