@@ -81,7 +81,7 @@ part startup && {
   "$bin/pairlo-bench-startup" "$runs" \
     "Bare Qt window" "Pairlo Minimal" "$bin/pairlo-bench-minimal" - - - \
     "Qt window with menu bar" "Pairlo Menu Bar" "$bin/pairlo-bench-menubar" "Bare Qt window" - - \
-    "Pairlo setup window" "Pairlo" "$work/game/pairlo-game" "Qt window with menu bar" 1.10 1.15 \
+    "Pairlo setup window" "Pairlo" "$work/game/pairlo-game" "Qt window with menu bar" 1.05 1.15 \
     "Installer window" "Pairlo Card Install - Version 1.00" "$work/game/pairlo-card-install" \
     "Qt window with menu bar" 1.10 1.10 ||
     failed=1

@@ -4,7 +4,8 @@
 // The clock starts just before the program is forked and executed; the program's peak resident
 // memory and processor time are read the moment the window is mapped, before the work that the
 // program leaves until then. Runs are interleaved, after one unmeasured round, so that every
-// program and its baseline meet the same state of the machine.
+// program and its baseline meet the same state of the machine; each ratio is the median of the
+// rounds' own ratios.
 //
 // pairlo-bench-startup RUNS [LABEL TITLE PROGRAM BASELINE TIME_TARGET MEMORY_TARGET]...
 //   BASELINE is the label of an earlier case to compare with, or "-"; a target of "-" is none.
@@ -64,7 +65,17 @@ bool printTable(const char* title, int runs, const std::vector<Case>& cases, con
         } else {
             const Case& base = cases[size_t(c.baseline)];
             const double baseMed = bench::median(base.*figure) / scale;
-            const double ratio = baseMed > 0 ? med / baseMed : 0;
+            // The ratio of each round's pair (the program and its baseline run in the same
+            // round), then the median of those: a busy moment of the machine weighs on both sides
+            // of a pair, where the ratio of the two medians would take it on one side only.
+            const std::vector<double>& baseValues = base.*figure;
+            std::vector<double> pairs;
+            if (baseValues.size() == values.size())
+                for (size_t r = 0; r < values.size(); ++r)
+                    if (baseValues[r] > 0)
+                        pairs.push_back(values[r] / baseValues[r]);
+            const double ratio =
+                !pairs.empty() ? bench::median(pairs) : (baseMed > 0 ? med / baseMed : 0);
             row.insert(row.end(),
                        {base.label, bench::fixed(baseMed, decimals), bench::fixed(ratio, 2)});
             const double limit = targetOf ? c.*targetOf : 0;

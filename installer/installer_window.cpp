@@ -192,7 +192,13 @@ QString InstallerWindow::startingFolder() const {
 
 void InstallerWindow::load() {
     listPage = 0;
-    showSample(defaultSample());
+    // The default sample is decoded once the window is on the screen, out of the way of its
+    // first appearance; a sample chosen by then stays.
+    sample->clear();
+    afterFirstShown(sample, [this] {
+        if (sample->pixmap().isNull())
+            showSample(defaultSample());
+    });
 }
 
 QPixmap InstallerWindow::defaultSample() const {

@@ -102,7 +102,7 @@ void TestCardInstallWindow::opensOnTheCardSetFolderWithoutScanning() {
     QCOMPARE(f.form->cardSetCount, 0);
     QCOMPARE(f.form->statusLabel->text(), status::navigate());
     QCOMPARE(f.rowsEnabled(), QList<bool>(10, false));
-    QCOMPARE(f.form->sample->pixmap().size(), QSize(242, 178));
+    QTRY_COMPARE(f.form->sample->pixmap().size(), QSize(242, 178)); // once the window is up
     QVERIFY(f.form->exitButton->isHidden() && f.form->returnButton->isHidden());
     QVERIFY(f.form->previousPageButton->isHidden() && f.form->nextPageButton->isHidden());
 }
