@@ -91,13 +91,14 @@ QPainterPath united(QPainterPath path) {
 
 namespace {
 
-// A painter on a white image of the given size whose units are those of the classic card.
+// A white image of the given size to draw a card on.
 QImage cardCanvas(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
+// Sets the painter's units to those of the classic card on an image of the given size.
 void toCardUnits(QPainter& painter, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size.width() / double(CardWidth), size.height() / double(CardHeight));

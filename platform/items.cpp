@@ -285,12 +285,6 @@ std::optional<QString> translatedError(int error) {
     }
 }
 
-// The reason for a failure that left `error` in errno, or Qt's words for it when errno names no
-// failure the programs know (Qt's own failures, such as a file changed while it was written).
-QString failureReason(int error, const QString& qtReason) {
-    return translatedError(error).value_or(qtReason);
-}
-
 } // namespace
 
 QString systemError(int error) {
@@ -298,7 +292,9 @@ QString systemError(int error) {
 }
 
 QString fileError(const QFileDevice& file) {
-    return failureReason(errno, file.errorString());
+    // Qt's words where errno names no failure the programs know (Qt's own failures, such as a
+    // file changed while it was written).
+    return translatedError(errno).value_or(file.errorString());
 }
 
 bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
@@ -314,13 +310,13 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString* error) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = failureReason(errno, file.errorString());
+            *error = fileError(file);
         return false;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = failureReason(errno, file.errorString());
+            *error = fileError(file);
         return false;
     }
     return true;
@@ -369,7 +365,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
         errno = 0;
         bool written =
             file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, bytes);
-        QString reason = failureReason(errno, file.errorString());
+        QString reason = fileError(file);
         if (written && ::fsync(file.handle()) != 0) {
             written = false;
             reason = systemError(errno);
@@ -378,7 +374,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
         if (written && file.commit())
             return true;
         if (written)
-            reason = failureReason(errno, file.errorString());
+            reason = fileError(file);
         if (error)
             *error = reason;
         // Closed here, so nothing left in its buffer can land on the old contents put back below.

@@ -113,7 +113,7 @@ QSize classicBoardSize(const BoardLayout& layout) {
 
 QSize smallestBoardSize(const BoardLayout& layout) {
     const double scale = double(SmallestCardWidth) * TwipsPerPixel / CardWidthTwips;
-    return (inPixels(QSize(layout.clientWidth, layout.clientHeight)) * scale).toSize();
+    return (QSizeF(classicBoardSize(layout)) * scale).toSize();
 }
 
 QSize openingBoardSize(const BoardLayout& layout, const QSize& room) {

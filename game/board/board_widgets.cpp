@@ -1,8 +1,10 @@
 // The board's own controls: the card image box, the caption label and the background surface.
 #include "board_widgets.h"
 
+#include "board_scale.h"
 #include "folder_search.h"
 #include "pictures.h"
+#include "screen.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -33,7 +35,7 @@ namespace {
 
 // At the classic card's width; the frame scales with the card.
 constexpr double FocusFrameWidth = 4;
-constexpr int ClassicCardWidth = 113;
+constexpr int ClassicCardWidth = CardWidthTwips / TwipsPerPixel;
 const QColor FocusFrameColour(255, 176, 0);
 
 // A card as assistive technology sees it: a button that can be pressed. Its name, which the
@@ -229,12 +231,9 @@ void BoardSurface::setBackground(const QString& picturePath) {
     update();
 }
 
-void BoardSurface::setBoardArea(const QRect& board, const QSize& logical, const QSize& classic,
-                                bool upright) {
-    if (area == board && logicalSize == logical && classicSize == classic && portrait == upright)
+void BoardSurface::setBoardShape(const QSize& classic, bool upright) {
+    if (classicSize == classic && portrait == upright)
         return;
-    area = board;
-    logicalSize = logical;
     classicSize = classic;
     portrait = upright;
     update();
@@ -248,7 +247,7 @@ void BoardSurface::resizeEvent(QResizeEvent* event) {
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), QColor(18, 84, 52));
-    if (area.isEmpty() || logicalSize.isEmpty() || classicSize.isEmpty()) {
+    if (classicSize.isEmpty()) {
         background.paint(painter, event->region(), size());
         return;
     }

@@ -86,12 +86,9 @@ class BoardSurface : public QWidget {
 public:
     explicit BoardSurface(QWidget* parent = nullptr);
     void setBackground(const QString& picturePath);
-    // Where the board lies in the surface, its size unscaled (`logical`), the classic landscape
-    // board's size (which the picture covers), and whether the board stands upright. Until this is
-    // called the picture is drawn unscaled from the top left corner.
-    void setBoardArea(const QRect& board, const QSize& logical, const QSize& classic,
-                      bool portrait);
-    QRect boardArea() const { return area; }
+    // The classic landscape board's size (the part of the picture it shows) and whether the board
+    // stands upright. Until this is called the picture is drawn unscaled from the top left corner.
+    void setBoardShape(const QSize& classic, bool portrait);
 
 signals:
     void resized();
@@ -106,8 +103,6 @@ private:
     // classic one; turned a quarter while the board stands upright.
     QImage scaledSource;
     bool sourceTurned = false;
-    QRect area;
-    QSize logicalSize;
     QSize classicSize;
     bool portrait = false;
 };

@@ -21,8 +21,6 @@ namespace pairlo {
 
 namespace {
 
-constexpr int CardWidth = CardWidthTwips;
-constexpr int CardHeight = CardHeightTwips;
 constexpr double LabelPoints = 13.5;
 constexpr double ReshufflePoints = 24;
 
@@ -77,10 +75,10 @@ BoardWindow::BoardWindow(GameContext& context)
         member->setObjectName(QStringLiteral("card[%1]").arg(n));
         member->setEnabled(false);
         if (n == 0) {
-            placeTwips(member, -1200, -120, CardWidth, CardHeight);
+            placeTwips(member, -1200, -120, CardWidthTwips, CardHeightTwips);
             member->hide();
         } else {
-            placeTwips(member, cardLeft(n, 7), cardTop(n, 7), CardWidth, CardHeight);
+            placeTwips(member, cardLeft(n, 7), cardTop(n, 7), CardWidthTwips, CardHeightTwips);
             connect(member, &CardImage::clicked, this, [this, n] { turnCard(n); });
         }
         cards[n] = member;
@@ -238,7 +236,7 @@ void BoardWindow::layOutBoard() {
     const BoardFit& fit = boardFit;
     const BoardPlaces& places = fit.places;
     // Every card the same size, so that one scaled cover serves them all.
-    const QSize cardSize = fit.map(QRect(0, 0, CardWidth, CardHeight)).size();
+    const QSize cardSize = fit.map(QRect(0, 0, CardWidthTwips, CardHeightTwips)).size();
     for (int n = 1; n <= state.cardCount(); ++n)
         cards[n]->setGeometry(QRect(fit.map(places.card(n)).topLeft(), cardSize));
     auto place = [&fit](QWidget* widget, const QRect& twips, double points) {
@@ -255,8 +253,7 @@ void BoardWindow::layOutBoard() {
     pausePanel->setFont(uiFont(ReshufflePoints * fit.scale));
     const QRect board = fit.board();
     pausePanel->setGeometry(board.x(), board.y(), board.width(), turnPrompt->y() - board.y());
-    surface->setBoardArea(board, (QSizeF(places.client) / TwipsPerPixel).toSize(),
-                          classicBoardSize(*boardLayout), places.portrait);
+    surface->setBoardShape(classicBoardSize(*boardLayout), places.portrait);
     // The arrow keys follow the cards as the screen shows them.
     keyboard.setBoard(state.cardCount(), places.columns);
 }

@@ -11,6 +11,13 @@ namespace pairlo {
 
 namespace {
 
+void tellNoEditor(GameContext& context, const QString& path) {
+    context.platform.messages.error(
+        QCoreApplication::translate("pairlo::HelpCommands",
+                                    "The text editor could not be started for %1.")
+            .arg(path));
+}
+
 // False when no program could open the file; a missing file is told here.
 bool openInEditor(GameContext& context, const QString& name, bool tellFailure = true) {
     const QString path = context.platform.path(name);
@@ -25,10 +32,7 @@ bool openInEditor(GameContext& context, const QString& name, bool tellFailure = 
     if (context.platform.launcher.openInEditor(path))
         return true;
     if (tellFailure)
-        context.platform.messages.error(
-            QCoreApplication::translate("pairlo::HelpCommands",
-                                        "The text editor could not be started for %1.")
-                .arg(path));
+        tellNoEditor(context, path);
     return false;
 }
 
@@ -48,10 +52,7 @@ void openInstructions(GameContext& context) {
     const QString path = context.platform.path(name);
     QByteArray bytes;
     if (!readFileBytes(path, bytes)) {
-        context.platform.messages.error(
-            QCoreApplication::translate("pairlo::HelpCommands",
-                                        "The text editor could not be started for %1.")
-                .arg(path));
+        tellNoEditor(context, path);
         return;
     }
     // The files are written with Windows line ends, which a text page would show as stray marks.
