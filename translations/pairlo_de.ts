@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>pairlo::AboutWindow</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – Version 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo kommt vom Pairlo-Projekt. Kostenlos spielen und weitergeben!</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Nach dem bekannten Gedächtnisspiel mit Bildpaaren</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Mach eigene Kartenrücken, Kategorien und Bilder! Wie das geht, steht in der Anleitung (F1).</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– SIEHE –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>für noch mehr Kartensätze!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Kategorien in der &amp;INI-Datei ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+Z</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
@@ -94,115 +154,6 @@
     <message>
         <source>won by %1 pairs in %2 attempts</source>
         <translation>mit %1 Paaren Vorsprung in %2 Versuchen</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::ComputerPlayer</name>
-    <message>
-        <source>Beginner</source>
-        <translation>Anfänger</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Gut</translation>
-    </message>
-    <message>
-        <source>Perfect memory</source>
-        <translation>Perfektes Gedächtnis</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>name (strength)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Ausschnitt der Karte</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Ziehen oder Pfeiltasten verschieben den Ausschnitt; Mausrad oder + und - zoomen.</translation>
-    </message>
-    <message>
-        <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Wähle eine Karte, um ihr Foto zu sehen und den Ausschnitt zu verschieben.</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::GameFolder</name>
-    <message>
-        <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>Ihr Spielordner %1 konnte nicht eingerichtet werden (%2).</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>der Ordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied</source>
-        <translation>%1 kann nicht kopiert werden</translation>
-    </message>
-    <message>
-        <source>%1 cannot be linked</source>
-        <translation>%1 kann nicht verknüpft werden</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::Files</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>die Festplatte ist voll</translation>
-    </message>
-    <message>
-        <source>your disk quota is used up</source>
-        <translation>dein Speicherkontingent ist aufgebraucht</translation>
-    </message>
-    <message>
-        <source>the file would be too large</source>
-        <translation>die Datei würde zu groß werden</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>die Festplatte ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>keine Berechtigung</translation>
-    </message>
-    <message>
-        <source>the folder or file does not exist</source>
-        <translation>der Ordner oder die Datei existiert nicht</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>ein Teil des Pfads ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>die Festplatte hat einen Ein-/Ausgabefehler gemeldet</translation>
-    </message>
-    <message>
-        <source>the name is too long</source>
-        <translation>der Name ist zu lang</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>zu viele Dateien sind geöffnet</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>es ist keine Datei</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -322,63 +273,112 @@
     </message>
 </context>
 <context>
-    <name>pairlo::AboutWindow</name>
+    <name>pairlo::ComputerPlayer</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – Version 2.0</translation>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
     </message>
     <message>
-        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
-        <translation>Pairlo kommt vom Pairlo-Projekt. Kostenlos spielen und weitergeben!</translation>
+        <source>Good</source>
+        <translation>Gut</translation>
     </message>
     <message>
-        <source>Based on the classic Memory / Concentration Game</source>
-        <translation>Nach dem bekannten Gedächtnisspiel mit Bildpaaren</translation>
+        <source>Perfect memory</source>
+        <translation>Perfektes Gedächtnis</translation>
     </message>
     <message>
-        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>Mach eigene Kartenrücken, Kategorien und Bilder! Wie das geht, steht in der Anleitung (F1).</translation>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Ausschnitt der Karte</translation>
     </message>
     <message>
-        <source>- SEE -</source>
-        <translation>– SIEHE –</translation>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Ziehen oder Pfeiltasten verschieben den Ausschnitt; Mausrad oder + und - zoomen.</translation>
     </message>
     <message>
-        <source>for more cardsets!</source>
-        <translation>für noch mehr Kartensätze!</translation>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Wähle eine Karte, um ihr Foto zu sehen und den Ausschnitt zu verschieben.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>die Festplatte ist voll</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
+        <source>your disk quota is used up</source>
+        <translation>dein Speicherkontingent ist aufgebraucht</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <source>the file would be too large</source>
+        <translation>die Datei würde zu groß werden</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <source>the disk is read-only</source>
+        <translation>die Festplatte ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Kategorien</translation>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
     </message>
     <message>
-        <source>Edit Categories in &amp;INI File</source>
-        <translation>Kategorien in der &amp;INI-Datei ändern</translation>
+        <source>the folder or file does not exist</source>
+        <translation>der Ordner oder die Datei existiert nicht</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;So wird gespielt</translation>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <source>Alt+B</source>
-        <comment>access key of Back</comment>
-        <translation>Alt+Z</translation>
+        <source>the disk reported an input/output error</source>
+        <translation>die Festplatte hat einen Ein-/Ausgabefehler gemeldet</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Ihr Spielordner %1 konnte nicht eingerichtet werden (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>%1 kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>%1 kann nicht verknüpft werden</translation>
     </message>
 </context>
 <context>
@@ -410,138 +410,30 @@
     </message>
 </context>
 <context>
-    <name>pairlo::SetupWindow</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
-        <source> Random (all categories)</source>
-        <translation> Zufall (alle Kategorien)</translation>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 Kartensätze gefunden.</translation>
     </message>
     <message>
-        <source>Player %1</source>
-        <translation>Spieler %1</translation>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Nur die ersten %1 stehen in der Liste, die übrigen wurden weggelassen.</translation>
     </message>
     <message>
-        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
-        <translation>Programmfehler: RequiredCards ist nicht 0, 1 oder 2</translation>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Bitte wähle ein Laufwerk oder einen Ordner mit .PLC-Dateien.</translation>
     </message>
     <message>
-        <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>Es gibt keine Bilder für die Kartenrücken (BLANK*.gif).</translation>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>In diesem Ordner gibt es keine Kartensatz-Dateien (.PLC).</translation>
     </message>
     <message>
-        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
-        <translation>Für diese Kategorie bei dieser Spielgröße braucht es mindestens %1 Bilder, die mit &apos;%2*&apos; anfangen.</translation>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Pairlo-Kartensatz-Dateien (.PLC) gefunden.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>Für diese Spielgröße braucht es mindestens %1 Bilder aus allen Kategorien zusammen.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>PAIRLO.CFG fehlt im Ordner des Spiels.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>Deine Einstellungen ließen sich nicht in PAIRLO.CFG speichern (%1). Das Spiel startet trotzdem; beim nächsten Mal siehst du die zuletzt gespeicherten Einstellungen.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI not found in current directory.</source>
-        <translation>PAIRLO.INI fehlt im Ordner des Spiels.</translation>
-    </message>
-    <message>
-        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>In PAIRLO.INI steht eine ungültige CATEGORY-Zeile. Diese Kategorie wird übersprungen.</translation>
-    </message>
-    <message>
-        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
-        <translation>In PAIRLO.INI steht keine gültige CATEGORY-Zeile.</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>Jetzt startet der Kartensatz-Installer. Er hilft dir, die Kartensätze zu installieren, die bei Pairlo dabei sind.</translation>
-    </message>
-    <message>
-        <source>Pairlo</source>
-        <translation>Pairlo</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>Der Kartensatz-Installer ließ sich nicht aus %1 starten.</translation>
-    </message>
-    <message>
-        <source>Picture Category:</source>
-        <translation>Bilder:</translation>
-    </message>
-    <message>
-        <source>Game Size:</source>
-        <translation>Spielgröße:</translation>
-    </message>
-    <message>
-        <source>Small - 20 Cards</source>
-        <translation>Klein – 20 Karten</translation>
-    </message>
-    <message>
-        <source>Medium - 30 Cards</source>
-        <translation>Mittel – 30 Karten</translation>
-    </message>
-    <message>
-        <source>Large - 42 Cards</source>
-        <translation>Groß – 42 Karten</translation>
-    </message>
-    <message>
-        <source>Time Game</source>
-        <translation>Gegen die Uhr</translation>
-    </message>
-    <message>
-        <source>Players:</source>
-        <translation>Spieler:</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Intermittent Shuffle:</source>
-        <translation>Zwischendurch mischen:</translation>
-    </message>
-    <message>
-        <source>Begin Game</source>
-        <translation>Spiel starten</translation>
-    </message>
-    <message>
-        <source>Picture category</source>
-        <translation>Bilderkategorie</translation>
-    </message>
-    <message>
-        <source>Game size</source>
-        <translation>Spielgröße</translation>
-    </message>
-    <message>
-        <source>Less time</source>
-        <translation>Weniger Zeit</translation>
-    </message>
-    <message>
-        <source>More time</source>
-        <translation>Mehr Zeit</translation>
-    </message>
-    <message>
-        <source>Fewer players</source>
-        <translation>Weniger Spieler</translation>
-    </message>
-    <message>
-        <source>More players</source>
-        <translation>Mehr Spieler</translation>
-    </message>
-    <message>
-        <source>Player %1 name</source>
-        <translation>Name von Spieler %1</translation>
-    </message>
-    <message>
-        <source>Sound player</source>
-        <translation>Klänge</translation>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Pairlo-Kartensätze installieren – Version 1.00</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -552,124 +444,164 @@
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Kategorien</translation>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Wähle rechts das Laufwerk und den Ordner, in dem deine Kartensätze liegen. Wenn du die CD-ROM hast, wähle dort den Ordner Pairlo Install/Cardsets.</translation>
     </message>
     <message>
-        <source>&amp;Run Cardset Installer</source>
-        <translation>Kartensätze &amp;installieren</translation>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Wenn du das Spiel aus dem Internet hast, lade auch das Standard-Kartenpaket (oder andere Kartensätze) herunter und entpacke es in einen ANDEREN Ordner als den des Spiels. Kartensätze gibt es hier:</translation>
     </message>
     <message>
-        <source>Edit &amp;INI File Directly</source>
-        <translation>INI-Datei &amp;direkt bearbeiten</translation>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>Return to Pairlo</source>
+        <translation>Zurück zu Pairlo</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;So wird gespielt</translation>
+        <source>Select</source>
+        <translation>Wahl</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber Pairlo</translation>
+        <source>Game Title (click to see sample)</source>
+        <translation>Name (Klick zeigt ein Beispiel)</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>an</translation>
+        <source>Select row %1</source>
+        <translation>Zeile %1 auswählen</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>aus</translation>
+        <source>UP</source>
+        <translation>HOCH</translation>
     </message>
     <message>
-        <source>Time limit: %1</source>
-        <translation>Zeit: %1</translation>
+        <source>DOWN</source>
+        <translation>RUNTER</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Spieler: %1</translation>
+        <source>Sample (if available)</source>
+        <translation>Beispielbild (falls vorhanden)</translation>
     </message>
     <message>
-        <source>Intermittent shuffle: %1</source>
-        <translation>Zwischendurch mischen: %1</translation>
+        <source>Sample picture</source>
+        <translation>Beispielbild</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Für ein mittleres Spiel muss der Bildschirm mindestens 800 x 600 Pixel groß sein.</translation>
+        <source>Install These CardSets</source>
+        <translation>Diese Kartensätze installieren</translation>
     </message>
     <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Für ein großes Spiel muss der Bildschirm mindestens 1024 x 867 Pixel groß sein.</translation>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (kein brauchbares Präfix: nicht installierbar)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 auswählen</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Du hast noch keinen Kartensatz angekreuzt.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Diese Kartensätze nennen in ihrer .PLC-Datei kein brauchbares Bild-Präfix und lassen sich deshalb nicht installieren: %1. Bitte nimm die Häkchen weg.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Pairlo ließ sich nicht starten.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Möchtest du wirklich aufhören?</translation>
     </message>
     <message>
-        <source>It has been set aside as %1.</source>
-        <translation>Es wurde als %1 beiseitegelegt.</translation>
+        <source>Pairlo Card Install</source>
+        <translation>Pairlo-Kartensätze installieren</translation>
     </message>
     <message>
-        <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>Es ließ sich nicht beiseitelegen; bitte nimm %1 aus dem Ordner des Spiels.</translation>
+        <source>Deleting Existing %1</source>
+        <translation>Alte Datei wird gelöscht: %1</translation>
     </message>
     <message>
-        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
-        <translation>Das unterbrochene Spiel kann nicht weitergehen: Sein Bild %1 ist nicht mehr im Ordner des Spiels. %2</translation>
+        <source>Copying %1   to   %2</source>
+        <translation>Kopiere %1   nach   %2</translation>
     </message>
     <message>
-        <source>The interrupted game could not be read. %1</source>
-        <translation>Das unterbrochene Spiel ließ sich nicht lesen. %1</translation>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Pairlo-Kartensätze – Fehler!</translation>
     </message>
     <message>
-        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
-        <translation>Ein unterbrochenes Spiel wartet noch. Neues Spiel starten und das alte wegwerfen?</translation>
+        <source>Pairlo Card Install Information</source>
+        <translation>Pairlo-Kartensätze – Hinweis</translation>
     </message>
     <message>
-        <source>&amp;Resume Game</source>
-        <translation>Spiel &amp;fortsetzen</translation>
+        <source>There was an error replacing a file.</source>
+        <translation>Beim Ersetzen einer Datei ist ein Fehler passiert.</translation>
     </message>
     <message>
-        <source>&amp;Best Games...</source>
-        <translation>Bes&amp;te Spiele...</translation>
+        <source>There was an error copying a file.</source>
+        <translation>Beim Kopieren einer Datei ist ein Fehler passiert.</translation>
     </message>
     <message>
-        <source>Computer %1</source>
-        <translation>Computer %1</translation>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>Der gewählte Ordner ist der Ordner des Spiels, darum werden keine Kartendateien kopiert. Die Kategorien werden in die INI-Datei eingetragen.</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Kartensätze fertig kopiert. Die Kategorien werden in PAIRLO.INI eingetragen.</translation>
     </message>
     <message>
-        <source>Computer &amp;Players</source>
-        <translation>Computer&amp;spieler</translation>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Die Kategorien stehen jetzt in PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>&amp;Person</source>
-        <translation>&amp;Mensch</translation>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Dateien kopiert, die Kategorien stehen jetzt in PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Beginner</source>
-        <translation>Computer: &amp;Anfänger</translation>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Das Spiel schneidet einen Namen beim ersten Punkt ab, darum werden Punkte aus Namen entfernt.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Good</source>
-        <translation>Computer: &amp;Gut</translation>
+        <source> (installs as %1)</source>
+        <translation> (wird als %1 installiert)</translation>
     </message>
     <message>
-        <source>Computer: P&amp;erfect memory</source>
-        <translation>Computer: &amp;Perfektes Gedächtnis</translation>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>%1 ließ sich nicht in den Spielordner kopieren: %2. Es wurde kein Kartensatz installiert; die Bilder und PAIRLO.INI im Spielordner sind wie vorher.</translation>
     </message>
     <message>
-        <source>Player %1 is</source>
-        <translation>Spieler %1 ist</translation>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Die kopierten Bilder ließen sich nicht auf die Festplatte schreiben: %1. Es wurde kein Kartensatz installiert; die Bilder und PAIRLO.INI im Spielordner sind wie vorher.</translation>
     </message>
     <message>
-        <source>Player %1: the computer, %2</source>
-        <translation>Spieler %1: der Computer, %2</translation>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 ließ sich im Spielordner nicht an seinen Platz bringen: %2. Die Bilder davor wurden installiert, die übrigen nicht, und PAIRLO.INI ist wie vorher.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>PAIRLO.INI ließ sich nicht aktualisieren: %1. Die Datei ist wie vorher, daher bietet das Spiel die neuen Kategorien noch nicht an.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI ist in der Windows-Codepage (Windows-1252) geschrieben, die den Kartensatznamen %1 nicht darstellen kann. Es wurde nichts installiert. Speichere PAIRLO.INI in einem Texteditor als UTF-8 oder gib dem Kartensatz einen anderen Namen, und installiere noch einmal.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Kartensatz aus &amp;Fotos machen...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Der Kartensatz „%1“ ist in %2 fertig; er ist angekreuzt und bereit zum Installieren.</translation>
     </message>
 </context>
 <context>
@@ -681,41 +613,6 @@
     <message>
         <source>Pairlo Information.</source>
         <translation>Pairlo – Hinweis</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::RatioWindow</name>
-    <message>
-        <source>Game Statistics:</source>
-        <translation>So ist das Spiel ausgegangen:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Spieler:</translation>
-    </message>
-    <message>
-        <source># of Cards:</source>
-        <translation>Karten:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Quote:</translation>
-    </message>
-    <message>
-        <source>Player: %1</source>
-        <translation>Spieler: %1</translation>
-    </message>
-    <message>
-        <source>Number of cards: %1</source>
-        <translation>Anzahl der Karten: %1</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Quote: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation>Neuer Rekord bei %1 Karten!</translation>
     </message>
 </context>
 <context>
@@ -985,6 +882,68 @@
     </message>
 </context>
 <context>
+    <name>pairlo::RankingWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>So ist das Spiel ausgegangen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paare:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paare: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Neuer Rekord bei %1 Karten!</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::RatioWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>So ist das Spiel ausgegangen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Karten:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Quote:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Anzahl der Karten: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Quote: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Neuer Rekord bei %1 Karten!</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
@@ -1028,30 +987,266 @@
     </message>
 </context>
 <context>
-    <name>pairlo::RankingWindow</name>
+    <name>pairlo::SetupWindow</name>
     <message>
-        <source>Game Statistics:</source>
-        <translation>So ist das Spiel ausgegangen:</translation>
+        <source> Random (all categories)</source>
+        <translation> Zufall (alle Kategorien)</translation>
     </message>
     <message>
-        <source>Player:</source>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Programmfehler: RequiredCards ist nicht 0, 1 oder 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Es gibt keine Bilder für die Kartenrücken (BLANK*.gif).</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Für diese Kategorie bei dieser Spielgröße braucht es mindestens %1 Bilder, die mit &apos;%2*&apos; anfangen.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Für diese Spielgröße braucht es mindestens %1 Bilder aus allen Kategorien zusammen.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG fehlt im Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Deine Einstellungen ließen sich nicht in PAIRLO.CFG speichern (%1). Das Spiel startet trotzdem; beim nächsten Mal siehst du die zuletzt gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI fehlt im Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>In PAIRLO.INI steht eine ungültige CATEGORY-Zeile. Diese Kategorie wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>In PAIRLO.INI steht keine gültige CATEGORY-Zeile.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Jetzt startet der Kartensatz-Installer. Er hilft dir, die Kartensätze zu installieren, die bei Pairlo dabei sind.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Der Kartensatz-Installer ließ sich nicht aus %1 starten.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Spielgröße:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Klein – 20 Karten</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Mittel – 30 Karten</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Groß – 42 Karten</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Gegen die Uhr</translation>
+    </message>
+    <message>
+        <source>Players:</source>
         <translation>Spieler:</translation>
     </message>
     <message>
-        <source>Matches:</source>
-        <translation>Paare:</translation>
+        <source>Player</source>
+        <translation>Spieler</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
+        <source>Name:</source>
+        <translation>Name:</translation>
     </message>
     <message>
-        <source>Matches: %1</source>
-        <translation>Paare: %1</translation>
+        <source>Intermittent Shuffle:</source>
+        <translation>Zwischendurch mischen:</translation>
     </message>
     <message>
-        <source>New best for %1 cards!</source>
-        <translation>Neuer Rekord bei %1 Karten!</translation>
+        <source>Begin Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Bilderkategorie</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Spielgröße</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Weniger Zeit</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Weniger Spieler</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Mehr Spieler</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>Kartensätze &amp;installieren</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>INI-Datei &amp;direkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;So wird gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Zwischendurch mischen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Für ein mittleres Spiel muss der Bildschirm mindestens 800 x 600 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Für ein großes Spiel muss der Bildschirm mindestens 1024 x 867 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchtest du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Es wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Es ließ sich nicht beiseitelegen; bitte nimm %1 aus dem Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>Das unterbrochene Spiel kann nicht weitergehen: Sein Bild %1 ist nicht mehr im Ordner des Spiels. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Das unterbrochene Spiel ließ sich nicht lesen. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Ein unterbrochenes Spiel wartet noch. Neues Spiel starten und das alte wegwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>Bes&amp;te Spiele...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>Computer&amp;spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Mensch</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computer: &amp;Anfänger</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computer: &amp;Gut</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computer: &amp;Perfektes Gedächtnis</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Spieler %1 ist</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Spieler %1: der Computer, %2</translation>
     </message>
 </context>
 <context>
@@ -1107,201 +1302,6 @@
     <message>
         <source>New best for %1 cards!</source>
         <translation>Neuer Rekord bei %1 Karten!</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::InstallerWindow</name>
-    <message>
-        <source>Found %1 Cardsets.</source>
-        <translation>%1 Kartensätze gefunden.</translation>
-    </message>
-    <message>
-        <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Nur die ersten %1 stehen in der Liste, die übrigen wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>Please navigate to a drive or directory with .PLC files.</source>
-        <translation>Bitte wähle ein Laufwerk oder einen Ordner mit .PLC-Dateien.</translation>
-    </message>
-    <message>
-        <source>No Cardset (.PLC) files found in this directory.</source>
-        <translation>In diesem Ordner gibt es keine Kartensatz-Dateien (.PLC).</translation>
-    </message>
-    <message>
-        <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>Pairlo-Kartensatz-Dateien (.PLC) gefunden.</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install - Version 1.00</source>
-        <translation>Pairlo-Kartensätze installieren – Version 1.00</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Wähle rechts das Laufwerk und den Ordner, in dem deine Kartensätze liegen. Wenn du die CD-ROM hast, wähle dort den Ordner Pairlo Install/Cardsets.</translation>
-    </message>
-    <message>
-        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Wenn du das Spiel aus dem Internet hast, lade auch das Standard-Kartenpaket (oder andere Kartensätze) herunter und entpacke es in einen ANDEREN Ordner als den des Spiels. Kartensätze gibt es hier:</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Return to Pairlo</source>
-        <translation>Zurück zu Pairlo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Wahl</translation>
-    </message>
-    <message>
-        <source>Game Title (click to see sample)</source>
-        <translation>Name (Klick zeigt ein Beispiel)</translation>
-    </message>
-    <message>
-        <source>Select row %1</source>
-        <translation>Zeile %1 auswählen</translation>
-    </message>
-    <message>
-        <source>UP</source>
-        <translation>HOCH</translation>
-    </message>
-    <message>
-        <source>DOWN</source>
-        <translation>RUNTER</translation>
-    </message>
-    <message>
-        <source>Sample (if available)</source>
-        <translation>Beispielbild (falls vorhanden)</translation>
-    </message>
-    <message>
-        <source>Sample picture</source>
-        <translation>Beispielbild</translation>
-    </message>
-    <message>
-        <source>Install These CardSets</source>
-        <translation>Diese Kartensätze installieren</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Laufwerk</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source> (no usable prefix: cannot install)</source>
-        <translation> (kein brauchbares Präfix: nicht installierbar)</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 auswählen</translation>
-    </message>
-    <message>
-        <source>No cardsets have been selected.</source>
-        <translation>Du hast noch keinen Kartensatz angekreuzt.</translation>
-    </message>
-    <message>
-        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Diese Kartensätze nennen in ihrer .PLC-Datei kein brauchbares Bild-Präfix und lassen sich deshalb nicht installieren: %1. Bitte nimm die Häkchen weg.</translation>
-    </message>
-    <message>
-        <source>Pairlo Game could not be started.</source>
-        <translation>Pairlo ließ sich nicht starten.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Möchtest du wirklich aufhören?</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install</source>
-        <translation>Pairlo-Kartensätze installieren</translation>
-    </message>
-    <message>
-        <source>Deleting Existing %1</source>
-        <translation>Alte Datei wird gelöscht: %1</translation>
-    </message>
-    <message>
-        <source>Copying %1   to   %2</source>
-        <translation>Kopiere %1   nach   %2</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Error!</source>
-        <translation>Pairlo-Kartensätze – Fehler!</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Information</source>
-        <translation>Pairlo-Kartensätze – Hinweis</translation>
-    </message>
-    <message>
-        <source>There was an error replacing a file.</source>
-        <translation>Beim Ersetzen einer Datei ist ein Fehler passiert.</translation>
-    </message>
-    <message>
-        <source>There was an error copying a file.</source>
-        <translation>Beim Kopieren einer Datei ist ein Fehler passiert.</translation>
-    </message>
-    <message>
-        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>Der gewählte Ordner ist der Ordner des Spiels, darum werden keine Kartendateien kopiert. Die Kategorien werden in die INI-Datei eingetragen.</translation>
-    </message>
-    <message>
-        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Kartensätze fertig kopiert. Die Kategorien werden in PAIRLO.INI eingetragen.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI updated with categories.</source>
-        <translation>Die Kategorien stehen jetzt in PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>Files copied and PAIRLO.INI updated with categories.</source>
-        <translation>Dateien kopiert, die Kategorien stehen jetzt in PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
-        <translation>  Das Spiel schneidet einen Namen beim ersten Punkt ab, darum werden Punkte aus Namen entfernt.</translation>
-    </message>
-    <message>
-        <source> (installs as %1)</source>
-        <translation> (wird als %1 installiert)</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>%1 ließ sich nicht in den Spielordner kopieren: %2. Es wurde kein Kartensatz installiert; die Bilder und PAIRLO.INI im Spielordner sind wie vorher.</translation>
-    </message>
-    <message>
-        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Die kopierten Bilder ließen sich nicht auf die Festplatte schreiben: %1. Es wurde kein Kartensatz installiert; die Bilder und PAIRLO.INI im Spielordner sind wie vorher.</translation>
-    </message>
-    <message>
-        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 ließ sich im Spielordner nicht an seinen Platz bringen: %2. Die Bilder davor wurden installiert, die übrigen nicht, und PAIRLO.INI ist wie vorher.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>PAIRLO.INI ließ sich nicht aktualisieren: %1. Die Datei ist wie vorher, daher bietet das Spiel die neuen Kategorien noch nicht an.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>PAIRLO.INI ist in der Windows-Codepage (Windows-1252) geschrieben, die den Kartensatznamen %1 nicht darstellen kann. Es wurde nichts installiert. Speichere PAIRLO.INI in einem Texteditor als UTF-8 oder gib dem Kartensatz einen anderen Namen, und installiere noch einmal.</translation>
-    </message>
-    <message>
-        <source>&amp;Make Card Set from Photos...</source>
-        <translation>Kartensatz aus &amp;Fotos machen...</translation>
-    </message>
-    <message>
-        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>Der Kartensatz „%1“ ist in %2 fertig; er ist angekreuzt und bereit zum Installieren.</translation>
     </message>
 </context>
 </TS>

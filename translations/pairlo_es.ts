@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>pairlo::AboutWindow</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versión 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo lo hace el proyecto Pairlo. Gratis para jugar y compartir.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Basado en el clásico juego de memoria</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>¡Añade tus propios reversos, categorías e imágenes! Las instrucciones (F1) te explican cómo.</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VER –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>¡para más juegos de cartas!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorías</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Editar las categorías en el archivo &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+V</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
@@ -94,115 +154,6 @@
     <message>
         <source>won by %1 pairs in %2 attempts</source>
         <translation>ganada por %1 parejas en %2 intentos</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::ComputerPlayer</name>
-    <message>
-        <source>Beginner</source>
-        <translation>Principiante</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bueno</translation>
-    </message>
-    <message>
-        <source>Perfect memory</source>
-        <translation>Memoria perfecta</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>name (strength)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Recorte de la carta</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Arrastra o usa las flechas para mover el recorte; la rueda o + y - hacen zoom.</translation>
-    </message>
-    <message>
-        <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Elige una carta para ver su foto y mover su recorte.</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::GameFolder</name>
-    <message>
-        <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>No se pudo preparar tu carpeta de juego %1 (%2).</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>no se puede crear la carpeta</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied</source>
-        <translation>no se puede copiar %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be linked</source>
-        <translation>no se puede enlazar %1</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::Files</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>your disk quota is used up</source>
-        <translation>se ha agotado tu cuota de disco</translation>
-    </message>
-    <message>
-        <source>the file would be too large</source>
-        <translation>el archivo sería demasiado grande</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>el disco es de solo lectura</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
-    </message>
-    <message>
-        <source>the folder or file does not exist</source>
-        <translation>la carpeta o el archivo no existe</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>una parte de la ruta no es una carpeta</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>el disco ha informado de un error de entrada/salida</translation>
-    </message>
-    <message>
-        <source>the name is too long</source>
-        <translation>el nombre es demasiado largo</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>hay demasiados archivos abiertos</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>no es un archivo</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>el archivo es de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -322,63 +273,112 @@
     </message>
 </context>
 <context>
-    <name>pairlo::AboutWindow</name>
+    <name>pairlo::ComputerPlayer</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versión 2.0</translation>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
     </message>
     <message>
-        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
-        <translation>Pairlo lo hace el proyecto Pairlo. Gratis para jugar y compartir.</translation>
+        <source>Good</source>
+        <translation>Bueno</translation>
     </message>
     <message>
-        <source>Based on the classic Memory / Concentration Game</source>
-        <translation>Basado en el clásico juego de memoria</translation>
+        <source>Perfect memory</source>
+        <translation>Memoria perfecta</translation>
     </message>
     <message>
-        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>¡Añade tus propios reversos, categorías e imágenes! Las instrucciones (F1) te explican cómo.</translation>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Recorte de la carta</translation>
     </message>
     <message>
-        <source>- SEE -</source>
-        <translation>– VER –</translation>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Arrastra o usa las flechas para mover el recorte; la rueda o + y - hacen zoom.</translation>
     </message>
     <message>
-        <source>for more cardsets!</source>
-        <translation>¡para más juegos de cartas!</translation>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Elige una carta para ver su foto y mover su recorte.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Volver</translation>
+        <source>your disk quota is used up</source>
+        <translation>se ha agotado tu cuota de disco</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
+        <source>the file would be too large</source>
+        <translation>el archivo sería demasiado grande</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorías</translation>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
     </message>
     <message>
-        <source>Edit Categories in &amp;INI File</source>
-        <translation>Editar las categorías en el archivo &amp;INI</translation>
+        <source>the folder or file does not exist</source>
+        <translation>la carpeta o el archivo no existe</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Cómo se juega</translation>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
     </message>
     <message>
-        <source>Alt+B</source>
-        <comment>access key of Back</comment>
-        <translation>Alt+V</translation>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco ha informado de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>No se pudo preparar tu carpeta de juego %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>no se puede copiar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>no se puede enlazar %1</translation>
     </message>
 </context>
 <context>
@@ -410,138 +410,30 @@
     </message>
 </context>
 <context>
-    <name>pairlo::SetupWindow</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
-        <source> Random (all categories)</source>
-        <translation> Al azar (todas)</translation>
+        <source>Found %1 Cardsets.</source>
+        <translation>Se encontraron %1 juegos de cartas.</translation>
     </message>
     <message>
-        <source>Player %1</source>
-        <translation>Jugador %1</translation>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Solo se muestran los %1 primeros; el resto se ha dejado fuera.</translation>
     </message>
     <message>
-        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
-        <translation>Error del programa: RequiredCards no es 0, 1 ni 2</translation>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Elige una unidad o una carpeta con archivos .PLC.</translation>
     </message>
     <message>
-        <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>No hay imágenes para el reverso de las cartas (BLANK*.gif).</translation>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>No hay archivos de juegos de cartas (.PLC) en esta carpeta.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
-        <translation>Hacen falta al menos %1 imágenes que empiecen por &apos;%2*&apos; para usar esta categoría con este tamaño.</translation>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Se encontraron archivos de juegos de cartas de Pairlo (.PLC).</translation>
     </message>
     <message>
-        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>Hacen falta al menos %1 imágenes entre todas las categorías para jugar con este tamaño.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>No se encuentra PAIRLO.CFG en la carpeta del juego.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>No se pudieron guardar tus ajustes en PAIRLO.CFG (%1). La partida empieza igualmente; la próxima vez verás los ajustes guardados antes.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI not found in current directory.</source>
-        <translation>No se encuentra PAIRLO.INI en la carpeta del juego.</translation>
-    </message>
-    <message>
-        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>PAIRLO.INI tiene una línea CATEGORY no válida. Esa categoría se salta.</translation>
-    </message>
-    <message>
-        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
-        <translation>PAIRLO.INI no tiene ninguna línea CATEGORY válida.</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>Ahora se abre el instalador de cartas. Te ayudará a instalar los juegos de cartas que vienen con Pairlo.</translation>
-    </message>
-    <message>
-        <source>Pairlo</source>
-        <translation>Pairlo</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>No se pudo abrir el instalador de cartas desde %1.</translation>
-    </message>
-    <message>
-        <source>Picture Category:</source>
-        <translation>Imágenes:</translation>
-    </message>
-    <message>
-        <source>Game Size:</source>
-        <translation>Tamaño:</translation>
-    </message>
-    <message>
-        <source>Small - 20 Cards</source>
-        <translation>Pequeño – 20 cartas</translation>
-    </message>
-    <message>
-        <source>Medium - 30 Cards</source>
-        <translation>Mediano – 30 cartas</translation>
-    </message>
-    <message>
-        <source>Large - 42 Cards</source>
-        <translation>Grande – 42 cartas</translation>
-    </message>
-    <message>
-        <source>Time Game</source>
-        <translation>Contrarreloj</translation>
-    </message>
-    <message>
-        <source>Players:</source>
-        <translation>Jugadores:</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Jugador</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Intermittent Shuffle:</source>
-        <translation>Barajar a ratos:</translation>
-    </message>
-    <message>
-        <source>Begin Game</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Picture category</source>
-        <translation>Categoría de imágenes</translation>
-    </message>
-    <message>
-        <source>Game size</source>
-        <translation>Tamaño de la partida</translation>
-    </message>
-    <message>
-        <source>Less time</source>
-        <translation>Menos tiempo</translation>
-    </message>
-    <message>
-        <source>More time</source>
-        <translation>Más tiempo</translation>
-    </message>
-    <message>
-        <source>Fewer players</source>
-        <translation>Menos jugadores</translation>
-    </message>
-    <message>
-        <source>More players</source>
-        <translation>Más jugadores</translation>
-    </message>
-    <message>
-        <source>Player %1 name</source>
-        <translation>Nombre del jugador %1</translation>
-    </message>
-    <message>
-        <source>Sound player</source>
-        <translation>Reproductor de sonidos</translation>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Instalar cartas de Pairlo – versión 1.00</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -552,124 +444,164 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorías</translation>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Elige a la derecha la unidad y la carpeta donde están tus juegos de cartas. Si tienes el CD-ROM, ve a la carpeta Pairlo Install/Cardsets del CD.</translation>
     </message>
     <message>
-        <source>&amp;Run Cardset Installer</source>
-        <translation>&amp;Instalar juegos de cartas</translation>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Si descargaste el juego de Internet, descarga también el paquete de cartas estándar (u otros juegos de cartas) y descomprímelo en una carpeta DISTINTA de la del juego. Hay juegos de cartas aquí:</translation>
     </message>
     <message>
-        <source>Edit &amp;INI File Directly</source>
-        <translation>&amp;Editar el archivo INI</translation>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <source>Return to Pairlo</source>
+        <translation>Volver a Pairlo</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Cómo se juega</translation>
+        <source>Select</source>
+        <translation>Elegir</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de Pairlo</translation>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nombre (clic para ver ejemplo)</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>sí</translation>
+        <source>Select row %1</source>
+        <translation>Elegir la fila %1</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>no</translation>
+        <source>UP</source>
+        <translation>SUBIR</translation>
     </message>
     <message>
-        <source>Time limit: %1</source>
-        <translation>Tiempo: %1</translation>
+        <source>DOWN</source>
+        <translation>BAJAR</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Jugadores: %1</translation>
+        <source>Sample (if available)</source>
+        <translation>Ejemplo (si lo hay)</translation>
     </message>
     <message>
-        <source>Intermittent shuffle: %1</source>
-        <translation>Barajar a ratos: %1</translation>
+        <source>Sample picture</source>
+        <translation>Imagen de ejemplo</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Para una partida mediana la pantalla necesita al menos 800 x 600 píxeles.</translation>
+        <source>Install These CardSets</source>
+        <translation>Instalar estos juegos de cartas</translation>
     </message>
     <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Para una partida grande la pantalla necesita al menos 1024 x 867 píxeles.</translation>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (sin prefijo válido: no se puede instalar)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Elegir %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>No has marcado ningún juego de cartas.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Estos juegos de cartas no indican un prefijo de imagen válido en su archivo .PLC, así que no se pueden instalar: %1. Desmárcalos, por favor.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>No se pudo abrir Pairlo.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>¿Seguro que quieres salir?</translation>
     </message>
     <message>
-        <source>It has been set aside as %1.</source>
-        <translation>Se ha guardado aparte como %1.</translation>
+        <source>Pairlo Card Install</source>
+        <translation>Instalar cartas de Pairlo</translation>
     </message>
     <message>
-        <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>No se pudo guardar aparte; quita %1 de la carpeta del juego.</translation>
+        <source>Deleting Existing %1</source>
+        <translation>Borrando el archivo anterior: %1</translation>
     </message>
     <message>
-        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
-        <translation>La partida interrumpida no puede seguir: su imagen %1 ya no está en la carpeta del juego. %2</translation>
+        <source>Copying %1   to   %2</source>
+        <translation>Copiando %1   a   %2</translation>
     </message>
     <message>
-        <source>The interrupted game could not be read. %1</source>
-        <translation>No se pudo leer la partida interrumpida. %1</translation>
+        <source>Pairlo Card Install Error!</source>
+        <translation>¡Error al instalar cartas de Pairlo!</translation>
     </message>
     <message>
-        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
-        <translation>Hay una partida interrumpida esperando. ¿Empezar una nueva y descartarla?</translation>
+        <source>Pairlo Card Install Information</source>
+        <translation>Información de la instalación de cartas de Pairlo</translation>
     </message>
     <message>
-        <source>&amp;Resume Game</source>
-        <translation>&amp;Reanudar partida</translation>
+        <source>There was an error replacing a file.</source>
+        <translation>Hubo un error al sustituir un archivo.</translation>
     </message>
     <message>
-        <source>&amp;Best Games...</source>
-        <translation>&amp;Mejores partidas...</translation>
+        <source>There was an error copying a file.</source>
+        <translation>Hubo un error al copiar un archivo.</translation>
     </message>
     <message>
-        <source>Computer %1</source>
-        <translation>Ordenador %1</translation>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>La carpeta elegida es la del juego, así que no se copiará ningún archivo de cartas. Se añaden las categorías al archivo INI.</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordenador</translation>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Juegos de cartas copiados. Se añaden las categorías a PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer &amp;Players</source>
-        <translation>&amp;Jugadores del ordenador</translation>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Las categorías ya están en PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>&amp;Person</source>
-        <translation>&amp;Persona</translation>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Archivos copiados; las categorías ya están en PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Beginner</source>
-        <translation>Ordenador: p&amp;rincipiante</translation>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  El juego corta un nombre en su primer punto, así que se quitan los puntos de los nombres.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Good</source>
-        <translation>Ordenador: &amp;bueno</translation>
+        <source> (installs as %1)</source>
+        <translation> (se instala como %1)</translation>
     </message>
     <message>
-        <source>Computer: P&amp;erfect memory</source>
-        <translation>Ordenador: memoria per&amp;fecta</translation>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>No se pudo copiar %1 en la carpeta del juego: %2. No se instaló ningún juego de cartas; las imágenes y PAIRLO.INI de la carpeta del juego siguen como estaban.</translation>
     </message>
     <message>
-        <source>Player %1 is</source>
-        <translation>El jugador %1 es</translation>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>No se pudieron escribir en el disco las imágenes copiadas: %1. No se instaló ningún juego de cartas; las imágenes y PAIRLO.INI de la carpeta del juego siguen como estaban.</translation>
     </message>
     <message>
-        <source>Player %1: the computer, %2</source>
-        <translation>Jugador %1: el ordenador, %2</translation>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 no pudo ocupar su lugar en la carpeta del juego: %2. Las imágenes anteriores se instalaron, las demás no, y PAIRLO.INI sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>No se pudo actualizar PAIRLO.INI: %1. Sigue como estaba, así que el juego aún no ofrece las nuevas categorías.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI está escrito en la página de códigos de Windows (Windows-1252), que no puede contener el nombre de juego de cartas %1. No se instaló nada. Guarda PAIRLO.INI como UTF-8 en un editor de texto, o dale otro nombre al juego de cartas, e instala de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Crear juego con &amp;fotos...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Se creó el juego de cartas «%1» en %2; está marcado, listo para instalar.</translation>
     </message>
 </context>
 <context>
@@ -681,41 +613,6 @@
     <message>
         <source>Pairlo Information.</source>
         <translation>Información de Pairlo</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::RatioWindow</name>
-    <message>
-        <source>Game Statistics:</source>
-        <translation>Resultados de la partida:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Jugador:</translation>
-    </message>
-    <message>
-        <source># of Cards:</source>
-        <translation>Cartas:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Acierto:</translation>
-    </message>
-    <message>
-        <source>Player: %1</source>
-        <translation>Jugador: %1</translation>
-    </message>
-    <message>
-        <source>Number of cards: %1</source>
-        <translation>Número de cartas: %1</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Acierto: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation>¡Nuevo récord con %1 cartas!</translation>
     </message>
 </context>
 <context>
@@ -985,6 +882,68 @@
     </message>
 </context>
 <context>
+    <name>pairlo::RankingWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultados de la partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Parejas:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Parejas: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>¡Nuevo récord con %1 cartas!</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::RatioWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultados de la partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Cartas:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Acierto:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jugador: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Número de cartas: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Acierto: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>¡Nuevo récord con %1 cartas!</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
@@ -1028,30 +987,266 @@
     </message>
 </context>
 <context>
-    <name>pairlo::RankingWindow</name>
+    <name>pairlo::SetupWindow</name>
     <message>
-        <source>Game Statistics:</source>
-        <translation>Resultados de la partida:</translation>
+        <source> Random (all categories)</source>
+        <translation> Al azar (todas)</translation>
     </message>
     <message>
-        <source>Player:</source>
-        <translation>Jugador:</translation>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
     </message>
     <message>
-        <source>Matches:</source>
-        <translation>Parejas:</translation>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Error del programa: RequiredCards no es 0, 1 ni 2</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Jugador 1</translation>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>No hay imágenes para el reverso de las cartas (BLANK*.gif).</translation>
     </message>
     <message>
-        <source>Matches: %1</source>
-        <translation>Parejas: %1</translation>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Hacen falta al menos %1 imágenes que empiecen por &apos;%2*&apos; para usar esta categoría con este tamaño.</translation>
     </message>
     <message>
-        <source>New best for %1 cards!</source>
-        <translation>¡Nuevo récord con %1 cartas!</translation>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Hacen falta al menos %1 imágenes entre todas las categorías para jugar con este tamaño.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>No se encuentra PAIRLO.CFG en la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>No se pudieron guardar tus ajustes en PAIRLO.CFG (%1). La partida empieza igualmente; la próxima vez verás los ajustes guardados antes.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>No se encuentra PAIRLO.INI en la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI tiene una línea CATEGORY no válida. Esa categoría se salta.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI no tiene ninguna línea CATEGORY válida.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Ahora se abre el instalador de cartas. Te ayudará a instalar los juegos de cartas que vienen con Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>No se pudo abrir el instalador de cartas desde %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Imágenes:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Pequeño – 20 cartas</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Mediano – 30 cartas</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 cartas</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Contrarreloj</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Jugadores:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Barajar a ratos:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categoría de imágenes</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Tamaño de la partida</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Menos tiempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Más tiempo</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Menos jugadores</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Más jugadores</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reproductor de sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorías</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Instalar juegos de cartas</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;Editar el archivo INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Jugadores: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Barajar a ratos: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Para una partida mediana la pantalla necesita al menos 800 x 600 píxeles.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Para una partida grande la pantalla necesita al menos 1024 x 867 píxeles.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que quieres salir?</translation>
+    </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Se ha guardado aparte como %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>No se pudo guardar aparte; quita %1 de la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>La partida interrumpida no puede seguir: su imagen %1 ya no está en la carpeta del juego. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>No se pudo leer la partida interrumpida. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Hay una partida interrumpida esperando. ¿Empezar una nueva y descartarla?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Reanudar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Mejores partidas...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordenador %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Jugadores del ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Persona</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Ordenador: p&amp;rincipiante</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Ordenador: &amp;bueno</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Ordenador: memoria per&amp;fecta</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>El jugador %1 es</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Jugador %1: el ordenador, %2</translation>
     </message>
 </context>
 <context>
@@ -1107,201 +1302,6 @@
     <message>
         <source>New best for %1 cards!</source>
         <translation>¡Nuevo récord con %1 cartas!</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::InstallerWindow</name>
-    <message>
-        <source>Found %1 Cardsets.</source>
-        <translation>Se encontraron %1 juegos de cartas.</translation>
-    </message>
-    <message>
-        <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Solo se muestran los %1 primeros; el resto se ha dejado fuera.</translation>
-    </message>
-    <message>
-        <source>Please navigate to a drive or directory with .PLC files.</source>
-        <translation>Elige una unidad o una carpeta con archivos .PLC.</translation>
-    </message>
-    <message>
-        <source>No Cardset (.PLC) files found in this directory.</source>
-        <translation>No hay archivos de juegos de cartas (.PLC) en esta carpeta.</translation>
-    </message>
-    <message>
-        <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>Se encontraron archivos de juegos de cartas de Pairlo (.PLC).</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install - Version 1.00</source>
-        <translation>Instalar cartas de Pairlo – versión 1.00</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Elige a la derecha la unidad y la carpeta donde están tus juegos de cartas. Si tienes el CD-ROM, ve a la carpeta Pairlo Install/Cardsets del CD.</translation>
-    </message>
-    <message>
-        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Si descargaste el juego de Internet, descarga también el paquete de cartas estándar (u otros juegos de cartas) y descomprímelo en una carpeta DISTINTA de la del juego. Hay juegos de cartas aquí:</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Return to Pairlo</source>
-        <translation>Volver a Pairlo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>Game Title (click to see sample)</source>
-        <translation>Nombre (clic para ver ejemplo)</translation>
-    </message>
-    <message>
-        <source>Select row %1</source>
-        <translation>Elegir la fila %1</translation>
-    </message>
-    <message>
-        <source>UP</source>
-        <translation>SUBIR</translation>
-    </message>
-    <message>
-        <source>DOWN</source>
-        <translation>BAJAR</translation>
-    </message>
-    <message>
-        <source>Sample (if available)</source>
-        <translation>Ejemplo (si lo hay)</translation>
-    </message>
-    <message>
-        <source>Sample picture</source>
-        <translation>Imagen de ejemplo</translation>
-    </message>
-    <message>
-        <source>Install These CardSets</source>
-        <translation>Instalar estos juegos de cartas</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source> (no usable prefix: cannot install)</source>
-        <translation> (sin prefijo válido: no se puede instalar)</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Elegir %1</translation>
-    </message>
-    <message>
-        <source>No cardsets have been selected.</source>
-        <translation>No has marcado ningún juego de cartas.</translation>
-    </message>
-    <message>
-        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Estos juegos de cartas no indican un prefijo de imagen válido en su archivo .PLC, así que no se pueden instalar: %1. Desmárcalos, por favor.</translation>
-    </message>
-    <message>
-        <source>Pairlo Game could not be started.</source>
-        <translation>No se pudo abrir Pairlo.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>¿Seguro que quieres salir?</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install</source>
-        <translation>Instalar cartas de Pairlo</translation>
-    </message>
-    <message>
-        <source>Deleting Existing %1</source>
-        <translation>Borrando el archivo anterior: %1</translation>
-    </message>
-    <message>
-        <source>Copying %1   to   %2</source>
-        <translation>Copiando %1   a   %2</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Error!</source>
-        <translation>¡Error al instalar cartas de Pairlo!</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Information</source>
-        <translation>Información de la instalación de cartas de Pairlo</translation>
-    </message>
-    <message>
-        <source>There was an error replacing a file.</source>
-        <translation>Hubo un error al sustituir un archivo.</translation>
-    </message>
-    <message>
-        <source>There was an error copying a file.</source>
-        <translation>Hubo un error al copiar un archivo.</translation>
-    </message>
-    <message>
-        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>La carpeta elegida es la del juego, así que no se copiará ningún archivo de cartas. Se añaden las categorías al archivo INI.</translation>
-    </message>
-    <message>
-        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Juegos de cartas copiados. Se añaden las categorías a PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI updated with categories.</source>
-        <translation>Las categorías ya están en PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>Files copied and PAIRLO.INI updated with categories.</source>
-        <translation>Archivos copiados; las categorías ya están en PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
-        <translation>  El juego corta un nombre en su primer punto, así que se quitan los puntos de los nombres.</translation>
-    </message>
-    <message>
-        <source> (installs as %1)</source>
-        <translation> (se instala como %1)</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>No se pudo copiar %1 en la carpeta del juego: %2. No se instaló ningún juego de cartas; las imágenes y PAIRLO.INI de la carpeta del juego siguen como estaban.</translation>
-    </message>
-    <message>
-        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>No se pudieron escribir en el disco las imágenes copiadas: %1. No se instaló ningún juego de cartas; las imágenes y PAIRLO.INI de la carpeta del juego siguen como estaban.</translation>
-    </message>
-    <message>
-        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 no pudo ocupar su lugar en la carpeta del juego: %2. Las imágenes anteriores se instalaron, las demás no, y PAIRLO.INI sigue como estaba.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>No se pudo actualizar PAIRLO.INI: %1. Sigue como estaba, así que el juego aún no ofrece las nuevas categorías.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>PAIRLO.INI está escrito en la página de códigos de Windows (Windows-1252), que no puede contener el nombre de juego de cartas %1. No se instaló nada. Guarda PAIRLO.INI como UTF-8 en un editor de texto, o dale otro nombre al juego de cartas, e instala de nuevo.</translation>
-    </message>
-    <message>
-        <source>&amp;Make Card Set from Photos...</source>
-        <translation>Crear juego con &amp;fotos...</translation>
-    </message>
-    <message>
-        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>Se creó el juego de cartas «%1» en %2; está marcado, listo para instalar.</translation>
     </message>
 </context>
 </TS>

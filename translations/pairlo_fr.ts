@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>pairlo::AboutWindow</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – version 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo est fait par le projet Pairlo. Libre de jouer et de partager.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>D&apos;après le grand classique du jeu de mémoire</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Ajoute tes propres dos de cartes, catégories et images&#xa0;! Tout est expliqué dans les instructions (F1).</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VOIR –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>pour d&apos;autres jeux de cartes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Modifier les catégories dans le fichier &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+R</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
@@ -94,115 +154,6 @@
     <message>
         <source>won by %1 pairs in %2 attempts</source>
         <translation>gagnée de %1 paires en %2 essais</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::ComputerPlayer</name>
-    <message>
-        <source>Beginner</source>
-        <translation>Débutant</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bon</translation>
-    </message>
-    <message>
-        <source>Perfect memory</source>
-        <translation>Mémoire parfaite</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>name (strength)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Cadrage de la carte</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Faites glisser ou utilisez les flèches pour déplacer le cadrage ; la molette ou + et - zooment.</translation>
-    </message>
-    <message>
-        <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Choisissez une carte pour voir sa photo et déplacer son cadrage.</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::GameFolder</name>
-    <message>
-        <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>Votre dossier de jeu %1 n’a pas pu être préparé (%2).</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>le dossier ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied</source>
-        <translation>%1 ne peut pas être copié</translation>
-    </message>
-    <message>
-        <source>%1 cannot be linked</source>
-        <translation>%1 ne peut pas être lié</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::Files</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>your disk quota is used up</source>
-        <translation>ton quota de disque est épuisé</translation>
-    </message>
-    <message>
-        <source>the file would be too large</source>
-        <translation>le fichier serait trop gros</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>le disque est en lecture seule</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>the folder or file does not exist</source>
-        <translation>le dossier ou le fichier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>une partie du chemin n&apos;est pas un dossier</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>le disque a signalé une erreur d&apos;entrée/sortie</translation>
-    </message>
-    <message>
-        <source>the name is too long</source>
-        <translation>le nom est trop long</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>trop de fichiers sont ouverts</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>ce n&apos;est pas un fichier</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
     </message>
 </context>
 <context>
@@ -322,63 +273,112 @@
     </message>
 </context>
 <context>
-    <name>pairlo::AboutWindow</name>
+    <name>pairlo::ComputerPlayer</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – version 2.0</translation>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
     </message>
     <message>
-        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
-        <translation>Pairlo est fait par le projet Pairlo. Libre de jouer et de partager.</translation>
+        <source>Good</source>
+        <translation>Bon</translation>
     </message>
     <message>
-        <source>Based on the classic Memory / Concentration Game</source>
-        <translation>D&apos;après le grand classique du jeu de mémoire</translation>
+        <source>Perfect memory</source>
+        <translation>Mémoire parfaite</translation>
     </message>
     <message>
-        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>Ajoute tes propres dos de cartes, catégories et images&#xa0;! Tout est expliqué dans les instructions (F1).</translation>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Cadrage de la carte</translation>
     </message>
     <message>
-        <source>- SEE -</source>
-        <translation>– VOIR –</translation>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Faites glisser ou utilisez les flèches pour déplacer le cadrage ; la molette ou + et - zooment.</translation>
     </message>
     <message>
-        <source>for more cardsets!</source>
-        <translation>pour d&apos;autres jeux de cartes&#xa0;!</translation>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Choisissez une carte pour voir sa photo et déplacer son cadrage.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
+        <source>your disk quota is used up</source>
+        <translation>ton quota de disque est épuisé</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
+        <source>the file would be too large</source>
+        <translation>le fichier serait trop gros</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Catégories</translation>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
     </message>
     <message>
-        <source>Edit Categories in &amp;INI File</source>
-        <translation>Modifier les catégories dans le fichier &amp;INI</translation>
+        <source>the folder or file does not exist</source>
+        <translation>le dossier ou le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Comment jouer</translation>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <source>Alt+B</source>
-        <comment>access key of Back</comment>
-        <translation>Alt+R</translation>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Votre dossier de jeu %1 n’a pas pu être préparé (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>%1 ne peut pas être copié</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>%1 ne peut pas être lié</translation>
     </message>
 </context>
 <context>
@@ -410,138 +410,30 @@
     </message>
 </context>
 <context>
-    <name>pairlo::SetupWindow</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
-        <source> Random (all categories)</source>
-        <translation> Au hasard (toutes)</translation>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 jeux de cartes trouvés.</translation>
     </message>
     <message>
-        <source>Player %1</source>
-        <translation>Joueur %1</translation>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Seuls les %1 premiers sont affichés, les autres ont été laissés de côté.</translation>
     </message>
     <message>
-        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
-        <translation>Erreur de programme&#xa0;: RequiredCards ne vaut pas 0, 1 ou 2</translation>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Choisis un lecteur ou un dossier qui contient des fichiers .PLC.</translation>
     </message>
     <message>
-        <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>Aucune image de dos de carte (BLANK*.gif) trouvée.</translation>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Aucun fichier de jeu de cartes (.PLC) dans ce dossier.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
-        <translation>Il faut au moins %1 images commençant par &apos;%2*&apos; pour jouer avec cette catégorie à cette taille.</translation>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Fichiers de jeux de cartes Pairlo (.PLC) trouvés.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>Il faut au moins %1 images dans toutes les catégories réunies pour jouer à cette taille.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>PAIRLO.CFG est introuvable dans le dossier du jeu.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans PAIRLO.CFG (%1). La partie commence quand même ; la prochaine fois, tu verras les réglages enregistrés avant.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI not found in current directory.</source>
-        <translation>PAIRLO.INI est introuvable dans le dossier du jeu.</translation>
-    </message>
-    <message>
-        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>PAIRLO.INI contient une ligne CATEGORY non valable. Cette catégorie est laissée de côté.</translation>
-    </message>
-    <message>
-        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
-        <translation>PAIRLO.INI ne contient aucune ligne CATEGORY valable.</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>L&apos;installation de cartes va démarrer. Elle t&apos;aide à installer les jeux de cartes fournis avec Pairlo.</translation>
-    </message>
-    <message>
-        <source>Pairlo</source>
-        <translation>Pairlo</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>L&apos;installation de cartes n&apos;a pas pu être lancée depuis %1.</translation>
-    </message>
-    <message>
-        <source>Picture Category:</source>
-        <translation>Images&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Game Size:</source>
-        <translation>Taille&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Small - 20 Cards</source>
-        <translation>Petite – 20 cartes</translation>
-    </message>
-    <message>
-        <source>Medium - 30 Cards</source>
-        <translation>Moyenne – 30 cartes</translation>
-    </message>
-    <message>
-        <source>Large - 42 Cards</source>
-        <translation>Grande – 42 cartes</translation>
-    </message>
-    <message>
-        <source>Time Game</source>
-        <translation>Chrono</translation>
-    </message>
-    <message>
-        <source>Players:</source>
-        <translation>Joueurs&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Joueur</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Intermittent Shuffle:</source>
-        <translation>Mélanger en cours de jeu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Begin Game</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <source>Picture category</source>
-        <translation>Catégorie d&apos;images</translation>
-    </message>
-    <message>
-        <source>Game size</source>
-        <translation>Taille de la partie</translation>
-    </message>
-    <message>
-        <source>Less time</source>
-        <translation>Moins de temps</translation>
-    </message>
-    <message>
-        <source>More time</source>
-        <translation>Plus de temps</translation>
-    </message>
-    <message>
-        <source>Fewer players</source>
-        <translation>Moins de joueurs</translation>
-    </message>
-    <message>
-        <source>More players</source>
-        <translation>Plus de joueurs</translation>
-    </message>
-    <message>
-        <source>Player %1 name</source>
-        <translation>Nom du joueur %1</translation>
-    </message>
-    <message>
-        <source>Sound player</source>
-        <translation>Lecteur de sons</translation>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Installation de cartes Pairlo – version 1.00</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -552,124 +444,164 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Catégories</translation>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Choisis à droite le lecteur et le dossier où se trouvent tes jeux de cartes. Si tu as le CD-ROM, va dans le dossier Pairlo Install/Cardsets du CD.</translation>
     </message>
     <message>
-        <source>&amp;Run Cardset Installer</source>
-        <translation>&amp;Lancer l&apos;installation de cartes</translation>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Si tu as téléchargé le jeu sur Internet, télécharge aussi le paquet de cartes standard (ou d&apos;autres jeux de cartes) et décompresse-le dans un AUTRE dossier que celui du jeu. Tu trouveras des jeux de cartes ici&#xa0;:</translation>
     </message>
     <message>
-        <source>Edit &amp;INI File Directly</source>
-        <translation>Modifier le fichier &amp;INI</translation>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <source>Return to Pairlo</source>
+        <translation>Retour à Pairlo</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Comment jouer</translation>
+        <source>Select</source>
+        <translation>Choix</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nom (clique pour un exemple)</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>oui</translation>
+        <source>Select row %1</source>
+        <translation>Choisir la ligne %1</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>non</translation>
+        <source>UP</source>
+        <translation>HAUT</translation>
     </message>
     <message>
-        <source>Time limit: %1</source>
-        <translation>Temps&#xa0;: %1</translation>
+        <source>DOWN</source>
+        <translation>BAS</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Joueurs&#xa0;: %1</translation>
+        <source>Sample (if available)</source>
+        <translation>Exemple (s&apos;il y en a un)</translation>
     </message>
     <message>
-        <source>Intermittent shuffle: %1</source>
-        <translation>Mélanger en cours de jeu&#xa0;: %1</translation>
+        <source>Sample picture</source>
+        <translation>Image d&apos;exemple</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Pour une partie moyenne, l&apos;écran doit faire au moins 800 x 600 pixels.</translation>
+        <source>Install These CardSets</source>
+        <translation>Installer ces jeux de cartes</translation>
     </message>
     <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Pour une grande partie, l&apos;écran doit faire au moins 1024 x 867 pixels.</translation>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (pas de préfixe utilisable&#xa0;: impossible à installer)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Choisir %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Tu n&apos;as coché aucun jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Ces jeux de cartes n&apos;indiquent aucun préfixe d&apos;image utilisable dans leur fichier .PLC et ne peuvent donc pas être installés&#xa0;: %1. Décoche-les, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Pairlo n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Tu veux vraiment quitter&#xa0;?</translation>
     </message>
     <message>
-        <source>It has been set aside as %1.</source>
-        <translation>Elle a été mise de côté sous le nom %1.</translation>
+        <source>Pairlo Card Install</source>
+        <translation>Installation de cartes Pairlo</translation>
     </message>
     <message>
-        <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>Impossible de la mettre de côté ; enlève %1 du dossier du jeu.</translation>
+        <source>Deleting Existing %1</source>
+        <translation>Suppression de l&apos;ancien fichier&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
-        <translation>La partie interrompue ne peut pas continuer : son image %1 n&apos;est plus dans le dossier du jeu. %2</translation>
+        <source>Copying %1   to   %2</source>
+        <translation>Copie de %1   vers   %2</translation>
     </message>
     <message>
-        <source>The interrupted game could not be read. %1</source>
-        <translation>Impossible de lire la partie interrompue. %1</translation>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Erreur de l&apos;installation de cartes Pairlo&#xa0;!</translation>
     </message>
     <message>
-        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
-        <translation>Une partie interrompue t&apos;attend. Commencer une nouvelle partie et abandonner l&apos;ancienne ?</translation>
+        <source>Pairlo Card Install Information</source>
+        <translation>Information de l&apos;installation de cartes Pairlo</translation>
     </message>
     <message>
-        <source>&amp;Resume Game</source>
-        <translation>&amp;Reprendre la partie</translation>
+        <source>There was an error replacing a file.</source>
+        <translation>Une erreur est survenue en remplaçant un fichier.</translation>
     </message>
     <message>
-        <source>&amp;Best Games...</source>
-        <translation>&amp;Meilleures parties...</translation>
+        <source>There was an error copying a file.</source>
+        <translation>Une erreur est survenue en copiant un fichier.</translation>
     </message>
     <message>
-        <source>Computer %1</source>
-        <translation>Ordinateur %1</translation>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>Le dossier choisi est celui du jeu, donc aucun fichier de cartes ne sera copié. Les catégories sont ajoutées au fichier INI.</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Les jeux de cartes sont copiés. Les catégories sont ajoutées à PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer &amp;Players</source>
-        <translation>&amp;Joueurs ordinateur</translation>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Les catégories sont dans PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>&amp;Person</source>
-        <translation>&amp;Personne</translation>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Fichiers copiés, les catégories sont dans PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Beginner</source>
-        <translation>Ordinateur&#xa0;: &amp;débutant</translation>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Le jeu coupe un nom à son premier point, donc les points sont retirés des noms.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Good</source>
-        <translation>Ordinateur&#xa0;: &amp;bon</translation>
+        <source> (installs as %1)</source>
+        <translation> (installé sous le nom %1)</translation>
     </message>
     <message>
-        <source>Computer: P&amp;erfect memory</source>
-        <translation>Ordinateur&#xa0;: mémoire p&amp;arfaite</translation>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>%1 n&apos;a pas pu être copié dans le dossier du jeu : %2. Aucun jeu de cartes n&apos;a été installé ; les images et PAIRLO.INI du dossier du jeu sont restés tels quels.</translation>
     </message>
     <message>
-        <source>Player %1 is</source>
-        <translation>Le joueur %1 est</translation>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Les images copiées n&apos;ont pas pu être écrites sur le disque : %1. Aucun jeu de cartes n&apos;a été installé ; les images et PAIRLO.INI du dossier du jeu sont restés tels quels.</translation>
     </message>
     <message>
-        <source>Player %1: the computer, %2</source>
-        <translation>Joueur %1&#xa0;: l&apos;ordinateur, %2</translation>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 n&apos;a pas pu prendre sa place dans le dossier du jeu : %2. Les images d&apos;avant ont été installées, les autres non, et PAIRLO.INI est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>PAIRLO.INI n&apos;a pas pu être mis à jour : %1. Le fichier est resté tel quel, donc le jeu ne propose pas encore les nouvelles catégories.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI est écrit dans la page de codes Windows (Windows-1252), qui ne peut pas contenir le nom de jeu de cartes %1. Rien n&apos;a été installé. Enregistre PAIRLO.INI en UTF-8 dans un éditeur de texte, ou donne un autre nom au jeu de cartes, puis installe à nouveau.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Créer un jeu à partir de &amp;photos...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Le jeu de cartes « %1 » a été créé dans %2 ; il est coché, prêt à installer.</translation>
     </message>
 </context>
 <context>
@@ -681,41 +613,6 @@
     <message>
         <source>Pairlo Information.</source>
         <translation>Information de Pairlo</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::RatioWindow</name>
-    <message>
-        <source>Game Statistics:</source>
-        <translation>Résultats de la partie&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Joueur&#xa0;:</translation>
-    </message>
-    <message>
-        <source># of Cards:</source>
-        <translation>Cartes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Réussite&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Player: %1</source>
-        <translation>Joueur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Number of cards: %1</source>
-        <translation>Nombre de cartes&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Réussite&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation>Nouveau record pour %1 cartes !</translation>
     </message>
 </context>
 <context>
@@ -985,6 +882,68 @@
     </message>
 </context>
 <context>
+    <name>pairlo::RankingWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Résultats de la partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nouveau record pour %1 cartes !</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::RatioWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Résultats de la partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Réussite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Joueur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Nombre de cartes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Réussite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nouveau record pour %1 cartes !</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
@@ -1028,30 +987,266 @@
     </message>
 </context>
 <context>
-    <name>pairlo::RankingWindow</name>
+    <name>pairlo::SetupWindow</name>
     <message>
-        <source>Game Statistics:</source>
-        <translation>Résultats de la partie&#xa0;:</translation>
+        <source> Random (all categories)</source>
+        <translation> Au hasard (toutes)</translation>
     </message>
     <message>
-        <source>Player:</source>
-        <translation>Joueur&#xa0;:</translation>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
     </message>
     <message>
-        <source>Matches:</source>
-        <translation>Paires&#xa0;:</translation>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Erreur de programme&#xa0;: RequiredCards ne vaut pas 0, 1 ou 2</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Aucune image de dos de carte (BLANK*.gif) trouvée.</translation>
     </message>
     <message>
-        <source>Matches: %1</source>
-        <translation>Paires&#xa0;: %1</translation>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Il faut au moins %1 images commençant par &apos;%2*&apos; pour jouer avec cette catégorie à cette taille.</translation>
     </message>
     <message>
-        <source>New best for %1 cards!</source>
-        <translation>Nouveau record pour %1 cartes !</translation>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Il faut au moins %1 images dans toutes les catégories réunies pour jouer à cette taille.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG est introuvable dans le dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Tes réglages n&apos;ont pas pu être enregistrés dans PAIRLO.CFG (%1). La partie commence quand même ; la prochaine fois, tu verras les réglages enregistrés avant.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI est introuvable dans le dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI contient une ligne CATEGORY non valable. Cette catégorie est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI ne contient aucune ligne CATEGORY valable.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>L&apos;installation de cartes va démarrer. Elle t&apos;aide à installer les jeux de cartes fournis avec Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>L&apos;installation de cartes n&apos;a pas pu être lancée depuis %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Petite – 20 cartes</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Moyenne – 30 cartes</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 cartes</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Mélanger en cours de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Catégorie d&apos;images</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Taille de la partie</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Moins de temps</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Plus de temps</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Moins de joueurs</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Plus de joueurs</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lecteur de sons</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Lancer l&apos;installation de cartes</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>Modifier le fichier &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Joueurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Mélanger en cours de jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Pour une partie moyenne, l&apos;écran doit faire au moins 800 x 600 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Pour une grande partie, l&apos;écran doit faire au moins 1024 x 867 pixels.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tu veux vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Elle a été mise de côté sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Impossible de la mettre de côté ; enlève %1 du dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>La partie interrompue ne peut pas continuer : son image %1 n&apos;est plus dans le dossier du jeu. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Impossible de lire la partie interrompue. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Une partie interrompue t&apos;attend. Commencer une nouvelle partie et abandonner l&apos;ancienne ?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Reprendre la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Meilleures parties...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordinateur %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Personne</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Ordinateur&#xa0;: &amp;débutant</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Ordinateur&#xa0;: &amp;bon</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Ordinateur&#xa0;: mémoire p&amp;arfaite</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Le joueur %1 est</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Joueur %1&#xa0;: l&apos;ordinateur, %2</translation>
     </message>
 </context>
 <context>
@@ -1107,201 +1302,6 @@
     <message>
         <source>New best for %1 cards!</source>
         <translation>Nouveau record pour %1 cartes !</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::InstallerWindow</name>
-    <message>
-        <source>Found %1 Cardsets.</source>
-        <translation>%1 jeux de cartes trouvés.</translation>
-    </message>
-    <message>
-        <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Seuls les %1 premiers sont affichés, les autres ont été laissés de côté.</translation>
-    </message>
-    <message>
-        <source>Please navigate to a drive or directory with .PLC files.</source>
-        <translation>Choisis un lecteur ou un dossier qui contient des fichiers .PLC.</translation>
-    </message>
-    <message>
-        <source>No Cardset (.PLC) files found in this directory.</source>
-        <translation>Aucun fichier de jeu de cartes (.PLC) dans ce dossier.</translation>
-    </message>
-    <message>
-        <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>Fichiers de jeux de cartes Pairlo (.PLC) trouvés.</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install - Version 1.00</source>
-        <translation>Installation de cartes Pairlo – version 1.00</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Choisis à droite le lecteur et le dossier où se trouvent tes jeux de cartes. Si tu as le CD-ROM, va dans le dossier Pairlo Install/Cardsets du CD.</translation>
-    </message>
-    <message>
-        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Si tu as téléchargé le jeu sur Internet, télécharge aussi le paquet de cartes standard (ou d&apos;autres jeux de cartes) et décompresse-le dans un AUTRE dossier que celui du jeu. Tu trouveras des jeux de cartes ici&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Return to Pairlo</source>
-        <translation>Retour à Pairlo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Choix</translation>
-    </message>
-    <message>
-        <source>Game Title (click to see sample)</source>
-        <translation>Nom (clique pour un exemple)</translation>
-    </message>
-    <message>
-        <source>Select row %1</source>
-        <translation>Choisir la ligne %1</translation>
-    </message>
-    <message>
-        <source>UP</source>
-        <translation>HAUT</translation>
-    </message>
-    <message>
-        <source>DOWN</source>
-        <translation>BAS</translation>
-    </message>
-    <message>
-        <source>Sample (if available)</source>
-        <translation>Exemple (s&apos;il y en a un)</translation>
-    </message>
-    <message>
-        <source>Sample picture</source>
-        <translation>Image d&apos;exemple</translation>
-    </message>
-    <message>
-        <source>Install These CardSets</source>
-        <translation>Installer ces jeux de cartes</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source> (no usable prefix: cannot install)</source>
-        <translation> (pas de préfixe utilisable&#xa0;: impossible à installer)</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Choisir %1</translation>
-    </message>
-    <message>
-        <source>No cardsets have been selected.</source>
-        <translation>Tu n&apos;as coché aucun jeu de cartes.</translation>
-    </message>
-    <message>
-        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Ces jeux de cartes n&apos;indiquent aucun préfixe d&apos;image utilisable dans leur fichier .PLC et ne peuvent donc pas être installés&#xa0;: %1. Décoche-les, s&apos;il te plaît.</translation>
-    </message>
-    <message>
-        <source>Pairlo Game could not be started.</source>
-        <translation>Pairlo n&apos;a pas pu être lancé.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Tu veux vraiment quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install</source>
-        <translation>Installation de cartes Pairlo</translation>
-    </message>
-    <message>
-        <source>Deleting Existing %1</source>
-        <translation>Suppression de l&apos;ancien fichier&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Copying %1   to   %2</source>
-        <translation>Copie de %1   vers   %2</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Error!</source>
-        <translation>Erreur de l&apos;installation de cartes Pairlo&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Information</source>
-        <translation>Information de l&apos;installation de cartes Pairlo</translation>
-    </message>
-    <message>
-        <source>There was an error replacing a file.</source>
-        <translation>Une erreur est survenue en remplaçant un fichier.</translation>
-    </message>
-    <message>
-        <source>There was an error copying a file.</source>
-        <translation>Une erreur est survenue en copiant un fichier.</translation>
-    </message>
-    <message>
-        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>Le dossier choisi est celui du jeu, donc aucun fichier de cartes ne sera copié. Les catégories sont ajoutées au fichier INI.</translation>
-    </message>
-    <message>
-        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Les jeux de cartes sont copiés. Les catégories sont ajoutées à PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI updated with categories.</source>
-        <translation>Les catégories sont dans PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>Files copied and PAIRLO.INI updated with categories.</source>
-        <translation>Fichiers copiés, les catégories sont dans PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
-        <translation>  Le jeu coupe un nom à son premier point, donc les points sont retirés des noms.</translation>
-    </message>
-    <message>
-        <source> (installs as %1)</source>
-        <translation> (installé sous le nom %1)</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>%1 n&apos;a pas pu être copié dans le dossier du jeu : %2. Aucun jeu de cartes n&apos;a été installé ; les images et PAIRLO.INI du dossier du jeu sont restés tels quels.</translation>
-    </message>
-    <message>
-        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Les images copiées n&apos;ont pas pu être écrites sur le disque : %1. Aucun jeu de cartes n&apos;a été installé ; les images et PAIRLO.INI du dossier du jeu sont restés tels quels.</translation>
-    </message>
-    <message>
-        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 n&apos;a pas pu prendre sa place dans le dossier du jeu : %2. Les images d&apos;avant ont été installées, les autres non, et PAIRLO.INI est resté tel quel.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>PAIRLO.INI n&apos;a pas pu être mis à jour : %1. Le fichier est resté tel quel, donc le jeu ne propose pas encore les nouvelles catégories.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>PAIRLO.INI est écrit dans la page de codes Windows (Windows-1252), qui ne peut pas contenir le nom de jeu de cartes %1. Rien n&apos;a été installé. Enregistre PAIRLO.INI en UTF-8 dans un éditeur de texte, ou donne un autre nom au jeu de cartes, puis installe à nouveau.</translation>
-    </message>
-    <message>
-        <source>&amp;Make Card Set from Photos...</source>
-        <translation>Créer un jeu à partir de &amp;photos...</translation>
-    </message>
-    <message>
-        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>Le jeu de cartes « %1 » a été créé dans %2 ; il est coché, prêt à installer.</translation>
     </message>
 </context>
 </TS>

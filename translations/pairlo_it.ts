@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>pairlo::AboutWindow</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versione 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo è fatto dal progetto Pairlo. Gratis da giocare e da condividere.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Ispirato al classico gioco di memoria</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Aggiungi i tuoi dorsi, le tue categorie e le tue immagini! Le istruzioni (F1) spiegano come.</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VEDI –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>per altri set di carte!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorie</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Modifica le categorie nel file &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+I</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
@@ -94,115 +154,6 @@
     <message>
         <source>won by %1 pairs in %2 attempts</source>
         <translation>vinta di %1 coppie in %2 tentativi</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::ComputerPlayer</name>
-    <message>
-        <source>Beginner</source>
-        <translation>Principiante</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bravo</translation>
-    </message>
-    <message>
-        <source>Perfect memory</source>
-        <translation>Memoria perfetta</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>name (strength)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Ritaglio della carta</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Trascina o usa le frecce per spostare il ritaglio; la rotellina o + e - fanno lo zoom.</translation>
-    </message>
-    <message>
-        <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Scegli una carta per vederne la foto e spostarne il ritaglio.</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::GameFolder</name>
-    <message>
-        <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>Non è stato possibile preparare la tua cartella di gioco %1 (%2).</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>impossibile creare la cartella</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied</source>
-        <translation>impossibile copiare %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be linked</source>
-        <translation>impossibile collegare %1</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::Files</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>il disco è pieno</translation>
-    </message>
-    <message>
-        <source>your disk quota is used up</source>
-        <translation>la tua quota disco è esaurita</translation>
-    </message>
-    <message>
-        <source>the file would be too large</source>
-        <translation>il file sarebbe troppo grande</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>il disco è di sola lettura</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permesso negato</translation>
-    </message>
-    <message>
-        <source>the folder or file does not exist</source>
-        <translation>la cartella o il file non esiste</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>una parte del percorso non è una cartella</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>è una cartella</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>il disco ha segnalato un errore di input/output</translation>
-    </message>
-    <message>
-        <source>the name is too long</source>
-        <translation>il nome è troppo lungo</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>ci sono troppi file aperti</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>non è un file</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>il file è di sola lettura</translation>
     </message>
 </context>
 <context>
@@ -322,63 +273,112 @@
     </message>
 </context>
 <context>
-    <name>pairlo::AboutWindow</name>
+    <name>pairlo::ComputerPlayer</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versione 2.0</translation>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
     </message>
     <message>
-        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
-        <translation>Pairlo è fatto dal progetto Pairlo. Gratis da giocare e da condividere.</translation>
+        <source>Good</source>
+        <translation>Bravo</translation>
     </message>
     <message>
-        <source>Based on the classic Memory / Concentration Game</source>
-        <translation>Ispirato al classico gioco di memoria</translation>
+        <source>Perfect memory</source>
+        <translation>Memoria perfetta</translation>
     </message>
     <message>
-        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>Aggiungi i tuoi dorsi, le tue categorie e le tue immagini! Le istruzioni (F1) spiegano come.</translation>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Ritaglio della carta</translation>
     </message>
     <message>
-        <source>- SEE -</source>
-        <translation>– VEDI –</translation>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Trascina o usa le frecce per spostare il ritaglio; la rotellina o + e - fanno lo zoom.</translation>
     </message>
     <message>
-        <source>for more cardsets!</source>
-        <translation>per altri set di carte!</translation>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Scegli una carta per vederne la foto e spostarne il ritaglio.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
+        <source>your disk quota is used up</source>
+        <translation>la tua quota disco è esaurita</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
+        <source>the file would be too large</source>
+        <translation>il file sarebbe troppo grande</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorie</translation>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
     </message>
     <message>
-        <source>Edit Categories in &amp;INI File</source>
-        <translation>Modifica le categorie nel file &amp;INI</translation>
+        <source>the folder or file does not exist</source>
+        <translation>la cartella o il file non esiste</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Come si gioca</translation>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
     </message>
     <message>
-        <source>Alt+B</source>
-        <comment>access key of Back</comment>
-        <translation>Alt+I</translation>
+        <source>the disk reported an input/output error</source>
+        <translation>il disco ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Non è stato possibile preparare la tua cartella di gioco %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>impossibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>impossibile copiare %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>impossibile collegare %1</translation>
     </message>
 </context>
 <context>
@@ -410,138 +410,30 @@
     </message>
 </context>
 <context>
-    <name>pairlo::SetupWindow</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
-        <source> Random (all categories)</source>
-        <translation> A caso (tutte)</translation>
+        <source>Found %1 Cardsets.</source>
+        <translation>Trovati %1 set di carte.</translation>
     </message>
     <message>
-        <source>Player %1</source>
-        <translation>Giocatore %1</translation>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Sono elencati solo i primi %1; gli altri sono stati tralasciati.</translation>
     </message>
     <message>
-        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
-        <translation>Errore del programma: RequiredCards non è 0, 1 o 2</translation>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Scegli un&apos;unità o una cartella con file .PLC.</translation>
     </message>
     <message>
-        <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>Nessuna immagine per il dorso delle carte (BLANK*.gif).</translation>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Nessun file di set di carte (.PLC) in questa cartella.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
-        <translation>Servono almeno %1 immagini che iniziano con &apos;%2*&apos; per usare questa categoria con questa dimensione.</translation>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Trovati file di set di carte Pairlo (.PLC).</translation>
     </message>
     <message>
-        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>Servono almeno %1 immagini fra tutte le categorie per giocare con questa dimensione.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>PAIRLO.CFG non si trova nella cartella del gioco.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>Non è stato possibile salvare le tue impostazioni in PAIRLO.CFG (%1). La partita inizia lo stesso; la prossima volta vedrai le impostazioni salvate prima.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI not found in current directory.</source>
-        <translation>PAIRLO.INI non si trova nella cartella del gioco.</translation>
-    </message>
-    <message>
-        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>PAIRLO.INI contiene una riga CATEGORY non valida. Questa categoria viene saltata.</translation>
-    </message>
-    <message>
-        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
-        <translation>PAIRLO.INI non contiene nessuna riga CATEGORY valida.</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>Ora si apre l&apos;installatore di carte. Ti aiuterà a installare i set di carte che arrivano con Pairlo.</translation>
-    </message>
-    <message>
-        <source>Pairlo</source>
-        <translation>Pairlo</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>Non è stato possibile avviare l&apos;installatore di carte da %1.</translation>
-    </message>
-    <message>
-        <source>Picture Category:</source>
-        <translation>Immagini:</translation>
-    </message>
-    <message>
-        <source>Game Size:</source>
-        <translation>Dimensione:</translation>
-    </message>
-    <message>
-        <source>Small - 20 Cards</source>
-        <translation>Piccola – 20 carte</translation>
-    </message>
-    <message>
-        <source>Medium - 30 Cards</source>
-        <translation>Media – 30 carte</translation>
-    </message>
-    <message>
-        <source>Large - 42 Cards</source>
-        <translation>Grande – 42 carte</translation>
-    </message>
-    <message>
-        <source>Time Game</source>
-        <translation>A tempo</translation>
-    </message>
-    <message>
-        <source>Players:</source>
-        <translation>Giocatori:</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Turno</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Intermittent Shuffle:</source>
-        <translation>Mescola ogni tanto:</translation>
-    </message>
-    <message>
-        <source>Begin Game</source>
-        <translation>Inizia</translation>
-    </message>
-    <message>
-        <source>Picture category</source>
-        <translation>Categoria di immagini</translation>
-    </message>
-    <message>
-        <source>Game size</source>
-        <translation>Dimensione della partita</translation>
-    </message>
-    <message>
-        <source>Less time</source>
-        <translation>Meno tempo</translation>
-    </message>
-    <message>
-        <source>More time</source>
-        <translation>Più tempo</translation>
-    </message>
-    <message>
-        <source>Fewer players</source>
-        <translation>Meno giocatori</translation>
-    </message>
-    <message>
-        <source>More players</source>
-        <translation>Più giocatori</translation>
-    </message>
-    <message>
-        <source>Player %1 name</source>
-        <translation>Nome del giocatore %1</translation>
-    </message>
-    <message>
-        <source>Sound player</source>
-        <translation>Lettore dei suoni</translation>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Installa carte Pairlo – versione 1.00</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -552,124 +444,164 @@
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorie</translation>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Scegli a destra l&apos;unità e la cartella dove si trovano i tuoi set di carte. Se hai il CD-ROM, vai alla cartella Pairlo Install/Cardsets del CD.</translation>
     </message>
     <message>
-        <source>&amp;Run Cardset Installer</source>
-        <translation>&amp;Installa set di carte</translation>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Se hai scaricato il gioco da Internet, scarica anche il pacchetto di carte standard (o altri set di carte) ed estrailo in una cartella DIVERSA da quella del gioco. Trovi altri set di carte qui:</translation>
     </message>
     <message>
-        <source>Edit &amp;INI File Directly</source>
-        <translation>&amp;Modifica il file INI</translation>
+        <source>Exit</source>
+        <translation>Esci</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <source>Return to Pairlo</source>
+        <translation>Torna a Pairlo</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Come si gioca</translation>
+        <source>Select</source>
+        <translation>Scegli</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Informazioni</translation>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nome (clicca per un esempio)</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>sì</translation>
+        <source>Select row %1</source>
+        <translation>Scegli la riga %1</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>no</translation>
+        <source>UP</source>
+        <translation>SU</translation>
     </message>
     <message>
-        <source>Time limit: %1</source>
-        <translation>Tempo: %1</translation>
+        <source>DOWN</source>
+        <translation>GIÙ</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Giocatori: %1</translation>
+        <source>Sample (if available)</source>
+        <translation>Esempio (se c&apos;è)</translation>
     </message>
     <message>
-        <source>Intermittent shuffle: %1</source>
-        <translation>Mescola ogni tanto: %1</translation>
+        <source>Sample picture</source>
+        <translation>Immagine di esempio</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Per una partita media lo schermo deve essere di almeno 800 x 600 pixel.</translation>
+        <source>Install These CardSets</source>
+        <translation>Installa questi set di carte</translation>
     </message>
     <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Per una partita grande lo schermo deve essere di almeno 1024 x 867 pixel.</translation>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (nessun prefisso valido: non installabile)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Scegli %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Non hai spuntato nessun set di carte.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Questi set di carte non indicano un prefisso di immagine valido nel loro file .PLC, quindi non si possono installare: %1. Togli la spunta, per favore.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Non è stato possibile avviare Pairlo.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
-        <source>It has been set aside as %1.</source>
-        <translation>È stata messa da parte come %1.</translation>
+        <source>Pairlo Card Install</source>
+        <translation>Installa carte Pairlo</translation>
     </message>
     <message>
-        <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>Non è stato possibile metterla da parte; togli %1 dalla cartella del gioco.</translation>
+        <source>Deleting Existing %1</source>
+        <translation>Eliminazione del file precedente: %1</translation>
     </message>
     <message>
-        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
-        <translation>La partita interrotta non può continuare: la sua immagine %1 non è più nella cartella del gioco. %2</translation>
+        <source>Copying %1   to   %2</source>
+        <translation>Copia di %1   in   %2</translation>
     </message>
     <message>
-        <source>The interrupted game could not be read. %1</source>
-        <translation>Non è stato possibile leggere la partita interrotta. %1</translation>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Errore nell&apos;installazione di carte Pairlo!</translation>
     </message>
     <message>
-        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
-        <translation>C&apos;è una partita interrotta in attesa. Iniziare una nuova partita e buttarla via?</translation>
+        <source>Pairlo Card Install Information</source>
+        <translation>Informazioni sull&apos;installazione di carte Pairlo</translation>
     </message>
     <message>
-        <source>&amp;Resume Game</source>
-        <translation>&amp;Riprendi partita</translation>
+        <source>There was an error replacing a file.</source>
+        <translation>Si è verificato un errore sostituendo un file.</translation>
     </message>
     <message>
-        <source>&amp;Best Games...</source>
-        <translation>&amp;Partite migliori...</translation>
+        <source>There was an error copying a file.</source>
+        <translation>Si è verificato un errore copiando un file.</translation>
     </message>
     <message>
-        <source>Computer %1</source>
-        <translation>Computer %1</translation>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>La cartella scelta è quella del gioco, quindi non verrà copiato nessun file di carte. Le categorie vengono aggiunte al file INI.</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Set di carte copiati. Le categorie vengono aggiunte a PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer &amp;Players</source>
-        <translation>&amp;Giocatori computer</translation>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>Le categorie sono ora in PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>&amp;Person</source>
-        <translation>&amp;Persona</translation>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>File copiati; le categorie sono ora in PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Beginner</source>
-        <translation>Computer: p&amp;rincipiante</translation>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Il gioco tronca un nome al primo punto, quindi i punti vengono tolti dai nomi.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Good</source>
-        <translation>Computer: &amp;bravo</translation>
+        <source> (installs as %1)</source>
+        <translation> (si installa come %1)</translation>
     </message>
     <message>
-        <source>Computer: P&amp;erfect memory</source>
-        <translation>Computer: memoria per&amp;fetta</translation>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Non è stato possibile copiare %1 nella cartella del gioco: %2. Nessun set di carte è stato installato; le immagini e PAIRLO.INI nella cartella del gioco sono come prima.</translation>
     </message>
     <message>
-        <source>Player %1 is</source>
-        <translation>Il giocatore %1 è</translation>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Non è stato possibile scrivere sul disco le immagini copiate: %1. Nessun set di carte è stato installato; le immagini e PAIRLO.INI nella cartella del gioco sono come prima.</translation>
     </message>
     <message>
-        <source>Player %1: the computer, %2</source>
-        <translation>Giocatore %1: il computer, %2</translation>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 non ha potuto prendere il suo posto nella cartella del gioco: %2. Le immagini precedenti sono state installate, le altre no, e PAIRLO.INI è come prima.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>Non è stato possibile aggiornare PAIRLO.INI: %1. È come prima, quindi il gioco non offre ancora le nuove categorie.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI è scritto nella tabella codici di Windows (Windows-1252), che non può contenere il nome del set di carte %1. Non è stato installato nulla. Salva PAIRLO.INI come UTF-8 in un editor di testo, oppure dai un altro nome al set di carte, e installa di nuovo.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Crea mazzo dalle &amp;foto...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>Il mazzo «%1» è stato creato in %2; è spuntato, pronto da installare.</translation>
     </message>
 </context>
 <context>
@@ -681,41 +613,6 @@
     <message>
         <source>Pairlo Information.</source>
         <translation>Informazioni su Pairlo</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::RatioWindow</name>
-    <message>
-        <source>Game Statistics:</source>
-        <translation>Risultati della partita:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source># of Cards:</source>
-        <translation>Carte:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Successo:</translation>
-    </message>
-    <message>
-        <source>Player: %1</source>
-        <translation>Giocatore: %1</translation>
-    </message>
-    <message>
-        <source>Number of cards: %1</source>
-        <translation>Numero di carte: %1</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Successo: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation>Nuovo record con %1 carte!</translation>
     </message>
 </context>
 <context>
@@ -985,6 +882,68 @@
     </message>
 </context>
 <context>
+    <name>pairlo::RankingWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Risultati della partita:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Coppie:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Coppie: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nuovo record con %1 carte!</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::RatioWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Risultati della partita:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Carte:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Successo:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Giocatore: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Numero di carte: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Successo: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nuovo record con %1 carte!</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
@@ -1028,30 +987,266 @@
     </message>
 </context>
 <context>
-    <name>pairlo::RankingWindow</name>
+    <name>pairlo::SetupWindow</name>
     <message>
-        <source>Game Statistics:</source>
-        <translation>Risultati della partita:</translation>
+        <source> Random (all categories)</source>
+        <translation> A caso (tutte)</translation>
     </message>
     <message>
-        <source>Player:</source>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Errore del programma: RequiredCards non è 0, 1 o 2</translation>
+    </message>
+    <message>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Nessuna immagine per il dorso delle carte (BLANK*.gif).</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Servono almeno %1 immagini che iniziano con &apos;%2*&apos; per usare questa categoria con questa dimensione.</translation>
+    </message>
+    <message>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Servono almeno %1 immagini fra tutte le categorie per giocare con questa dimensione.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG non si trova nella cartella del gioco.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Non è stato possibile salvare le tue impostazioni in PAIRLO.CFG (%1). La partita inizia lo stesso; la prossima volta vedrai le impostazioni salvate prima.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI non si trova nella cartella del gioco.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI contiene una riga CATEGORY non valida. Questa categoria viene saltata.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI non contiene nessuna riga CATEGORY valida.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Ora si apre l&apos;installatore di carte. Ti aiuterà a installare i set di carte che arrivano con Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Non è stato possibile avviare l&apos;installatore di carte da %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Immagini:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Piccola – 20 carte</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Media – 30 carte</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 carte</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>A tempo</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Giocatori:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>Matches:</source>
-        <translation>Coppie:</translation>
+        <source>Intermittent Shuffle:</source>
+        <translation>Mescola ogni tanto:</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Giocatore 1</translation>
+        <source>Begin Game</source>
+        <translation>Inizia</translation>
     </message>
     <message>
-        <source>Matches: %1</source>
-        <translation>Coppie: %1</translation>
+        <source>Picture category</source>
+        <translation>Categoria di immagini</translation>
     </message>
     <message>
-        <source>New best for %1 cards!</source>
-        <translation>Nuovo record con %1 carte!</translation>
+        <source>Game size</source>
+        <translation>Dimensione della partita</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Meno tempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Più tempo</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Meno giocatori</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Più giocatori</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Lettore dei suoni</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorie</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Installa set di carte</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;Modifica il file INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Giocatori: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Mescola ogni tanto: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Per una partita media lo schermo deve essere di almeno 800 x 600 pixel.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Per una partita grande lo schermo deve essere di almeno 1024 x 867 pixel.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>È stata messa da parte come %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Non è stato possibile metterla da parte; togli %1 dalla cartella del gioco.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>La partita interrotta non può continuare: la sua immagine %1 non è più nella cartella del gioco. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Non è stato possibile leggere la partita interrotta. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>C&apos;è una partita interrotta in attesa. Iniziare una nuova partita e buttarla via?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Riprendi partita</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Partite migliori...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Giocatori computer</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Persona</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computer: p&amp;rincipiante</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computer: &amp;bravo</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computer: memoria per&amp;fetta</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Il giocatore %1 è</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Giocatore %1: il computer, %2</translation>
     </message>
 </context>
 <context>
@@ -1107,201 +1302,6 @@
     <message>
         <source>New best for %1 cards!</source>
         <translation>Nuovo record con %1 carte!</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::InstallerWindow</name>
-    <message>
-        <source>Found %1 Cardsets.</source>
-        <translation>Trovati %1 set di carte.</translation>
-    </message>
-    <message>
-        <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Sono elencati solo i primi %1; gli altri sono stati tralasciati.</translation>
-    </message>
-    <message>
-        <source>Please navigate to a drive or directory with .PLC files.</source>
-        <translation>Scegli un&apos;unità o una cartella con file .PLC.</translation>
-    </message>
-    <message>
-        <source>No Cardset (.PLC) files found in this directory.</source>
-        <translation>Nessun file di set di carte (.PLC) in questa cartella.</translation>
-    </message>
-    <message>
-        <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>Trovati file di set di carte Pairlo (.PLC).</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install - Version 1.00</source>
-        <translation>Installa carte Pairlo – versione 1.00</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Scegli a destra l&apos;unità e la cartella dove si trovano i tuoi set di carte. Se hai il CD-ROM, vai alla cartella Pairlo Install/Cardsets del CD.</translation>
-    </message>
-    <message>
-        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Se hai scaricato il gioco da Internet, scarica anche il pacchetto di carte standard (o altri set di carte) ed estrailo in una cartella DIVERSA da quella del gioco. Trovi altri set di carte qui:</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Return to Pairlo</source>
-        <translation>Torna a Pairlo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Scegli</translation>
-    </message>
-    <message>
-        <source>Game Title (click to see sample)</source>
-        <translation>Nome (clicca per un esempio)</translation>
-    </message>
-    <message>
-        <source>Select row %1</source>
-        <translation>Scegli la riga %1</translation>
-    </message>
-    <message>
-        <source>UP</source>
-        <translation>SU</translation>
-    </message>
-    <message>
-        <source>DOWN</source>
-        <translation>GIÙ</translation>
-    </message>
-    <message>
-        <source>Sample (if available)</source>
-        <translation>Esempio (se c&apos;è)</translation>
-    </message>
-    <message>
-        <source>Sample picture</source>
-        <translation>Immagine di esempio</translation>
-    </message>
-    <message>
-        <source>Install These CardSets</source>
-        <translation>Installa questi set di carte</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Unità</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source> (no usable prefix: cannot install)</source>
-        <translation> (nessun prefisso valido: non installabile)</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Scegli %1</translation>
-    </message>
-    <message>
-        <source>No cardsets have been selected.</source>
-        <translation>Non hai spuntato nessun set di carte.</translation>
-    </message>
-    <message>
-        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Questi set di carte non indicano un prefisso di immagine valido nel loro file .PLC, quindi non si possono installare: %1. Togli la spunta, per favore.</translation>
-    </message>
-    <message>
-        <source>Pairlo Game could not be started.</source>
-        <translation>Non è stato possibile avviare Pairlo.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Vuoi davvero uscire?</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install</source>
-        <translation>Installa carte Pairlo</translation>
-    </message>
-    <message>
-        <source>Deleting Existing %1</source>
-        <translation>Eliminazione del file precedente: %1</translation>
-    </message>
-    <message>
-        <source>Copying %1   to   %2</source>
-        <translation>Copia di %1   in   %2</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Error!</source>
-        <translation>Errore nell&apos;installazione di carte Pairlo!</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Information</source>
-        <translation>Informazioni sull&apos;installazione di carte Pairlo</translation>
-    </message>
-    <message>
-        <source>There was an error replacing a file.</source>
-        <translation>Si è verificato un errore sostituendo un file.</translation>
-    </message>
-    <message>
-        <source>There was an error copying a file.</source>
-        <translation>Si è verificato un errore copiando un file.</translation>
-    </message>
-    <message>
-        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>La cartella scelta è quella del gioco, quindi non verrà copiato nessun file di carte. Le categorie vengono aggiunte al file INI.</translation>
-    </message>
-    <message>
-        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Set di carte copiati. Le categorie vengono aggiunte a PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI updated with categories.</source>
-        <translation>Le categorie sono ora in PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>Files copied and PAIRLO.INI updated with categories.</source>
-        <translation>File copiati; le categorie sono ora in PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
-        <translation>  Il gioco tronca un nome al primo punto, quindi i punti vengono tolti dai nomi.</translation>
-    </message>
-    <message>
-        <source> (installs as %1)</source>
-        <translation> (si installa come %1)</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Non è stato possibile copiare %1 nella cartella del gioco: %2. Nessun set di carte è stato installato; le immagini e PAIRLO.INI nella cartella del gioco sono come prima.</translation>
-    </message>
-    <message>
-        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Non è stato possibile scrivere sul disco le immagini copiate: %1. Nessun set di carte è stato installato; le immagini e PAIRLO.INI nella cartella del gioco sono come prima.</translation>
-    </message>
-    <message>
-        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 non ha potuto prendere il suo posto nella cartella del gioco: %2. Le immagini precedenti sono state installate, le altre no, e PAIRLO.INI è come prima.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>Non è stato possibile aggiornare PAIRLO.INI: %1. È come prima, quindi il gioco non offre ancora le nuove categorie.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>PAIRLO.INI è scritto nella tabella codici di Windows (Windows-1252), che non può contenere il nome del set di carte %1. Non è stato installato nulla. Salva PAIRLO.INI come UTF-8 in un editor di testo, oppure dai un altro nome al set di carte, e installa di nuovo.</translation>
-    </message>
-    <message>
-        <source>&amp;Make Card Set from Photos...</source>
-        <translation>Crea mazzo dalle &amp;foto...</translation>
-    </message>
-    <message>
-        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>Il mazzo «%1» è stato creato in %2; è spuntato, pronto da installare.</translation>
     </message>
 </context>
 </TS>

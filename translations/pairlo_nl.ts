@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>pairlo::AboutWindow</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versie 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>Pairlo is gemaakt door het Pairlo-project. Gratis spelen en delen.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Naar het bekende geheugenspel met plaatjesparen</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Maak je eigen kaartruggen, categorieën en plaatjes! Hoe dat gaat, staat in de uitleg (F1).</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– ZIE –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>voor nog meer kaartensets!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorieën</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Categorieën in het &amp;INI-bestand bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Zo speel je</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+T</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
@@ -94,115 +154,6 @@
     <message>
         <source>won by %1 pairs in %2 attempts</source>
         <translation>gewonnen met %1 paren verschil in %2 pogingen</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::ComputerPlayer</name>
-    <message>
-        <source>Beginner</source>
-        <translation>Beginner</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Goed</translation>
-    </message>
-    <message>
-        <source>Perfect memory</source>
-        <translation>Perfect geheugen</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>name (strength)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Uitsnede van de kaart</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Sleep of gebruik de pijltjestoetsen om de uitsnede te verschuiven; het wieltje of + en - zoomen.</translation>
-    </message>
-    <message>
-        <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Kies een kaart om de foto te zien en de uitsnede te verschuiven.</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::GameFolder</name>
-    <message>
-        <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>Je spelmap %1 kon niet worden ingericht (%2).</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>de map kan niet worden gemaakt</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied</source>
-        <translation>%1 kan niet worden gekopieerd</translation>
-    </message>
-    <message>
-        <source>%1 cannot be linked</source>
-        <translation>%1 kan niet worden gekoppeld</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::Files</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>de schijf is vol</translation>
-    </message>
-    <message>
-        <source>your disk quota is used up</source>
-        <translation>je schijfquotum is op</translation>
-    </message>
-    <message>
-        <source>the file would be too large</source>
-        <translation>het bestand zou te groot worden</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>de schijf is alleen-lezen</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>geen toestemming</translation>
-    </message>
-    <message>
-        <source>the folder or file does not exist</source>
-        <translation>de map of het bestand bestaat niet</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>een deel van het pad is geen map</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>het is een map</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>de schijf meldde een invoer-/uitvoerfout</translation>
-    </message>
-    <message>
-        <source>the name is too long</source>
-        <translation>de naam is te lang</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>er zijn te veel bestanden open</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>het is geen bestand</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>het bestand is alleen-lezen</translation>
     </message>
 </context>
 <context>
@@ -322,63 +273,112 @@
     </message>
 </context>
 <context>
-    <name>pairlo::AboutWindow</name>
+    <name>pairlo::ComputerPlayer</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versie 2.0</translation>
+        <source>Beginner</source>
+        <translation>Beginner</translation>
     </message>
     <message>
-        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
-        <translation>Pairlo is gemaakt door het Pairlo-project. Gratis spelen en delen.</translation>
+        <source>Good</source>
+        <translation>Goed</translation>
     </message>
     <message>
-        <source>Based on the classic Memory / Concentration Game</source>
-        <translation>Naar het bekende geheugenspel met plaatjesparen</translation>
+        <source>Perfect memory</source>
+        <translation>Perfect geheugen</translation>
     </message>
     <message>
-        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>Maak je eigen kaartruggen, categorieën en plaatjes! Hoe dat gaat, staat in de uitleg (F1).</translation>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Uitsnede van de kaart</translation>
     </message>
     <message>
-        <source>- SEE -</source>
-        <translation>– ZIE –</translation>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Sleep of gebruik de pijltjestoetsen om de uitsnede te verschuiven; het wieltje of + en - zoomen.</translation>
     </message>
     <message>
-        <source>for more cardsets!</source>
-        <translation>voor nog meer kaartensets!</translation>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Kies een kaart om de foto te zien en de uitsnede te verschuiven.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Terug</translation>
+        <source>your disk quota is used up</source>
+        <translation>je schijfquotum is op</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Bestand</translation>
+        <source>the file would be too large</source>
+        <translation>het bestand zou te groot worden</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Stoppen</translation>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorieën</translation>
+        <source>permission denied</source>
+        <translation>geen toestemming</translation>
     </message>
     <message>
-        <source>Edit Categories in &amp;INI File</source>
-        <translation>Categorieën in het &amp;INI-bestand bewerken</translation>
+        <source>the folder or file does not exist</source>
+        <translation>de map of het bestand bestaat niet</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Zo speel je</translation>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
     </message>
     <message>
-        <source>Alt+B</source>
-        <comment>access key of Back</comment>
-        <translation>Alt+T</translation>
+        <source>the disk reported an input/output error</source>
+        <translation>de schijf meldde een invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>er zijn te veel bestanden open</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>het bestand is alleen-lezen</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Je spelmap %1 kon niet worden ingericht (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>de map kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>%1 kan niet worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>%1 kan niet worden gekoppeld</translation>
     </message>
 </context>
 <context>
@@ -410,138 +410,30 @@
     </message>
 </context>
 <context>
-    <name>pairlo::SetupWindow</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
-        <source> Random (all categories)</source>
-        <translation> Willekeurig (alle)</translation>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 kaartensets gevonden.</translation>
     </message>
     <message>
-        <source>Player %1</source>
-        <translation>Speler %1</translation>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Alleen de eerste %1 staan in de lijst; de rest is weggelaten.</translation>
     </message>
     <message>
-        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
-        <translation>Programmafout: RequiredCards is niet 0, 1 of 2</translation>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Kies een station of een map met .PLC-bestanden.</translation>
     </message>
     <message>
-        <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>Geen plaatjes voor de achterkant van de kaarten (BLANK*.gif) gevonden.</translation>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Geen kaartenset-bestanden (.PLC) in deze map.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
-        <translation>Voor deze categorie bij deze grootte zijn minstens %1 plaatjes nodig die met &apos;%2*&apos; beginnen.</translation>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Pairlo-kaartensetbestanden (.PLC) gevonden.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>Voor deze grootte zijn minstens %1 plaatjes uit alle categorieën samen nodig.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>PAIRLO.CFG ontbreekt in de map van het spel.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>Je instellingen konden niet in PAIRLO.CFG worden bewaard (%1). Het spel begint toch; de volgende keer zie je de instellingen van daarvoor.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI not found in current directory.</source>
-        <translation>PAIRLO.INI ontbreekt in de map van het spel.</translation>
-    </message>
-    <message>
-        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>PAIRLO.INI bevat een ongeldige CATEGORY-regel. Die categorie wordt overgeslagen.</translation>
-    </message>
-    <message>
-        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
-        <translation>PAIRLO.INI bevat geen geldige CATEGORY-regel.</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>Nu start het installatieprogramma voor kaarten. Het helpt je de kaartensets te installeren die bij Pairlo horen.</translation>
-    </message>
-    <message>
-        <source>Pairlo</source>
-        <translation>Pairlo</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>Het installatieprogramma voor kaarten kon niet worden gestart vanuit %1.</translation>
-    </message>
-    <message>
-        <source>Picture Category:</source>
-        <translation>Plaatjes:</translation>
-    </message>
-    <message>
-        <source>Game Size:</source>
-        <translation>Grootte:</translation>
-    </message>
-    <message>
-        <source>Small - 20 Cards</source>
-        <translation>Klein – 20 kaarten</translation>
-    </message>
-    <message>
-        <source>Medium - 30 Cards</source>
-        <translation>Middel – 30 kaarten</translation>
-    </message>
-    <message>
-        <source>Large - 42 Cards</source>
-        <translation>Groot – 42 kaarten</translation>
-    </message>
-    <message>
-        <source>Time Game</source>
-        <translation>Tegen de klok</translation>
-    </message>
-    <message>
-        <source>Players:</source>
-        <translation>Spelers:</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Speler</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Naam:</translation>
-    </message>
-    <message>
-        <source>Intermittent Shuffle:</source>
-        <translation>Tussendoor schudden:</translation>
-    </message>
-    <message>
-        <source>Begin Game</source>
-        <translation>Beginnen</translation>
-    </message>
-    <message>
-        <source>Picture category</source>
-        <translation>Categorie plaatjes</translation>
-    </message>
-    <message>
-        <source>Game size</source>
-        <translation>Grootte van het spel</translation>
-    </message>
-    <message>
-        <source>Less time</source>
-        <translation>Minder tijd</translation>
-    </message>
-    <message>
-        <source>More time</source>
-        <translation>Meer tijd</translation>
-    </message>
-    <message>
-        <source>Fewer players</source>
-        <translation>Minder spelers</translation>
-    </message>
-    <message>
-        <source>More players</source>
-        <translation>Meer spelers</translation>
-    </message>
-    <message>
-        <source>Player %1 name</source>
-        <translation>Naam van speler %1</translation>
-    </message>
-    <message>
-        <source>Sound player</source>
-        <translation>Geluidsspeler</translation>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Pairlo-kaarten installeren – versie 1.00</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -552,124 +444,164 @@
         <translation>&amp;Stoppen</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorieën</translation>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Kies rechts het station en de map waarin je kaartensets staan. Heb je de cd-rom, ga dan naar de map Pairlo Install/Cardsets op de cd.</translation>
     </message>
     <message>
-        <source>&amp;Run Cardset Installer</source>
-        <translation>&amp;Kaartensets installeren</translation>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Heb je het spel van internet gehaald, download dan ook het standaard kaartenpakket (of andere kaartensets) en pak het uit in een ANDERE map dan die van het spel. Kaartensets vind je hier:</translation>
     </message>
     <message>
-        <source>Edit &amp;INI File Directly</source>
-        <translation>&amp;INI-bestand bewerken</translation>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Help</translation>
+        <source>Return to Pairlo</source>
+        <translation>Terug naar Pairlo</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Zo speel je</translation>
+        <source>Select</source>
+        <translation>Kies</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Over Pairlo</translation>
+        <source>Game Title (click to see sample)</source>
+        <translation>Naam (klik voor een voorbeeld)</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>aan</translation>
+        <source>Select row %1</source>
+        <translation>Regel %1 kiezen</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>uit</translation>
+        <source>UP</source>
+        <translation>OMHOOG</translation>
     </message>
     <message>
-        <source>Time limit: %1</source>
-        <translation>Tijd: %1</translation>
+        <source>DOWN</source>
+        <translation>OMLAAG</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Spelers: %1</translation>
+        <source>Sample (if available)</source>
+        <translation>Voorbeeld (als het er is)</translation>
     </message>
     <message>
-        <source>Intermittent shuffle: %1</source>
-        <translation>Tussendoor schudden: %1</translation>
+        <source>Sample picture</source>
+        <translation>Voorbeeldplaatje</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Voor een middelgroot spel moet het scherm minstens 800 x 600 pixels zijn.</translation>
+        <source>Install These CardSets</source>
+        <translation>Deze kaartensets installeren</translation>
     </message>
     <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Voor een groot spel moet het scherm minstens 1024 x 867 pixels zijn.</translation>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (geen bruikbaar voorvoegsel: kan niet worden geïnstalleerd)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 kiezen</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Je hebt nog geen kaartenset aangevinkt.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Deze kaartensets noemen in hun .PLC-bestand geen bruikbaar voorvoegsel voor de plaatjes en kunnen dus niet worden geïnstalleerd: %1. Vink ze alsjeblieft uit.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Pairlo kon niet worden gestart.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
     <message>
-        <source>It has been set aside as %1.</source>
-        <translation>Het is apart gezet als %1.</translation>
+        <source>Pairlo Card Install</source>
+        <translation>Pairlo-kaarten installeren</translation>
     </message>
     <message>
-        <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>Het kon niet apart worden gezet; haal %1 uit de map van het spel.</translation>
+        <source>Deleting Existing %1</source>
+        <translation>Oud bestand wordt verwijderd: %1</translation>
     </message>
     <message>
-        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
-        <translation>Het onderbroken spel kan niet verder: het plaatje %1 staat niet meer in de map van het spel. %2</translation>
+        <source>Copying %1   to   %2</source>
+        <translation>Kopiëren: %1   naar   %2</translation>
     </message>
     <message>
-        <source>The interrupted game could not be read. %1</source>
-        <translation>Het onderbroken spel kon niet worden gelezen. %1</translation>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Pairlo-kaarten installeren – fout!</translation>
     </message>
     <message>
-        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
-        <translation>Er wacht nog een onderbroken spel. Een nieuw spel beginnen en het oude weggooien?</translation>
+        <source>Pairlo Card Install Information</source>
+        <translation>Pairlo-kaarten installeren – mededeling</translation>
     </message>
     <message>
-        <source>&amp;Resume Game</source>
-        <translation>Spel &amp;hervatten</translation>
+        <source>There was an error replacing a file.</source>
+        <translation>Er ging iets mis bij het vervangen van een bestand.</translation>
     </message>
     <message>
-        <source>&amp;Best Games...</source>
-        <translation>&amp;Beste spellen...</translation>
+        <source>There was an error copying a file.</source>
+        <translation>Er ging iets mis bij het kopiëren van een bestand.</translation>
     </message>
     <message>
-        <source>Computer %1</source>
-        <translation>Computer %1</translation>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>De gekozen map is de map van het spel, dus er worden geen kaartbestanden gekopieerd. De categorieën worden in het INI-bestand gezet.</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Kaartensets gekopieerd. De categorieën worden in PAIRLO.INI gezet.</translation>
     </message>
     <message>
-        <source>Computer &amp;Players</source>
-        <translation>&amp;Computerspelers</translation>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>De categorieën staan nu in PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>&amp;Person</source>
-        <translation>&amp;Mens</translation>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Bestanden gekopieerd; de categorieën staan nu in PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Beginner</source>
-        <translation>Computer: &amp;beginner</translation>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  Het spel breekt een naam af bij de eerste punt, dus punten worden uit namen gehaald.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Good</source>
-        <translation>Computer: &amp;goed</translation>
+        <source> (installs as %1)</source>
+        <translation> (wordt geïnstalleerd als %1)</translation>
     </message>
     <message>
-        <source>Computer: P&amp;erfect memory</source>
-        <translation>Computer: &amp;perfect geheugen</translation>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>%1 kon niet naar de spelmap worden gekopieerd: %2. Er is geen kaartenset geïnstalleerd; de afbeeldingen en PAIRLO.INI in de spelmap zijn zoals ze waren.</translation>
     </message>
     <message>
-        <source>Player %1 is</source>
-        <translation>Speler %1 is</translation>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>De gekopieerde afbeeldingen konden niet naar de schijf worden geschreven: %1. Er is geen kaartenset geïnstalleerd; de afbeeldingen en PAIRLO.INI in de spelmap zijn zoals ze waren.</translation>
     </message>
     <message>
-        <source>Player %1: the computer, %2</source>
-        <translation>Speler %1: de computer, %2</translation>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 kon in de spelmap niet op zijn plaats worden gezet: %2. De afbeeldingen ervoor zijn geïnstalleerd, de andere niet, en PAIRLO.INI is zoals het was.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>PAIRLO.INI kon niet worden bijgewerkt: %1. Het is zoals het was, dus het spel biedt de nieuwe categorieën nog niet aan.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>PAIRLO.INI is geschreven in de Windows-codetabel (Windows-1252), die de naam van de kaartenset %1 niet kan bevatten. Er is niets geïnstalleerd. Bewaar PAIRLO.INI als UTF-8 in een teksteditor, of geef de kaartenset een andere naam, en installeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Kaartenset van &amp;foto’s maken...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>De kaartenset “%1” is gemaakt in %2; hij is aangevinkt, klaar om te installeren.</translation>
     </message>
 </context>
 <context>
@@ -681,41 +613,6 @@
     <message>
         <source>Pairlo Information.</source>
         <translation>Pairlo – mededeling</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::RatioWindow</name>
-    <message>
-        <source>Game Statistics:</source>
-        <translation>Zo is het spel afgelopen:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Speler:</translation>
-    </message>
-    <message>
-        <source># of Cards:</source>
-        <translation>Kaarten:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Score:</translation>
-    </message>
-    <message>
-        <source>Player: %1</source>
-        <translation>Speler: %1</translation>
-    </message>
-    <message>
-        <source>Number of cards: %1</source>
-        <translation>Aantal kaarten: %1</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Score: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation>Nieuw record voor %1 kaarten!</translation>
     </message>
 </context>
 <context>
@@ -985,6 +882,68 @@
     </message>
 </context>
 <context>
+    <name>pairlo::RankingWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Zo is het spel afgelopen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Speler:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Paren:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Speler 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Paren: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nieuw record voor %1 kaarten!</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::RatioWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Zo is het spel afgelopen:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Speler:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Kaarten:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Speler: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Aantal kaarten: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Nieuw record voor %1 kaarten!</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
@@ -1028,30 +987,266 @@
     </message>
 </context>
 <context>
-    <name>pairlo::RankingWindow</name>
+    <name>pairlo::SetupWindow</name>
     <message>
-        <source>Game Statistics:</source>
-        <translation>Zo is het spel afgelopen:</translation>
+        <source> Random (all categories)</source>
+        <translation> Willekeurig (alle)</translation>
     </message>
     <message>
-        <source>Player:</source>
-        <translation>Speler:</translation>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
     </message>
     <message>
-        <source>Matches:</source>
-        <translation>Paren:</translation>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Programmafout: RequiredCards is niet 0, 1 of 2</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Speler 1</translation>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Geen plaatjes voor de achterkant van de kaarten (BLANK*.gif) gevonden.</translation>
     </message>
     <message>
-        <source>Matches: %1</source>
-        <translation>Paren: %1</translation>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>Voor deze categorie bij deze grootte zijn minstens %1 plaatjes nodig die met &apos;%2*&apos; beginnen.</translation>
     </message>
     <message>
-        <source>New best for %1 cards!</source>
-        <translation>Nieuw record voor %1 kaarten!</translation>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>Voor deze grootte zijn minstens %1 plaatjes uit alle categorieën samen nodig.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG ontbreekt in de map van het spel.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Je instellingen konden niet in PAIRLO.CFG worden bewaard (%1). Het spel begint toch; de volgende keer zie je de instellingen van daarvoor.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI ontbreekt in de map van het spel.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>PAIRLO.INI bevat een ongeldige CATEGORY-regel. Die categorie wordt overgeslagen.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>PAIRLO.INI bevat geen geldige CATEGORY-regel.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Nu start het installatieprogramma voor kaarten. Het helpt je de kaartensets te installeren die bij Pairlo horen.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Het installatieprogramma voor kaarten kon niet worden gestart vanuit %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Plaatjes:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Klein – 20 kaarten</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Middel – 30 kaarten</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Groot – 42 kaarten</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Tegen de klok</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Spelers:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Tussendoor schudden:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categorie plaatjes</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Grootte van het spel</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Minder tijd</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Meer tijd</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Minder spelers</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Meer spelers</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Naam van speler %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Geluidsspeler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorieën</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Kaartensets installeren</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;INI-bestand bewerken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Zo speel je</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tijd: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Spelers: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Tussendoor schudden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Voor een middelgroot spel moet het scherm minstens 800 x 600 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Voor een groot spel moet het scherm minstens 1024 x 867 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Weet je zeker dat je wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Het is apart gezet als %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Het kon niet apart worden gezet; haal %1 uit de map van het spel.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>Het onderbroken spel kan niet verder: het plaatje %1 staat niet meer in de map van het spel. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Het onderbroken spel kon niet worden gelezen. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Er wacht nog een onderbroken spel. Een nieuw spel beginnen en het oude weggooien?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>Spel &amp;hervatten</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Beste spellen...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Computerspelers</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Mens</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computer: &amp;beginner</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computer: &amp;goed</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computer: &amp;perfect geheugen</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>Speler %1 is</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Speler %1: de computer, %2</translation>
     </message>
 </context>
 <context>
@@ -1107,201 +1302,6 @@
     <message>
         <source>New best for %1 cards!</source>
         <translation>Nieuw record voor %1 kaarten!</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::InstallerWindow</name>
-    <message>
-        <source>Found %1 Cardsets.</source>
-        <translation>%1 kaartensets gevonden.</translation>
-    </message>
-    <message>
-        <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Alleen de eerste %1 staan in de lijst; de rest is weggelaten.</translation>
-    </message>
-    <message>
-        <source>Please navigate to a drive or directory with .PLC files.</source>
-        <translation>Kies een station of een map met .PLC-bestanden.</translation>
-    </message>
-    <message>
-        <source>No Cardset (.PLC) files found in this directory.</source>
-        <translation>Geen kaartenset-bestanden (.PLC) in deze map.</translation>
-    </message>
-    <message>
-        <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>Pairlo-kaartensetbestanden (.PLC) gevonden.</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install - Version 1.00</source>
-        <translation>Pairlo-kaarten installeren – versie 1.00</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Bestand</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Stoppen</translation>
-    </message>
-    <message>
-        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Kies rechts het station en de map waarin je kaartensets staan. Heb je de cd-rom, ga dan naar de map Pairlo Install/Cardsets op de cd.</translation>
-    </message>
-    <message>
-        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Heb je het spel van internet gehaald, download dan ook het standaard kaartenpakket (of andere kaartensets) en pak het uit in een ANDERE map dan die van het spel. Kaartensets vind je hier:</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Return to Pairlo</source>
-        <translation>Terug naar Pairlo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Kies</translation>
-    </message>
-    <message>
-        <source>Game Title (click to see sample)</source>
-        <translation>Naam (klik voor een voorbeeld)</translation>
-    </message>
-    <message>
-        <source>Select row %1</source>
-        <translation>Regel %1 kiezen</translation>
-    </message>
-    <message>
-        <source>UP</source>
-        <translation>OMHOOG</translation>
-    </message>
-    <message>
-        <source>DOWN</source>
-        <translation>OMLAAG</translation>
-    </message>
-    <message>
-        <source>Sample (if available)</source>
-        <translation>Voorbeeld (als het er is)</translation>
-    </message>
-    <message>
-        <source>Sample picture</source>
-        <translation>Voorbeeldplaatje</translation>
-    </message>
-    <message>
-        <source>Install These CardSets</source>
-        <translation>Deze kaartensets installeren</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Station</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Map</translation>
-    </message>
-    <message>
-        <source> (no usable prefix: cannot install)</source>
-        <translation> (geen bruikbaar voorvoegsel: kan niet worden geïnstalleerd)</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>%1 kiezen</translation>
-    </message>
-    <message>
-        <source>No cardsets have been selected.</source>
-        <translation>Je hebt nog geen kaartenset aangevinkt.</translation>
-    </message>
-    <message>
-        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Deze kaartensets noemen in hun .PLC-bestand geen bruikbaar voorvoegsel voor de plaatjes en kunnen dus niet worden geïnstalleerd: %1. Vink ze alsjeblieft uit.</translation>
-    </message>
-    <message>
-        <source>Pairlo Game could not be started.</source>
-        <translation>Pairlo kon niet worden gestart.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Weet je zeker dat je wilt stoppen?</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install</source>
-        <translation>Pairlo-kaarten installeren</translation>
-    </message>
-    <message>
-        <source>Deleting Existing %1</source>
-        <translation>Oud bestand wordt verwijderd: %1</translation>
-    </message>
-    <message>
-        <source>Copying %1   to   %2</source>
-        <translation>Kopiëren: %1   naar   %2</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Error!</source>
-        <translation>Pairlo-kaarten installeren – fout!</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Information</source>
-        <translation>Pairlo-kaarten installeren – mededeling</translation>
-    </message>
-    <message>
-        <source>There was an error replacing a file.</source>
-        <translation>Er ging iets mis bij het vervangen van een bestand.</translation>
-    </message>
-    <message>
-        <source>There was an error copying a file.</source>
-        <translation>Er ging iets mis bij het kopiëren van een bestand.</translation>
-    </message>
-    <message>
-        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>De gekozen map is de map van het spel, dus er worden geen kaartbestanden gekopieerd. De categorieën worden in het INI-bestand gezet.</translation>
-    </message>
-    <message>
-        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Kaartensets gekopieerd. De categorieën worden in PAIRLO.INI gezet.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI updated with categories.</source>
-        <translation>De categorieën staan nu in PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>Files copied and PAIRLO.INI updated with categories.</source>
-        <translation>Bestanden gekopieerd; de categorieën staan nu in PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
-        <translation>  Het spel breekt een naam af bij de eerste punt, dus punten worden uit namen gehaald.</translation>
-    </message>
-    <message>
-        <source> (installs as %1)</source>
-        <translation> (wordt geïnstalleerd als %1)</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>%1 kon niet naar de spelmap worden gekopieerd: %2. Er is geen kaartenset geïnstalleerd; de afbeeldingen en PAIRLO.INI in de spelmap zijn zoals ze waren.</translation>
-    </message>
-    <message>
-        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>De gekopieerde afbeeldingen konden niet naar de schijf worden geschreven: %1. Er is geen kaartenset geïnstalleerd; de afbeeldingen en PAIRLO.INI in de spelmap zijn zoals ze waren.</translation>
-    </message>
-    <message>
-        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 kon in de spelmap niet op zijn plaats worden gezet: %2. De afbeeldingen ervoor zijn geïnstalleerd, de andere niet, en PAIRLO.INI is zoals het was.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>PAIRLO.INI kon niet worden bijgewerkt: %1. Het is zoals het was, dus het spel biedt de nieuwe categorieën nog niet aan.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>PAIRLO.INI is geschreven in de Windows-codetabel (Windows-1252), die de naam van de kaartenset %1 niet kan bevatten. Er is niets geïnstalleerd. Bewaar PAIRLO.INI als UTF-8 in een teksteditor, of geef de kaartenset een andere naam, en installeer opnieuw.</translation>
-    </message>
-    <message>
-        <source>&amp;Make Card Set from Photos...</source>
-        <translation>Kaartenset van &amp;foto’s maken...</translation>
-    </message>
-    <message>
-        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>De kaartenset “%1” is gemaakt in %2; hij is aangevinkt, klaar om te installeren.</translation>
     </message>
 </context>
 </TS>

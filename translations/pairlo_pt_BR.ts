@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>pairlo::AboutWindow</name>
+    <message>
+        <source>Pairlo - Version 2.0</source>
+        <translation>Pairlo – versão 2.0</translation>
+    </message>
+    <message>
+        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
+        <translation>O Pairlo é feito pelo projeto Pairlo. Grátis para jogar e compartilhar.</translation>
+    </message>
+    <message>
+        <source>Based on the classic Memory / Concentration Game</source>
+        <translation>Baseado no clássico jogo da memória</translation>
+    </message>
+    <message>
+        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
+        <translation>Crie seus próprios versos de carta, categorias e figuras! As instruções (F1) explicam como.</translation>
+    </message>
+    <message>
+        <source>- SEE -</source>
+        <translation>– VEJA –</translation>
+    </message>
+    <message>
+        <source>for more cardsets!</source>
+        <translation>para mais conjuntos de cartas!</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorias</translation>
+    </message>
+    <message>
+        <source>Edit Categories in &amp;INI File</source>
+        <translation>Editar as categorias no arquivo &amp;INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>access key of Back</comment>
+        <translation>Alt+V</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
@@ -94,115 +154,6 @@
     <message>
         <source>won by %1 pairs in %2 attempts</source>
         <translation>vitória por %1 pares em %2 tentativas</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::ComputerPlayer</name>
-    <message>
-        <source>Beginner</source>
-        <translation>Iniciante</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bom</translation>
-    </message>
-    <message>
-        <source>Perfect memory</source>
-        <translation>Memória perfeita</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>name (strength)</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::CropView</name>
-    <message>
-        <source>Crop of the card</source>
-        <translation>Recorte da carta</translation>
-    </message>
-    <message>
-        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
-        <translation>Arraste ou use as setas para mover o recorte; a roda ou + e - dão zoom.</translation>
-    </message>
-    <message>
-        <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Escolha uma carta para ver a foto e mover o recorte.</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::GameFolder</name>
-    <message>
-        <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>Não foi possível preparar sua pasta do jogo %1 (%2).</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>não é possível criar a pasta</translation>
-    </message>
-    <message>
-        <source>%1 cannot be copied</source>
-        <translation>não é possível copiar %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be linked</source>
-        <translation>não é possível vincular %1</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::Files</name>
-    <message>
-        <source>the disk is full</source>
-        <translation>o disco está cheio</translation>
-    </message>
-    <message>
-        <source>your disk quota is used up</source>
-        <translation>sua cota de disco acabou</translation>
-    </message>
-    <message>
-        <source>the file would be too large</source>
-        <translation>o arquivo ficaria grande demais</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>o disco é somente leitura</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permissão negada</translation>
-    </message>
-    <message>
-        <source>the folder or file does not exist</source>
-        <translation>a pasta ou o arquivo não existe</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>uma parte do caminho não é uma pasta</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>é uma pasta</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>o disco informou um erro de entrada/saída</translation>
-    </message>
-    <message>
-        <source>the name is too long</source>
-        <translation>o nome é longo demais</translation>
-    </message>
-    <message>
-        <source>too many files are open</source>
-        <translation>há arquivos abertos demais</translation>
-    </message>
-    <message>
-        <source>it is not a file</source>
-        <translation>não é um arquivo</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>o arquivo é somente leitura</translation>
     </message>
 </context>
 <context>
@@ -322,63 +273,112 @@
     </message>
 </context>
 <context>
-    <name>pairlo::AboutWindow</name>
+    <name>pairlo::ComputerPlayer</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versão 2.0</translation>
+        <source>Beginner</source>
+        <translation>Iniciante</translation>
     </message>
     <message>
-        <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
-        <translation>O Pairlo é feito pelo projeto Pairlo. Grátis para jogar e compartilhar.</translation>
+        <source>Good</source>
+        <translation>Bom</translation>
     </message>
     <message>
-        <source>Based on the classic Memory / Concentration Game</source>
-        <translation>Baseado no clássico jogo da memória</translation>
+        <source>Perfect memory</source>
+        <translation>Memória perfeita</translation>
     </message>
     <message>
-        <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>Crie seus próprios versos de carta, categorias e figuras! As instruções (F1) explicam como.</translation>
+        <source>%1 (%2)</source>
+        <comment>name (strength)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::CropView</name>
+    <message>
+        <source>Crop of the card</source>
+        <translation>Recorte da carta</translation>
     </message>
     <message>
-        <source>- SEE -</source>
-        <translation>– VEJA –</translation>
+        <source>Drag or use the arrow keys to move the crop; the wheel or + and - zoom.</source>
+        <translation>Arraste ou use as setas para mover o recorte; a roda ou + e - dão zoom.</translation>
     </message>
     <message>
-        <source>for more cardsets!</source>
-        <translation>para mais conjuntos de cartas!</translation>
+        <source>Choose a card to see its photo and move its crop.</source>
+        <translation>Escolha uma carta para ver a foto e mover o recorte.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::Files</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
+        <source>your disk quota is used up</source>
+        <translation>sua cota de disco acabou</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Arquivo</translation>
+        <source>the file would be too large</source>
+        <translation>o arquivo ficaria grande demais</translation>
     </message>
     <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorias</translation>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
     </message>
     <message>
-        <source>Edit Categories in &amp;INI File</source>
-        <translation>Editar as categorias no arquivo &amp;INI</translation>
+        <source>the folder or file does not exist</source>
+        <translation>a pasta ou o arquivo não existe</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Como jogar</translation>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
     </message>
     <message>
-        <source>Alt+B</source>
-        <comment>access key of Back</comment>
-        <translation>Alt+V</translation>
+        <source>the disk reported an input/output error</source>
+        <translation>o disco informou um erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>há arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::GameFolder</name>
+    <message>
+        <source>Your game folder %1 could not be set up (%2).</source>
+        <translation>Não foi possível preparar sua pasta do jogo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>não é possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be copied</source>
+        <translation>não é possível copiar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be linked</source>
+        <translation>não é possível vincular %1</translation>
     </message>
 </context>
 <context>
@@ -410,138 +410,30 @@
     </message>
 </context>
 <context>
-    <name>pairlo::SetupWindow</name>
+    <name>pairlo::InstallerWindow</name>
     <message>
-        <source> Random (all categories)</source>
-        <translation> Aleatório (todas)</translation>
+        <source>Found %1 Cardsets.</source>
+        <translation>%1 conjuntos de cartas encontrados.</translation>
     </message>
     <message>
-        <source>Player %1</source>
-        <translation>Jogador %1</translation>
+        <source>  Only the first %1 are listed; the rest were left out.</source>
+        <translation>  Só os %1 primeiros aparecem na lista; os outros ficaram de fora.</translation>
     </message>
     <message>
-        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
-        <translation>Erro do programa: RequiredCards não é 0, 1 nem 2</translation>
+        <source>Please navigate to a drive or directory with .PLC files.</source>
+        <translation>Escolha uma unidade ou uma pasta com arquivos .PLC.</translation>
     </message>
     <message>
-        <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>Nenhuma figura para o verso das cartas (BLANK*.gif) foi encontrada.</translation>
+        <source>No Cardset (.PLC) files found in this directory.</source>
+        <translation>Nenhum arquivo de conjunto de cartas (.PLC) nesta pasta.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
-        <translation>São precisas pelo menos %1 figuras que começam com &apos;%2*&apos; para usar esta categoria neste tamanho.</translation>
+        <source>Found Pairlo Cardset (.PLC) files.</source>
+        <translation>Arquivos de conjuntos de cartas do Pairlo (.PLC) encontrados.</translation>
     </message>
     <message>
-        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>São precisas pelo menos %1 figuras de todas as categorias juntas para jogar neste tamanho.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>PAIRLO.CFG não foi encontrado na pasta do jogo.</translation>
-    </message>
-    <message>
-        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>Não foi possível salvar suas configurações no PAIRLO.CFG (%1). A partida começa mesmo assim; da próxima vez você verá as configurações salvas antes.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI not found in current directory.</source>
-        <translation>PAIRLO.INI não foi encontrado na pasta do jogo.</translation>
-    </message>
-    <message>
-        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>O PAIRLO.INI tem uma linha CATEGORY inválida. Essa categoria será pulada.</translation>
-    </message>
-    <message>
-        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
-        <translation>O PAIRLO.INI não tem nenhuma linha CATEGORY válida.</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>Agora o instalador de cartas vai abrir. Ele ajuda você a instalar os conjuntos de cartas que vêm com o Pairlo.</translation>
-    </message>
-    <message>
-        <source>Pairlo</source>
-        <translation>Pairlo</translation>
-    </message>
-    <message>
-        <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>Não foi possível abrir o instalador de cartas a partir de %1.</translation>
-    </message>
-    <message>
-        <source>Picture Category:</source>
-        <translation>Figuras:</translation>
-    </message>
-    <message>
-        <source>Game Size:</source>
-        <translation>Tamanho:</translation>
-    </message>
-    <message>
-        <source>Small - 20 Cards</source>
-        <translation>Pequeno – 20 cartas</translation>
-    </message>
-    <message>
-        <source>Medium - 30 Cards</source>
-        <translation>Médio – 30 cartas</translation>
-    </message>
-    <message>
-        <source>Large - 42 Cards</source>
-        <translation>Grande – 42 cartas</translation>
-    </message>
-    <message>
-        <source>Time Game</source>
-        <translation>Contra o relógio</translation>
-    </message>
-    <message>
-        <source>Players:</source>
-        <translation>Jogadores:</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Jogador</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Intermittent Shuffle:</source>
-        <translation>Embaralhar às vezes:</translation>
-    </message>
-    <message>
-        <source>Begin Game</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>Picture category</source>
-        <translation>Categoria de figuras</translation>
-    </message>
-    <message>
-        <source>Game size</source>
-        <translation>Tamanho da partida</translation>
-    </message>
-    <message>
-        <source>Less time</source>
-        <translation>Menos tempo</translation>
-    </message>
-    <message>
-        <source>More time</source>
-        <translation>Mais tempo</translation>
-    </message>
-    <message>
-        <source>Fewer players</source>
-        <translation>Menos jogadores</translation>
-    </message>
-    <message>
-        <source>More players</source>
-        <translation>Mais jogadores</translation>
-    </message>
-    <message>
-        <source>Player %1 name</source>
-        <translation>Nome do jogador %1</translation>
-    </message>
-    <message>
-        <source>Sound player</source>
-        <translation>Reprodutor de sons</translation>
+        <source>Pairlo Card Install - Version 1.00</source>
+        <translation>Instalar cartas do Pairlo – versão 1.00</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -552,124 +444,164 @@
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <source>&amp;Edit Categories</source>
-        <translation>&amp;Categorias</translation>
+        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
+        <translation>Escolha à direita a unidade e a pasta onde estão seus conjuntos de cartas. Se você tem o CD-ROM, vá até a pasta Pairlo Install/Cardsets do CD.</translation>
     </message>
     <message>
-        <source>&amp;Run Cardset Installer</source>
-        <translation>&amp;Instalar conjuntos de cartas</translation>
+        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
+        <translation>Se você baixou o jogo da Internet, baixe também o pacote de cartas padrão (ou outros conjuntos de cartas) e descompacte em uma pasta DIFERENTE da pasta do jogo. Há conjuntos de cartas aqui:</translation>
     </message>
     <message>
-        <source>Edit &amp;INI File Directly</source>
-        <translation>&amp;Editar o arquivo INI</translation>
+        <source>Exit</source>
+        <translation>Sair</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <source>Return to Pairlo</source>
+        <translation>Voltar ao Pairlo</translation>
     </message>
     <message>
-        <source>&amp;How to Play</source>
-        <translation>&amp;Como jogar</translation>
+        <source>Select</source>
+        <translation>Marcar</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;Sobre o Pairlo</translation>
+        <source>Game Title (click to see sample)</source>
+        <translation>Nome (clique para ver exemplo)</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>sim</translation>
+        <source>Select row %1</source>
+        <translation>Marcar a linha %1</translation>
     </message>
     <message>
-        <source>off</source>
-        <translation>não</translation>
+        <source>UP</source>
+        <translation>SUBIR</translation>
     </message>
     <message>
-        <source>Time limit: %1</source>
-        <translation>Tempo: %1</translation>
+        <source>DOWN</source>
+        <translation>DESCER</translation>
     </message>
     <message>
-        <source>Players: %1</source>
-        <translation>Jogadores: %1</translation>
+        <source>Sample (if available)</source>
+        <translation>Exemplo (se houver)</translation>
     </message>
     <message>
-        <source>Intermittent shuffle: %1</source>
-        <translation>Embaralhar às vezes: %1</translation>
+        <source>Sample picture</source>
+        <translation>Figura de exemplo</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Para uma partida média a tela precisa ter pelo menos 800 x 600 pixels.</translation>
+        <source>Install These CardSets</source>
+        <translation>Instalar estes conjuntos</translation>
     </message>
     <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Para uma partida grande a tela precisa ter pelo menos 1024 x 867 pixels.</translation>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source> (no usable prefix: cannot install)</source>
+        <translation> (sem prefixo válido: não pode ser instalado)</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>No cardsets have been selected.</source>
+        <translation>Você não marcou nenhum conjunto de cartas.</translation>
+    </message>
+    <message>
+        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
+        <translation>Estes conjuntos de cartas não indicam um prefixo de figura válido no arquivo .PLC, por isso não podem ser instalados: %1. Desmarque-os, por favor.</translation>
+    </message>
+    <message>
+        <source>Pairlo Game could not be started.</source>
+        <translation>Não foi possível abrir o Pairlo.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Quer mesmo sair?</translation>
     </message>
     <message>
-        <source>It has been set aside as %1.</source>
-        <translation>Ele foi guardado à parte como %1.</translation>
+        <source>Pairlo Card Install</source>
+        <translation>Instalar cartas do Pairlo</translation>
     </message>
     <message>
-        <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>Não foi possível guardá-lo à parte; tire %1 da pasta do jogo.</translation>
+        <source>Deleting Existing %1</source>
+        <translation>Apagando o arquivo antigo: %1</translation>
     </message>
     <message>
-        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
-        <translation>O jogo interrompido não pode continuar: a figura %1 não está mais na pasta do jogo. %2</translation>
+        <source>Copying %1   to   %2</source>
+        <translation>Copiando %1   para   %2</translation>
     </message>
     <message>
-        <source>The interrupted game could not be read. %1</source>
-        <translation>Não foi possível ler o jogo interrompido. %1</translation>
+        <source>Pairlo Card Install Error!</source>
+        <translation>Erro ao instalar cartas do Pairlo!</translation>
     </message>
     <message>
-        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
-        <translation>Tem um jogo interrompido esperando. Começar um jogo novo e descartar o antigo?</translation>
+        <source>Pairlo Card Install Information</source>
+        <translation>Aviso da instalação de cartas do Pairlo</translation>
     </message>
     <message>
-        <source>&amp;Resume Game</source>
-        <translation>&amp;Retomar jogo</translation>
+        <source>There was an error replacing a file.</source>
+        <translation>Houve um erro ao substituir um arquivo.</translation>
     </message>
     <message>
-        <source>&amp;Best Games...</source>
-        <translation>&amp;Melhores partidas...</translation>
+        <source>There was an error copying a file.</source>
+        <translation>Houve um erro ao copiar um arquivo.</translation>
     </message>
     <message>
-        <source>Computer %1</source>
-        <translation>Computador %1</translation>
+        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
+        <translation>A pasta escolhida é a pasta do jogo, então nenhum arquivo de cartas será copiado. As categorias vão para o arquivo INI.</translation>
     </message>
     <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
+        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
+        <translation>Conjuntos de cartas copiados. As categorias vão para o PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer &amp;Players</source>
-        <translation>&amp;Jogadores do computador</translation>
+        <source>PAIRLO.INI updated with categories.</source>
+        <translation>As categorias já estão no PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>&amp;Person</source>
-        <translation>&amp;Pessoa</translation>
+        <source>Files copied and PAIRLO.INI updated with categories.</source>
+        <translation>Arquivos copiados; as categorias já estão no PAIRLO.INI.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Beginner</source>
-        <translation>Computador: &amp;iniciante</translation>
+        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
+        <translation>  O jogo corta um nome no primeiro ponto, por isso os pontos são tirados dos nomes.</translation>
     </message>
     <message>
-        <source>Computer: &amp;Good</source>
-        <translation>Computador: &amp;bom</translation>
+        <source> (installs as %1)</source>
+        <translation> (instala como %1)</translation>
     </message>
     <message>
-        <source>Computer: P&amp;erfect memory</source>
-        <translation>Computador: memória per&amp;feita</translation>
+        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Não foi possível copiar %1 para a pasta do jogo: %2. Nenhum conjunto de cartas foi instalado; as imagens e o PAIRLO.INI da pasta do jogo estão como estavam.</translation>
     </message>
     <message>
-        <source>Player %1 is</source>
-        <translation>O jogador %1 é</translation>
+        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
+        <translation>Não foi possível gravar no disco as imagens copiadas: %1. Nenhum conjunto de cartas foi instalado; as imagens e o PAIRLO.INI da pasta do jogo estão como estavam.</translation>
     </message>
     <message>
-        <source>Player %1: the computer, %2</source>
-        <translation>Jogador %1: o computador, %2</translation>
+        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
+        <translation>%1 não pôde ocupar seu lugar na pasta do jogo: %2. As imagens anteriores foram instaladas, as outras não, e o PAIRLO.INI está como estava.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
+        <translation>Não foi possível atualizar o PAIRLO.INI: %1. Ele está como estava, então o jogo ainda não oferece as novas categorias.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
+        <translation>O PAIRLO.INI está escrito na página de código do Windows (Windows-1252), que não comporta o nome de conjunto de cartas %1. Nada foi instalado. Salve o PAIRLO.INI como UTF-8 em um editor de texto, ou dê outro nome ao conjunto de cartas, e instale de novo.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Card Set from Photos...</source>
+        <translation>Criar conjunto com &amp;fotos...</translation>
+    </message>
+    <message>
+        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
+        <translation>O conjunto de cartas “%1” foi criado em %2; está marcado, pronto para instalar.</translation>
     </message>
 </context>
 <context>
@@ -681,41 +613,6 @@
     <message>
         <source>Pairlo Information.</source>
         <translation>Aviso do Pairlo</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::RatioWindow</name>
-    <message>
-        <source>Game Statistics:</source>
-        <translation>Resultado da partida:</translation>
-    </message>
-    <message>
-        <source>Player:</source>
-        <translation>Jogador:</translation>
-    </message>
-    <message>
-        <source># of Cards:</source>
-        <translation>Cartas:</translation>
-    </message>
-    <message>
-        <source>Ratio:</source>
-        <translation>Acertos:</translation>
-    </message>
-    <message>
-        <source>Player: %1</source>
-        <translation>Jogador: %1</translation>
-    </message>
-    <message>
-        <source>Number of cards: %1</source>
-        <translation>Número de cartas: %1</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Acertos: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation>Novo recorde com %1 cartas!</translation>
     </message>
 </context>
 <context>
@@ -985,6 +882,68 @@
     </message>
 </context>
 <context>
+    <name>pairlo::RankingWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultado da partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Pares:</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Matches: %1</source>
+        <translation>Pares: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Novo recorde com %1 cartas!</translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::RatioWindow</name>
+    <message>
+        <source>Game Statistics:</source>
+        <translation>Resultado da partida:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source># of Cards:</source>
+        <translation>Cartas:</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Acertos:</translation>
+    </message>
+    <message>
+        <source>Player: %1</source>
+        <translation>Jogador: %1</translation>
+    </message>
+    <message>
+        <source>Number of cards: %1</source>
+        <translation>Número de cartas: %1</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Acertos: %1</translation>
+    </message>
+    <message>
+        <source>New best for %1 cards!</source>
+        <translation>Novo recorde com %1 cartas!</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::ResultsWindow</name>
     <message>
         <source>Pairlo</source>
@@ -1028,30 +987,266 @@
     </message>
 </context>
 <context>
-    <name>pairlo::RankingWindow</name>
+    <name>pairlo::SetupWindow</name>
     <message>
-        <source>Game Statistics:</source>
-        <translation>Resultado da partida:</translation>
+        <source> Random (all categories)</source>
+        <translation> Aleatório (todas)</translation>
     </message>
     <message>
-        <source>Player:</source>
-        <translation>Jogador:</translation>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
     </message>
     <message>
-        <source>Matches:</source>
-        <translation>Pares:</translation>
+        <source>Coding Error.  RequiredCards not 0, 1, or 2</source>
+        <translation>Erro do programa: RequiredCards não é 0, 1 nem 2</translation>
     </message>
     <message>
-        <source>Player 1</source>
-        <translation>Jogador 1</translation>
+        <source>No card cover pics (BLANK*.gif) found.</source>
+        <translation>Nenhuma figura para o verso das cartas (BLANK*.gif) foi encontrada.</translation>
     </message>
     <message>
-        <source>Matches: %1</source>
-        <translation>Pares: %1</translation>
+        <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
+        <translation>São precisas pelo menos %1 figuras que começam com &apos;%2*&apos; para usar esta categoria neste tamanho.</translation>
     </message>
     <message>
-        <source>New best for %1 cards!</source>
-        <translation>Novo recorde com %1 cartas!</translation>
+        <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
+        <translation>São precisas pelo menos %1 figuras de todas as categorias juntas para jogar neste tamanho.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.CFG not found in current directory.</source>
+        <translation>PAIRLO.CFG não foi encontrado na pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
+        <translation>Não foi possível salvar suas configurações no PAIRLO.CFG (%1). A partida começa mesmo assim; da próxima vez você verá as configurações salvas antes.</translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI not found in current directory.</source>
+        <translation>PAIRLO.INI não foi encontrado na pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
+        <translation>O PAIRLO.INI tem uma linha CATEGORY inválida. Essa categoria será pulada.</translation>
+    </message>
+    <message>
+        <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
+        <translation>O PAIRLO.INI não tem nenhuma linha CATEGORY válida.</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
+        <translation>Agora o instalador de cartas vai abrir. Ele ajuda você a instalar os conjuntos de cartas que vêm com o Pairlo.</translation>
+    </message>
+    <message>
+        <source>Pairlo</source>
+        <translation>Pairlo</translation>
+    </message>
+    <message>
+        <source>The Pairlo Card Installer could not be started from %1.</source>
+        <translation>Não foi possível abrir o instalador de cartas a partir de %1.</translation>
+    </message>
+    <message>
+        <source>Picture Category:</source>
+        <translation>Figuras:</translation>
+    </message>
+    <message>
+        <source>Game Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Small - 20 Cards</source>
+        <translation>Pequeno – 20 cartas</translation>
+    </message>
+    <message>
+        <source>Medium - 30 Cards</source>
+        <translation>Médio – 30 cartas</translation>
+    </message>
+    <message>
+        <source>Large - 42 Cards</source>
+        <translation>Grande – 42 cartas</translation>
+    </message>
+    <message>
+        <source>Time Game</source>
+        <translation>Contra o relógio</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Jogadores:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Intermittent Shuffle:</source>
+        <translation>Embaralhar às vezes:</translation>
+    </message>
+    <message>
+        <source>Begin Game</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Picture category</source>
+        <translation>Categoria de figuras</translation>
+    </message>
+    <message>
+        <source>Game size</source>
+        <translation>Tamanho da partida</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Menos tempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mais tempo</translation>
+    </message>
+    <message>
+        <source>Fewer players</source>
+        <translation>Menos jogadores</translation>
+    </message>
+    <message>
+        <source>More players</source>
+        <translation>Mais jogadores</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nome do jogador %1</translation>
+    </message>
+    <message>
+        <source>Sound player</source>
+        <translation>Reprodutor de sons</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Categories</source>
+        <translation>&amp;Categorias</translation>
+    </message>
+    <message>
+        <source>&amp;Run Cardset Installer</source>
+        <translation>&amp;Instalar conjuntos de cartas</translation>
+    </message>
+    <message>
+        <source>Edit &amp;INI File Directly</source>
+        <translation>&amp;Editar o arquivo INI</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre o Pairlo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Time limit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <translation>Jogadores: %1</translation>
+    </message>
+    <message>
+        <source>Intermittent shuffle: %1</source>
+        <translation>Embaralhar às vezes: %1</translation>
+    </message>
+    <message>
+        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
+        <translation>Para uma partida média a tela precisa ter pelo menos 800 x 600 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
+        <translation>Para uma partida grande a tela precisa ter pelo menos 1024 x 867 pixels.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Quer mesmo sair?</translation>
+    </message>
+    <message>
+        <source>It has been set aside as %1.</source>
+        <translation>Ele foi guardado à parte como %1.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside; please remove %1 from the game folder.</source>
+        <translation>Não foi possível guardá-lo à parte; tire %1 da pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
+        <translation>O jogo interrompido não pode continuar: a figura %1 não está mais na pasta do jogo. %2</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read. %1</source>
+        <translation>Não foi possível ler o jogo interrompido. %1</translation>
+    </message>
+    <message>
+        <source>An interrupted game is waiting. Begin a new game and discard it?</source>
+        <translation>Tem um jogo interrompido esperando. Começar um jogo novo e descartar o antigo?</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Game</source>
+        <translation>&amp;Retomar jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Best Games...</source>
+        <translation>&amp;Melhores partidas...</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computador %1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Players</source>
+        <translation>&amp;Jogadores do computador</translation>
+    </message>
+    <message>
+        <source>&amp;Person</source>
+        <translation>&amp;Pessoa</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Beginner</source>
+        <translation>Computador: &amp;iniciante</translation>
+    </message>
+    <message>
+        <source>Computer: &amp;Good</source>
+        <translation>Computador: &amp;bom</translation>
+    </message>
+    <message>
+        <source>Computer: P&amp;erfect memory</source>
+        <translation>Computador: memória per&amp;feita</translation>
+    </message>
+    <message>
+        <source>Player %1 is</source>
+        <translation>O jogador %1 é</translation>
+    </message>
+    <message>
+        <source>Player %1: the computer, %2</source>
+        <translation>Jogador %1: o computador, %2</translation>
     </message>
 </context>
 <context>
@@ -1107,201 +1302,6 @@
     <message>
         <source>New best for %1 cards!</source>
         <translation>Novo recorde com %1 cartas!</translation>
-    </message>
-</context>
-<context>
-    <name>pairlo::InstallerWindow</name>
-    <message>
-        <source>Found %1 Cardsets.</source>
-        <translation>%1 conjuntos de cartas encontrados.</translation>
-    </message>
-    <message>
-        <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Só os %1 primeiros aparecem na lista; os outros ficaram de fora.</translation>
-    </message>
-    <message>
-        <source>Please navigate to a drive or directory with .PLC files.</source>
-        <translation>Escolha uma unidade ou uma pasta com arquivos .PLC.</translation>
-    </message>
-    <message>
-        <source>No Cardset (.PLC) files found in this directory.</source>
-        <translation>Nenhum arquivo de conjunto de cartas (.PLC) nesta pasta.</translation>
-    </message>
-    <message>
-        <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>Arquivos de conjuntos de cartas do Pairlo (.PLC) encontrados.</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install - Version 1.00</source>
-        <translation>Instalar cartas do Pairlo – versão 1.00</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Arquivo</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Escolha à direita a unidade e a pasta onde estão seus conjuntos de cartas. Se você tem o CD-ROM, vá até a pasta Pairlo Install/Cardsets do CD.</translation>
-    </message>
-    <message>
-        <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Se você baixou o jogo da Internet, baixe também o pacote de cartas padrão (ou outros conjuntos de cartas) e descompacte em uma pasta DIFERENTE da pasta do jogo. Há conjuntos de cartas aqui:</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Return to Pairlo</source>
-        <translation>Voltar ao Pairlo</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Marcar</translation>
-    </message>
-    <message>
-        <source>Game Title (click to see sample)</source>
-        <translation>Nome (clique para ver exemplo)</translation>
-    </message>
-    <message>
-        <source>Select row %1</source>
-        <translation>Marcar a linha %1</translation>
-    </message>
-    <message>
-        <source>UP</source>
-        <translation>SUBIR</translation>
-    </message>
-    <message>
-        <source>DOWN</source>
-        <translation>DESCER</translation>
-    </message>
-    <message>
-        <source>Sample (if available)</source>
-        <translation>Exemplo (se houver)</translation>
-    </message>
-    <message>
-        <source>Sample picture</source>
-        <translation>Figura de exemplo</translation>
-    </message>
-    <message>
-        <source>Install These CardSets</source>
-        <translation>Instalar estes conjuntos</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Unidade</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Pasta</translation>
-    </message>
-    <message>
-        <source> (no usable prefix: cannot install)</source>
-        <translation> (sem prefixo válido: não pode ser instalado)</translation>
-    </message>
-    <message>
-        <source>Select %1</source>
-        <translation>Marcar %1</translation>
-    </message>
-    <message>
-        <source>No cardsets have been selected.</source>
-        <translation>Você não marcou nenhum conjunto de cartas.</translation>
-    </message>
-    <message>
-        <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Estes conjuntos de cartas não indicam um prefixo de figura válido no arquivo .PLC, por isso não podem ser instalados: %1. Desmarque-os, por favor.</translation>
-    </message>
-    <message>
-        <source>Pairlo Game could not be started.</source>
-        <translation>Não foi possível abrir o Pairlo.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Quer mesmo sair?</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install</source>
-        <translation>Instalar cartas do Pairlo</translation>
-    </message>
-    <message>
-        <source>Deleting Existing %1</source>
-        <translation>Apagando o arquivo antigo: %1</translation>
-    </message>
-    <message>
-        <source>Copying %1   to   %2</source>
-        <translation>Copiando %1   para   %2</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Error!</source>
-        <translation>Erro ao instalar cartas do Pairlo!</translation>
-    </message>
-    <message>
-        <source>Pairlo Card Install Information</source>
-        <translation>Aviso da instalação de cartas do Pairlo</translation>
-    </message>
-    <message>
-        <source>There was an error replacing a file.</source>
-        <translation>Houve um erro ao substituir um arquivo.</translation>
-    </message>
-    <message>
-        <source>There was an error copying a file.</source>
-        <translation>Houve um erro ao copiar um arquivo.</translation>
-    </message>
-    <message>
-        <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>A pasta escolhida é a pasta do jogo, então nenhum arquivo de cartas será copiado. As categorias vão para o arquivo INI.</translation>
-    </message>
-    <message>
-        <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Conjuntos de cartas copiados. As categorias vão para o PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI updated with categories.</source>
-        <translation>As categorias já estão no PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>Files copied and PAIRLO.INI updated with categories.</source>
-        <translation>Arquivos copiados; as categorias já estão no PAIRLO.INI.</translation>
-    </message>
-    <message>
-        <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
-        <translation>  O jogo corta um nome no primeiro ponto, por isso os pontos são tirados dos nomes.</translation>
-    </message>
-    <message>
-        <source> (installs as %1)</source>
-        <translation> (instala como %1)</translation>
-    </message>
-    <message>
-        <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Não foi possível copiar %1 para a pasta do jogo: %2. Nenhum conjunto de cartas foi instalado; as imagens e o PAIRLO.INI da pasta do jogo estão como estavam.</translation>
-    </message>
-    <message>
-        <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Não foi possível gravar no disco as imagens copiadas: %1. Nenhum conjunto de cartas foi instalado; as imagens e o PAIRLO.INI da pasta do jogo estão como estavam.</translation>
-    </message>
-    <message>
-        <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 não pôde ocupar seu lugar na pasta do jogo: %2. As imagens anteriores foram instaladas, as outras não, e o PAIRLO.INI está como estava.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>Não foi possível atualizar o PAIRLO.INI: %1. Ele está como estava, então o jogo ainda não oferece as novas categorias.</translation>
-    </message>
-    <message>
-        <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>O PAIRLO.INI está escrito na página de código do Windows (Windows-1252), que não comporta o nome de conjunto de cartas %1. Nada foi instalado. Salve o PAIRLO.INI como UTF-8 em um editor de texto, ou dê outro nome ao conjunto de cartas, e instale de novo.</translation>
-    </message>
-    <message>
-        <source>&amp;Make Card Set from Photos...</source>
-        <translation>Criar conjunto com &amp;fotos...</translation>
-    </message>
-    <message>
-        <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>O conjunto de cartas “%1” foi criado em %2; está marcado, pronto para instalar.</translation>
     </message>
 </context>
 </TS>
