@@ -1,14 +1,64 @@
-// Window geometry in twips and the windows' fonts.
+// Window geometry in twips, controls placed for the layout direction, and the windows' fonts.
 #include "twips.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
 namespace pairlo {
 
+namespace {
+
+// The place a control was given, as a left-to-right window lays it out.
+constexpr char PlaceProperty[] = "pairloPlace";
+// Set on a parent once the keeper below watches it.
+constexpr char WatchedProperty[] = "pairloPlacesWatched";
+
+void applyPlace(QWidget* widget) {
+    QRect place = widget->property(PlaceProperty).toRect();
+    const QWidget* parent = widget->parentWidget();
+    if (parent && parent->layoutDirection() == Qt::RightToLeft)
+        place.moveLeft(parent->width() - place.x() - place.width());
+    widget->setGeometry(place);
+}
+
+// Places the children of a watched parent again whenever its width or its direction changes.
+class PlaceKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange) {
+            for (QObject* child : watched->children()) {
+                auto* widget = qobject_cast<QWidget*>(child);
+                if (widget && widget->property(PlaceProperty).isValid())
+                    applyPlace(widget);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void placeControl(QWidget* widget, const QRect& place) {
+    widget->setProperty(PlaceProperty, place);
+    if (QWidget* parent = widget->parentWidget();
+        parent && !parent->property(WatchedProperty).toBool()) {
+        parent->setProperty(WatchedProperty, true);
+        // The keeper is the parent's own child, so it goes with the parent.
+        parent->installEventFilter(new PlaceKeeper(parent));
+    }
+    applyPlace(widget);
+}
+
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twipsRect(left, top, width, height));
+    placeControl(widget, twipsRect(left, top, width, height));
+}
+
+QRect logicalPlace(const QWidget* widget) {
+    const QVariant place = widget->property(PlaceProperty);
+    return place.isValid() ? place.toRect() : widget->geometry();
 }
 
 QFont uiFont(double pointSize, bool bold) {

@@ -218,7 +218,7 @@ void BoardWindow::keepWindowSettings() {
     settings.size = isFullScreen() || isMaximized() ? normalGeometry().size() : size();
     if (settings.size.isEmpty())
         settings.size = size();
-    settings.show = isFullScreen()    ? BoardShow::FullScreen
+    settings.show = isFullScreen()  ? BoardShow::FullScreen
                     : isMaximized() ? BoardShow::Maximised
                                     : BoardShow::Normal;
     // A board left as it first opened leaves no file behind.
@@ -237,10 +237,12 @@ void BoardWindow::layOutBoard() {
     const BoardPlaces& places = fit.places;
     // Every card the same size, so that one scaled cover serves them all.
     const QSize cardSize = fit.map(QRect(0, 0, CardWidthTwips, CardHeightTwips)).size();
+    // Placed as a left-to-right board lies; a right-to-left board mirrors it, card 1 at the top
+    // right.
     for (int n = 1; n <= state.cardCount(); ++n)
-        cards[n]->setGeometry(QRect(fit.map(places.card(n)).topLeft(), cardSize));
+        placeControl(cards[n], QRect(fit.map(places.card(n)).topLeft(), cardSize));
     auto place = [&fit](QWidget* widget, const QRect& twips, double points) {
-        widget->setGeometry(fit.map(twips));
+        placeControl(widget, fit.map(twips));
         widget->setFont(uiFont(points * fit.scale));
     };
     place(categoryCaption, places.caption, LabelPoints);
@@ -252,7 +254,8 @@ void BoardWindow::layOutBoard() {
     fitFont(reshuffleNotice, reshuffleNotice->text());
     pausePanel->setFont(uiFont(ReshufflePoints * fit.scale));
     const QRect board = fit.board();
-    pausePanel->setGeometry(board.x(), board.y(), board.width(), turnPrompt->y() - board.y());
+    placeControl(pausePanel,
+                 QRect(board.x(), board.y(), board.width(), turnPrompt->y() - board.y()));
     surface->setBoardShape(classicBoardSize(*boardLayout), places.portrait);
     // The arrow keys follow the cards as the screen shows them.
     keyboard.setBoard(state.cardCount(), places.columns);
@@ -466,8 +469,10 @@ void BoardWindow::showResultsOverBoard(const QString& name) {
     QRect placed = results->frameGeometry();
     placed.moveCenter(frameGeometry().center());
     const QRect free = display->availableGeometry();
-    placed.moveLeft(std::clamp(placed.left(), free.left(), std::max(free.left(), free.right() - placed.width())));
-    placed.moveTop(std::clamp(placed.top(), free.top(), std::max(free.top(), free.bottom() - placed.height())));
+    placed.moveLeft(std::clamp(placed.left(), free.left(),
+                               std::max(free.left(), free.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), free.top(),
+                              std::max(free.top(), free.bottom() - placed.height())));
     results->move(placed.topLeft());
 }
 

@@ -47,6 +47,11 @@ void CardKeyboard::returnPlace() {
 }
 
 bool CardKeyboard::arrowKey(int key) {
+    // Left and right move as the screen shows the cards: a right-to-left board puts card 1 at
+    // the top right.
+    if (surface->layoutDirection() == Qt::RightToLeft &&
+        (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
     CardStep step;
     switch (key) {
     case Qt::Key_Left:

@@ -38,6 +38,8 @@ bool walkTo(BoardWindow* board, int target) {
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
     void cardSteps_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("step");
@@ -133,6 +135,24 @@ private slots:
         QCOMPARE(board->game().firstCard, 0);
         QVERIFY(board->cards[other]->hasFocus());
         QCOMPARE(framedCard(board), other);
+    }
+
+    // On a right-to-left board card 1 lies at the top right, and the arrows move as the screen
+    // shows the cards: left goes on to card 2, right comes back.
+    void arrowsFollowARightToLeftBoard() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        Desk desk;
+        desk.setGame(10, 1);
+        BoardWindow* board = desk.startBoard();
+        QVERIFY(board && activate(board));
+        press(board, Qt::Key_Tab);
+        QCOMPARE(board->keyboardCard(), 1);
+        press(board, Qt::Key_Left);
+        QCOMPARE(board->keyboardCard(), 2);
+        QVERIFY(board->cards[2]->x() < board->cards[1]->x());
+        press(board, Qt::Key_Right);
+        press(board, Qt::Key_Right);
+        QCOMPARE(board->keyboardCard(), 20);
     }
 
     // Clicks with the mouse give no card the focus, so no frame appears for mouse players.

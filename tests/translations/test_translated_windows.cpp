@@ -168,10 +168,17 @@ QMap<QString, int> fontSizesOf(QWidget* window) {
     return sizes;
 }
 
+// Where a named control lies in its parent, and the parent's width.
+struct Place {
+    QRect rect;
+    int parentWidth = 0;
+};
+
 // The windows of a language: their texts by window, and what is wrong with them.
 struct Survey {
     QMap<QString, Texts> texts;
     QMap<QString, QMap<QString, int>> fontSizes;
+    QMap<QString, QMap<QString, Place>> places;
     QStringList faults;
 
     void look(const QString& name, QWidget* window) {
@@ -185,6 +192,9 @@ struct Survey {
             // A hidden widget (the pause panel) is sized when it is shown.
             if (!widget->isVisibleTo(window))
                 continue;
+            if (!widget->objectName().isEmpty() && widget->parentWidget())
+                places[name][widget->objectName()] = {widget->geometry(),
+                                                      widget->parentWidget()->width()};
             const QString fault = cutOff(widget);
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1 %2: %3").arg(name, widget->objectName(), fault);
@@ -359,7 +369,10 @@ bool isData(const QString& text) {
 class TranslatedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { installTranslations(QString()); }
+    void cleanup() {
+        installTranslations(QString());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 
     void everyWindowInEveryLanguage_data() {
         QTest::addColumn<QString>("language");
@@ -404,6 +417,43 @@ private slots:
             }
         }
         expectNone(faults);
+    }
+
+    // A right-to-left window is the left-to-right one in a mirror: every control at the same
+    // height and size, as far from the right edge of its parent as it was from the left.
+    void everyWindowMirroredRightToLeft() {
+        const Survey leftToRight = surveyAllWindows();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const Survey rightToLeft = surveyAllWindows();
+        QStringList faults;
+        for (auto window = leftToRight.places.begin(); window != leftToRight.places.end();
+             ++window) {
+            const auto& mirrored = rightToLeft.places.value(window.key());
+            if (mirrored.isEmpty())
+                faults << window.key() + QStringLiteral(": not shown right to left");
+            for (auto control = window->begin(); control != window->end(); ++control) {
+                const QRect rect = control->rect;
+                const QRect expected(control->parentWidth - rect.x() - rect.width(), rect.y(),
+                                     rect.width(), rect.height());
+                const QRect seen = mirrored.value(control.key()).rect;
+                if (seen != expected)
+                    faults << QStringLiteral("%1 %2: at %3,%4 %5x%6 instead of %7,%8 %9x%10")
+                                  .arg(window.key(), control.key())
+                                  .arg(seen.x())
+                                  .arg(seen.y())
+                                  .arg(seen.width())
+                                  .arg(seen.height())
+                                  .arg(expected.x())
+                                  .arg(expected.y())
+                                  .arg(expected.width())
+                                  .arg(expected.height());
+            }
+        }
+        expectNone(faults);
+        // Card 1 lies at the top right of a right-to-left board.
+        const Place first = rightToLeft.places.value(QStringLiteral("BoardWindow 0"))
+                                .value(QStringLiteral("card[1]"));
+        QVERIFY(first.rect.right() > first.parentWidth * 3 / 4);
     }
 
     void setupWindowFollowsTheLanguage() {
