@@ -15,6 +15,15 @@ namespace pairlo {
 
 namespace {
 
+// The texts of the standard buttons as Qt names them. They are translated with the programs' own
+// messages, so that every shipped language has them even where the system lacks Qt's own
+// translation of that language.
+[[maybe_unused]] const char* const QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+};
+
 QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Error:

@@ -3,8 +3,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace pairlo {
 
@@ -62,8 +65,8 @@ QRect logicalPlace(const QWidget* widget) {
 }
 
 QFont uiFont(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    // The desktop's own font; Qt falls back to a font of the text's script where it has no glyph.
+    QFont font = QGuiApplication::font();
     // Point sizes are given for 96 dots per inch; pixel sizes keep the layout the same on
     // screens that report another density (Qt scales pixels for high-DPI screens itself).
     font.setPixelSize(qRound(pointSize * 96.0 / 72.0));
@@ -75,10 +78,12 @@ void fitFont(QWidget* widget, const QString& text) {
     QFont font = widget->font();
     const QRect box = widget->contentsRect().adjusted(2, 0, -2, 0);
     int size = font.pixelSize() > 0 ? font.pixelSize() : 16;
+    // Never below a size that is easy to read: a longer translation wraps or is written shorter.
+    const int smallest = std::min(size, ReadablePixelSize);
     // Only a label that wraps its words may take more than one line; a button never does.
     const auto* label = qobject_cast<const QLabel*>(widget);
     const int flags = label && label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    while (size > 7) {
+    while (size > smallest) {
         font.setPixelSize(size);
         const QRect needed = QFontMetrics(font).boundingRect(box, flags, text);
         if (needed.width() <= box.width() && needed.height() <= box.height())

@@ -38,7 +38,11 @@ QRect logicalPlace(const QWidget* widget);
 // The desktop's sans-serif UI font at the given point size (the stand-in for MS Sans Serif).
 QFont uiFont(double pointSize, bool bold = false);
 
-// Shrinks the widget's font, from its current size down, until `text` fits the widget's box.
+// The smallest text the windows show: about 8 points at 96 dots per inch.
+inline constexpr int ReadablePixelSize = 11;
+
+// Shrinks the widget's font, from its current size down, until `text` fits the widget's box, but
+// never below ReadablePixelSize.
 void fitFont(QWidget* widget, const QString& text);
 
 } // namespace pairlo

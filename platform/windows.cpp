@@ -106,6 +106,19 @@ void WindowRegistry::close(const QString& name) {
     }
 }
 
+NamedWindow* WindowRegistry::reopen(const QString& name) {
+    NamedWindow* old = find(name);
+    if (!old)
+        return show(name);
+    // Gone for everyone at once, so that show() makes the new one.
+    old->setProperty("pairloClosed", true);
+    NamedWindow* fresh = show(name);
+    old->unload();
+    old->hide();
+    old->deleteLater();
+    return fresh;
+}
+
 void WindowRegistry::endProgram() {
     if (ended)
         return;

@@ -53,6 +53,9 @@ public:
     bool isOpen(const QString& name) const { return find(name) != nullptr; }
     // Closes the window the ordinary way (its close handlers run).
     void close(const QString& name);
+    // Puts a new window of that name in the place of the open one (made afresh, in the language
+    // installed now); the program goes on, as the new window is up before the old one goes.
+    NamedWindow* reopen(const QString& name);
 
     // Ends the program at once after a fatal failure: every window goes without its close
     // handlers, and the quit hook runs (the application's quit in the programs).

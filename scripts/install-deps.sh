@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   pulseaudio pulseaudio-utils
   qt6-l10n-tools qt6-translations-l10n
+  fonts-wqy-microhei fonts-dejavu-core
   libgif-dev libjpeg62-turbo-dev
   xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
   desktop-file-utils appstream

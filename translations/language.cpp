@@ -3,8 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 namespace pairlo {
@@ -26,6 +28,22 @@ void removeTranslations() {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+// The programs' own settings, shared by both (not the game's pairlo.cfg, which holds the game's).
+QSettings programSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pairlo"),
+                     QStringLiteral("pairlo-settings"));
+}
+const QString LanguageKey = QStringLiteral("language");
+
+// Windows, menus and message boxes run right to left in Arabic, Persian and Hebrew.
+void followDirection(const QString& language) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const bool rightToLeft =
+        !language.isEmpty() && QLocale(language).textDirection() == Qt::RightToLeft;
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool install(const QString& file, const QString& folder) {
@@ -55,13 +73,37 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
             return QString();
         if (shipped.contains(tag))
             return tag;
-        // "de_Latn_DE" and "de_DE" are German; "pt" is the Portuguese there is.
-        const QString language = tag.section(QLatin1Char('_'), 0, 0);
-        const QString region = tag.section(QLatin1Char('_'), -1);
-        if (shipped.contains(language + QLatin1Char('_') + region))
-            return language + QLatin1Char('_') + region;
-        if (shipped.contains(language))
-            return language;
+        // A tag is a language, then perhaps a script of four letters ("Latn", "Hant"), then
+        // perhaps a region ("DE", "419"); "de_Latn_DE" is German as "de_DE" is.
+        const QStringList parts = tag.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            continue;
+        const QString language = parts.first();
+        QString script;
+        QString region;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            if (parts[i].size() == 4 && script.isEmpty() && region.isEmpty())
+                script = parts[i];
+            else if (region.isEmpty())
+                region = parts[i].section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        }
+        QStringList candidates;
+        if (!region.isEmpty())
+            candidates << language + QLatin1Char('_') + region;
+        // Chinese is written in one of two scripts: traditional in Taiwan, Hong Kong and Macao,
+        // simplified elsewhere.
+        if (language == QLatin1String("zh")) {
+            const bool traditional = script == QLatin1String("Hant") ||
+                                     (script.isEmpty() && (region == QLatin1String("TW") ||
+                                                           region == QLatin1String("HK") ||
+                                                           region == QLatin1String("MO")));
+            candidates << (traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN"));
+        }
+        candidates << language;
+        for (const QString& candidate : candidates)
+            if (shipped.contains(candidate))
+                return candidate;
+        // "pt" is the Portuguese there is.
         for (const QString& candidate : shipped)
             if (candidate.startsWith(language + QLatin1Char('_')))
                 return candidate;
@@ -72,19 +114,56 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
 bool installTranslations(const QString& language) {
     removeTranslations();
     QLocale::setDefault(QLocale::system());
-    if (language.isEmpty())
+    if (language.isEmpty()) {
+        followDirection(language);
         return true;
-    if (!install(QStringLiteral("pairlo_") + language, Folder))
+    }
+    // The programs' own translation carries Qt's button texts too (Yes, No, OK, Cancel); Qt's
+    // translation, where the system has it, is installed after it and so is asked first.
+    if (!install(QStringLiteral("pairlo_") + language, Folder)) {
+        followDirection(QString());
         return false;
-    // Dates and month names follow the language the windows speak.
+    }
+    // Dates, numbers and month names follow the language the windows speak.
     QLocale::setDefault(QLocale(language));
-    // Qt's own texts (Yes, No, OK) where the system carries their translation.
     install(QStringLiteral("qtbase_") + language,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    followDirection(language);
     return true;
 }
 
+QString languageChoice() {
+    return programSettings().value(LanguageKey).toString();
+}
+
+bool setLanguageChoice(const QString& language) {
+    QSettings settings = programSettings();
+    if (language.isEmpty())
+        settings.remove(LanguageKey);
+    else
+        settings.setValue(LanguageKey, language);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString languageOwnName(const QString& language) {
+    // Qt would name the English of one country.
+    if (language == QLatin1String("en"))
+        return QStringLiteral("English");
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    // Two Chinese and the Portuguese of Brazil are told apart by where they are written.
+    if (language.contains(QLatin1Char('_')))
+        name = QStringLiteral("%1 (%2)").arg(name, locale.nativeTerritoryName());
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
 void installDesktopLanguage() {
+    const QString chosen = languageChoice();
+    if (!chosen.isEmpty() && installTranslations(chosen))
+        return;
     const QStringList preferred = QLocale::system().uiLanguages();
     // The common case decides before any translation file is looked at.
     if (preferred.isEmpty() || isEnglish(QString(preferred.first()).replace('-', '_')))

@@ -215,6 +215,7 @@ void SetupWindow::buildMenus() {
     howToPlayAction->setShortcut(QKeySequence(Qt::Key_F1));
     bestGamesAction =
         addMenuItem(helpMenu, QStringLiteral("bestGamesAction"), tr("&Best Games..."));
+    languageAction = addMenuItem(helpMenu, QStringLiteral("languageAction"), tr("&Language..."));
     aboutAction = addMenuItem(helpMenu, QStringLiteral("aboutAction"), tr("&About"));
 
     connect(resumeAction, &QAction::triggered, this, &SetupWindow::resumeGame);
@@ -224,6 +225,7 @@ void SetupWindow::buildMenus() {
     connect(howToPlayAction, &QAction::triggered, this, &SetupWindow::showInstructions);
     connect(bestGamesAction, &QAction::triggered, this, &SetupWindow::showBestGames);
     connect(aboutAction, &QAction::triggered, this, &SetupWindow::showAbout);
+    connect(languageAction, &QAction::triggered, this, &SetupWindow::chooseLanguage);
     buildSeatMenus();
 }
 
@@ -251,9 +253,8 @@ protected:
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();
             if (event->type() != QEvent::MouseMove) {
-                const bool finger =
-                    mouse->device() &&
-                    mouse->device()->type() == QInputDevice::DeviceType::TouchScreen;
+                const bool finger = mouse->device() && mouse->device()->type() ==
+                                                           QInputDevice::DeviceType::TouchScreen;
                 if (finger && mouse->button() == Qt::LeftButton) {
                     pressedAt = at;
                     timer.start();

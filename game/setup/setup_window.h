@@ -56,6 +56,11 @@ public:
     void showInstructions();
     void showBestGames();
     void showAbout();
+    // Help > Language: the player picks the desktop's language or one the game speaks.
+    void chooseLanguage();
+    // Shows every open window in `language` ("" the desktop's, "en" English) at once, keeps the
+    // choice for both programs' next start, and carries the choices on this window over.
+    void switchLanguage(const QString& language);
     // Who takes seat `row` (2 to 4): 0 a person, else the computer at that strength.
     void chooseSeat(int row, int computer);
 
@@ -105,6 +110,7 @@ public:
     QMenu* helpMenu;
     QAction* howToPlayAction;
     QAction* bestGamesAction;
+    QAction* languageAction;
     QAction* aboutAction;
     QMenu* seatsMenu;
     // For seats 2 to 4, the menu of who takes it and its choices: a person, then the strengths.

@@ -8,12 +8,15 @@
 #include "messages.h"
 #include "results/help_commands.h"
 #include "ts_file.h"
+#include "twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
@@ -401,7 +404,8 @@ private slots:
                  ++window) {
                 const auto& theirs = translated.fontSizes.value(window.key());
                 for (auto size = window->begin(); size != window->end(); ++size)
-                    if (theirs.value(size.key(), size.value()) < size.value() * 3 / 4)
+                    if (theirs.value(size.key(), size.value()) <
+                        std::min(size.value(), ReadablePixelSize))
                         faults << QStringLiteral("%1 %2: font of %3 pixels instead of %4")
                                       .arg(window.key(), size.key())
                                       .arg(theirs.value(size.key()))
@@ -454,6 +458,66 @@ private slots:
         const Place first = rightToLeft.places.value(QStringLiteral("BoardWindow 0"))
                                 .value(QStringLiteral("card[1]"));
         QVERIFY(first.rect.right() > first.parentWidth * 3 / 4);
+    }
+
+    // Help > Language shows the setup window in the chosen language at once, with what the
+    // player had set kept (a default name in the new language), and keeps the choice for the
+    // next start; a right-to-left language turns the window round.
+    void languageChosenInTheGame() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(setLanguageChoice(QString()));
+        WholeGame game;
+        SetupWindow* intro = game.start();
+        QVERIFY(intro);
+        WholeGame::click(intro->playerPlusButton);
+        WholeGame::typeInto(intro->nameBoxes[1], QStringLiteral("Ada"));
+        // The real window, answered as a player would.
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* list =
+                dialog ? dialog->findChild<QComboBox*>(QStringLiteral("languageList")) : nullptr;
+            if (!list)
+                return;
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->itemText(i);
+            list->setCurrentIndex(list->findData(QStringLiteral("de")));
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        intro->languageAction->trigger();
+        QVERIFY(offered.contains(QStringLiteral("Deutsch")));
+        QVERIFY(offered.contains(QStringLiteral("English")));
+        QCOMPARE(offered.value(0), QStringLiteral("Desktop language"));
+        auto* german = qobject_cast<SetupWindow*>(game.windows.find(QStringLiteral("SetupWindow")));
+        QVERIFY(german);
+        QVERIFY(german != intro);
+        QVERIFY(german->isVisible());
+        QCOMPARE(german->beginGameButton->text(), QStringLiteral("Spiel starten"));
+        QCOMPARE(german->playerCountDisplay->text(), QStringLiteral("2"));
+        QCOMPARE(german->nameBoxes[1]->text(), QStringLiteral("Ada"));
+        QCOMPARE(german->nameBoxes[2]->text(), QStringLiteral("Spieler 2"));
+        QCOMPARE(languageChoice(), QStringLiteral("de"));
+        WholeGame::flush();
+
+        if (Languages.contains(QStringLiteral("he"))) {
+            german->switchLanguage(QStringLiteral("he"));
+            auto* hebrew =
+                qobject_cast<SetupWindow*>(game.windows.find(QStringLiteral("SetupWindow")));
+            QVERIFY(hebrew);
+            QCOMPARE(hebrew->layoutDirection(), Qt::RightToLeft);
+            QVERIFY(hebrew->beginGameButton->x() < hebrew->background->width() / 2);
+            german = hebrew;
+            WholeGame::flush();
+        }
+        german->switchLanguage(QStringLiteral("en"));
+        auto* english =
+            qobject_cast<SetupWindow*>(game.windows.find(QStringLiteral("SetupWindow")));
+        QVERIFY(english);
+        QCOMPARE(english->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(english->beginGameButton->text(), QStringLiteral("Begin Game"));
+        QCOMPARE(english->nameBoxes[2]->text(), QStringLiteral("Player 2"));
+        QCOMPARE(languageChoice(), QStringLiteral("en"));
+        QVERIFY(setLanguageChoice(QString()));
     }
 
     void setupWindowFollowsTheLanguage() {

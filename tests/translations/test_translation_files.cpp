@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -154,14 +155,55 @@ private slots:
         QTest::newRow("English") << QStringList{"en-US", "en"} << "";
         QTest::newRow("English before a shipped language") << QStringList{"en-GB", "de"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
-        QTest::newRow("unshipped, then shipped") << QStringList{"ja-JP", "it-IT"} << "it";
-        QTest::newRow("unshipped only") << QStringList{"ja-JP", "ja"} << "";
+        QTest::newRow("unshipped, then shipped") << QStringList{"sv-SE", "it-IT"} << "it";
+        QTest::newRow("unshipped only") << QStringList{"sv-SE", "sv"} << "";
         QTest::newRow("nothing") << QStringList{} << "";
+        QTest::newRow("simplified Chinese script") << QStringList{"zh-Hans"} << "zh_CN";
+        QTest::newRow("traditional Chinese script") << QStringList{"zh-Hant"} << "zh_TW";
+        QTest::newRow("script before the region") << QStringList{"zh-Hant-HK"} << "zh_TW";
+        QTest::newRow("Taiwan") << QStringList{"zh-TW"} << "zh_TW";
+        QTest::newRow("Hong Kong") << QStringList{"zh-HK"} << "zh_TW";
+        QTest::newRow("Singapore") << QStringList{"zh-SG"} << "zh_CN";
+        QTest::newRow("Chinese alone") << QStringList{"zh"} << "zh_CN";
+        QTest::newRow("a script is not a region") << QStringList{"sr-Latn", "de"} << "de";
+        QTest::newRow("locale names as the environment gives them")
+            << QStringList{"ru_RU.UTF-8"} << "ru";
     }
     void chooseLanguage() {
         QFETCH(QStringList, preferred);
         QFETCH(QString, chosen);
-        QCOMPARE(pairlo::chooseLanguage(preferred, Languages), chosen);
+        // A fixed list, so that the rules hold whatever languages are shipped.
+        const QStringList shipped = {"de", "es", "fr", "it", "nl", "pt_BR", "ru", "zh_CN", "zh_TW"};
+        QCOMPARE(pairlo::chooseLanguage(preferred, shipped), chosen);
+    }
+
+    // A right-to-left language turns the windows round; English and the others keep them.
+    void directionFollowsTheLanguage() {
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        if (Languages.contains(QStringLiteral("ar"))) {
+            QVERIFY(installTranslations(QStringLiteral("ar")));
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        }
+        QVERIFY(installTranslations(QStringLiteral("de")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QVERIFY(installTranslations(QString()));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // The player's own choice outlasts the program and comes before the desktop's language.
+    void choiceIsKeptForTheNextStart() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(setLanguageChoice(QStringLiteral("fr")));
+        QCOMPARE(languageChoice(), QStringLiteral("fr"));
+        installDesktopLanguage();
+        QCOMPARE(QCoreApplication::translate("pairlo::Messages", "Pairlo Error!"),
+                 QStringLiteral("Erreur de Pairlo\u00a0!"));
+        QVERIFY(setLanguageChoice(QString()));
+        QCOMPARE(languageChoice(), QString());
+        QVERIFY(installTranslations(QString()));
+        QCOMPARE(languageOwnName(QStringLiteral("de")), QStringLiteral("Deutsch"));
+        QCOMPARE(languageOwnName(QStringLiteral("ja")), QStringLiteral("日本語"));
+        QCOMPARE(languageOwnName(QStringLiteral("ar")), QStringLiteral("العربية"));
     }
 
     void unknownLanguageInstallsNothing() {
@@ -175,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TranslationFilesTest)
+QTEST_MAIN(TranslationFilesTest)
 #include "test_translation_files.moc"
