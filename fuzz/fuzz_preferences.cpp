@@ -15,8 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file)
         return 0;
     const SetupChoices& choices = file->choices;
-    if (file->items.size() > MaxPreferenceItems)
-        __builtin_trap();
     if (choices.playerCount() < 1 || choices.playerCount() > NameBoxes)
         __builtin_trap();
     if (pairCountForSize(choices.size) == 0)
@@ -29,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ignored ("timed=") follows, that item is written "timed=on" and sets one player again. From
     // the file the game wrote on, every save reads back as the choices it was written from.
     const QStringList written = updatedPreferences(file->items, choices);
+    // No item of the file is lost, and those past the old game's thirty stay as they stand
+    // unless they are the game's own seat items.
+    if (written.size() < file->items.size())
+        __builtin_trap();
+    for (qsizetype i = MaxPreferenceItems; i < file->items.size(); ++i)
+        if (written[i] != file->items[i] &&
+            !file->items[i].startsWith(u"seat", Qt::CaseInsensitive))
+            __builtin_trap();
     const QByteArray writtenBytes = preferencesFileBytes(bytes, written);
     const std::optional<PreferencesFile> once = readPreferencesFile(writtenBytes);
     if (!once || once->items != written)

@@ -302,7 +302,7 @@ void ComputerPlayer::cardShown(int position, const QString& face) {
     sighting.sightings = sighting.face == face ? sighting.sightings + 1 : 1;
     sighting.face = face;
     sighting.seenAt = cardsTurned;
-    sighting.lifetime = lifetimeOf(position, sighting.sightings);
+    sighting.lifetime = lifetimeOf(position, sighting.sightings, cardsTurned);
     if (open == 0) {
         open = position;
         openWasKnown = knewIt;
@@ -324,11 +324,11 @@ void ComputerPlayer::cardLifted(int position) {
     cardFound(position);
 }
 
-double ComputerPlayer::lifetimeOf(int position, int sightings) const {
+double ComputerPlayer::lifetimeOf(int position, int sightings, qint64 seenAt) const {
     if (model.perfect())
         return std::numeric_limits<double>::infinity();
     const double halfLife = model.halfLife * (1 + model.repeatGain * (sightings - 1));
-    const double u = unitFor(seed ^ (quint64(cardsTurned) << 8) ^ quint64(position));
+    const double u = unitFor(seed ^ (quint64(seenAt) << 8) ^ quint64(position));
     // The age at which the chance of still remembering, (1 + age / halfLife)^-exponent, falls
     // to u: drawn once per sighting, so a card once forgotten stays forgotten until seen again.
     return halfLife * (std::pow(u, -1 / model.exponent) - 1);
@@ -539,31 +539,27 @@ QStringList ComputerPlayer::memoryItems() const {
 }
 
 std::optional<ComputerPlayer> ComputerPlayer::fromMemoryItems(const QStringList& items,
-                                                              int cardCount, int columns) {
+                                                              ComputerStrength strength,
+                                                              const SavedBoard& board) {
     if (items.isEmpty())
         return std::nullopt;
     const QStringList head = items.first().split(u' ');
     if (head.size() != 6)
         return std::nullopt;
-    bool ok[6];
-    const int strength = head[0].toInt(&ok[0]);
-    const int strategy = head[1].toInt(&ok[1]);
-    const qint64 turned = head[2].toLongLong(&ok[2]);
-    const quint64 seed = head[3].toULongLong(&ok[3]);
-    const int open = head[4].toInt(&ok[4]);
-    const int openWasKnown = head[5].toInt(&ok[5]);
-    for (bool b : ok)
-        if (!b)
-            return std::nullopt;
-    if (strength < 1 || strength > 3 || (strategy != 1 && strategy != 2) || turned < 0 ||
-        open < 0 || open > cardCount)
+    bool ok[3];
+    const int savedStrength = head[0].toInt(&ok[0]);
+    const qint64 turned = head[2].toLongLong(&ok[1]);
+    const quint64 seed = head[3].toULongLong(&ok[2]);
+    if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok) ||
+        savedStrength != int(strength) || turned < 0)
         return std::nullopt;
-    ComputerPlayer player(ComputerStrength(strength),
-                          strategy == 2 ? Strategy::Duel : Strategy::Solitaire, cardCount, columns,
-                          seed);
+    // The strategy is the one the players call for, and a game is saved between two attempts,
+    // so the strategy and the card of an attempt that the items name are not taken from them.
+    const int cardCount = int(board.faces.size());
+    ComputerPlayer player(strength, strategyFor(board.players), cardCount, board.columns, seed);
     player.cardsTurned = turned;
-    player.open = open;
-    player.openWasKnown = openWasKnown != 0;
+    for (int p = 1; p <= cardCount; ++p)
+        player.lying[p] = !board.faces[p - 1].isEmpty();
     for (qsizetype i = 1; i < items.size(); ++i) {
         const QString& item = items[i];
         const QStringList fields = item.split(u' ');
@@ -572,27 +568,29 @@ std::optional<ComputerPlayer> ComputerPlayer::fromMemoryItems(const QStringList&
         bool good[4];
         const int p = fields[0].toInt(&good[0]);
         const qint64 seenAt = fields[1].toLongLong(&good[1]);
-        const double lifetime = fields[2] == QLatin1String("inf")
-                                    ? std::numeric_limits<double>::infinity()
-                                    : fields[2].toDouble(&good[2]);
-        if (fields[2] == QLatin1String("inf"))
-            good[2] = true;
+        good[2] = fields[2] == QLatin1String("inf");
+        if (!good[2])
+            static_cast<void>(fields[2].toDouble(&good[2]));
         const int sightings = fields[3].toInt(&good[3]);
-        for (bool b : good)
-            if (!b)
-                return std::nullopt;
-        if (p < 1 || p > cardCount || seenAt < 0 || seenAt > turned || sightings < 0)
+        if (std::find(std::begin(good), std::end(good), false) != std::end(good))
             return std::nullopt;
         // The picture's name is the rest of the item and may hold blanks of its own.
         qsizetype start = 0;
         for (int f = 0; f < 4; ++f)
             start = item.indexOf(u' ', start) + 1;
-        player.lying[p] = true;
+        const QString face = fields.size() > 4 ? item.mid(start) : QString();
+        // Only a card the board showed at that place: its own picture, turned up no more often
+        // than the place took part in failed attempts, at a moment the player lived through.
+        if (face.isEmpty() || !player.onBoard(p) || face != board.faces[p - 1] || sightings < 1 ||
+            sightings > board.cardMisses.value(p - 1) || seenAt < 1 || seenAt > turned)
+            continue;
         Sighting& s = player.memory[p];
-        s.face = fields.size() > 4 ? item.mid(start) : QString();
+        s.face = face;
         s.seenAt = seenAt;
-        s.lifetime = lifetime;
         s.sightings = sightings;
+        // Drawn again from the seed as it was drawn when the card was seen: a lifetime written
+        // into the file never makes a weaker player remember for longer.
+        s.lifetime = player.lifetimeOf(p, sightings, seenAt);
     }
     return player;
 }

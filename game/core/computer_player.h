@@ -92,11 +92,27 @@ public:
     // Positions whose picture it remembers at this moment, and that picture (empty otherwise).
     QString remembered(int position) const;
 
-    // Its memory as text items, and the player built again from them; nullopt when the items
-    // are not a memory of this board.
+    // The board of a saved game that a kept memory goes back onto: the picture at each position,
+    // first position first (empty where no card lies), the failed attempts each position took
+    // part in, the grid's columns and the number of players.
+    struct SavedBoard {
+        QStringList faces;
+        QList<int> cardMisses;
+        int columns = 1;
+        int players = 2;
+    };
+
+    // Its memory as text items, kept with a saved game between two attempts.
     QStringList memoryItems() const;
-    static std::optional<ComputerPlayer> fromMemoryItems(const QStringList& items, int cardCount,
-                                                         int columns);
+    // The player at `strength` built again from its memory items onto the board the game goes on
+    // with, remembering only what that board can have shown it: at a place where a card lies,
+    // that card's picture, seen no more often than the place took part in failed attempts, with
+    // the lifetime its seed gives each sighting (so the weaker strengths forget as they did). It
+    // plays the strategy that fits the number of players, with no card of an attempt face up.
+    // Nothing when the items cannot be read as a memory at that strength: the seat then goes on
+    // remembering nothing, and the game goes on all the same.
+    static std::optional<ComputerPlayer>
+    fromMemoryItems(const QStringList& items, ComputerStrength strength, const SavedBoard& board);
 
 private:
     struct Sighting {
@@ -138,7 +154,9 @@ private:
     // the picture, so the memory is a value that plays the same whatever else draws from the
     // game's generator.
     quint64 seed = 0;
-    double lifetimeOf(int position, int sightings) const;
+    // How long the sighting of the card at `position` made when `seenAt` cards had been turned
+    // lasts, its `sightings`-th in a row there.
+    double lifetimeOf(int position, int sightings, qint64 seenAt) const;
 };
 
 } // namespace pairlo

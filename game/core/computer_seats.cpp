@@ -9,8 +9,11 @@ ComputerSeats::ComputerSeats(const GameData& game,
                              const QList<std::optional<ComputerStrength>>& strengths,
                              Random& random) {
     const BoardLayout* layout = boardLayoutFor(game.pairCount);
-    columns = layout ? layout->columns : 1;
-    cardCount = game.cardCount();
+    board.columns = layout ? layout->columns : 1;
+    board.players = game.playerCount();
+    board.cardMisses = game.cardMisses;
+    for (int p = 1; p <= game.cardCount(); ++p)
+        board.faces.append(game.cardOnBoard[p] ? game.cardFaces[p] : QString());
     const auto strategy = ComputerPlayer::strategyFor(game.playerCount());
     for (int i = 0; i < game.playerCount(); ++i) {
         const std::optional<ComputerStrength> strength = strengths.value(i);
@@ -19,7 +22,8 @@ ComputerSeats::ComputerSeats(const GameData& game,
             continue;
         }
         const quint64 seed = quint64(random.draw() * 0x1.0p53);
-        players.emplace_back(ComputerPlayer(*strength, strategy, game.cardCount(), columns, seed));
+        players.emplace_back(
+            ComputerPlayer(*strength, strategy, game.cardCount(), board.columns, seed));
     }
 }
 
@@ -56,8 +60,8 @@ bool ComputerSeats::restore(int player, const QStringList& memoryItems) {
     if (!seated)
         return false;
     std::optional<ComputerPlayer> restored =
-        ComputerPlayer::fromMemoryItems(memoryItems, cardCount, columns);
-    if (!restored || restored->strength() != seated->strength())
+        ComputerPlayer::fromMemoryItems(memoryItems, seated->strength(), board);
+    if (!restored)
         return false;
     *seated = *restored;
     return true;

@@ -23,8 +23,9 @@ public:
     // else, so a face is known only once a card shows it.
     void observe(const GameEvents& events);
 
-    // Seat `player` goes on with the memory it had when the game was saved; false when the
-    // items are not a memory of this board and strength.
+    // Seat `player` goes on with the memory it had when the game was saved, as far as the board
+    // the game goes on with can have shown it (ComputerPlayer::fromMemoryItems); false, and the
+    // seat remembers nothing, when the items are no memory at its strength.
     bool restore(int player, const QStringList& memoryItems);
     // Each seat's memory as items, empty for a person.
     QList<QStringList> memories() const;
@@ -36,8 +37,9 @@ public:
 
 private:
     std::vector<std::optional<ComputerPlayer>> players;
-    int cardCount = 0;
-    int columns = 1;
+    // The board the game starts or goes on with, against which a kept memory is checked; the
+    // players themselves are never told its faces.
+    ComputerPlayer::SavedBoard board;
 };
 
 } // namespace pairlo

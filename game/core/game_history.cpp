@@ -2,6 +2,7 @@
 #include "game_history.h"
 
 #include "items.h"
+#include "setup_choices.h"
 
 #include <QFileInfo>
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int FixedItems = 10;
 constexpr int ItemsPerPlayer = 3;
-constexpr int MaxNameLength = 25;
 
 // The moment in universal time to the second, which reads back as the same moment wherever the
 // game is played: "2026-12-13T15:20:05Z".
@@ -282,8 +282,7 @@ std::optional<FinishedGame> parseHistoryLine(const QString& line) {
     for (qsizetype i = FixedItems; i < items.size(); i += ItemsPerPlayer) {
         const auto playerMatches = itemCount(items[i + 1]);
         const auto playerMisses = itemCount(items[i + 2]);
-        if (items[i].isEmpty() || items[i].size() > MaxNameLength || !playerMatches ||
-            !playerMisses)
+        if (!isValidPlayerName(items[i]) || !playerMatches || !playerMisses)
             return std::nullopt;
         game.players.append({withoutLineEnds(items[i]), *playerMatches, *playerMisses});
         if (!seats.isEmpty()) {

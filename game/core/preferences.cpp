@@ -221,22 +221,35 @@ bool apply(const QString& item, SetupChoices& choices) {
 
 } // namespace
 
-std::optional<PreferencesFile> readPreferences(const QString& text, const SetupChoices& start) {
+std::optional<PreferencesFile> readPreferences(const QString& text, const SetupChoices& start,
+                                               QString* unreadableItem) {
     PreferencesFile file{{}, start};
     ItemReader reader(text);
-    while (!reader.atEnd() && file.items.size() < MaxPreferenceItems) {
+    while (!reader.atEnd()) {
         file.items.append(reader.next());
-        if (!apply(file.items.back(), file.choices))
+        const QString& item = file.items.back();
+        // Past the thirtieth only the game's own seat items are read; the rest stay as they are.
+        if (file.items.size() > MaxPreferenceItems && !readSeat(item))
+            continue;
+        if (!apply(item, file.choices)) {
+            if (unreadableItem)
+                *unreadableItem = item;
             return std::nullopt;
+        }
     }
     return file;
 }
 
 QStringList updatedPreferences(const QStringList& items, const SetupChoices& choices) {
     QStringList written = items;
-    for (QString& item : written) {
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        QString& item = written[i];
         const QString key = preferenceKey(item);
-        if (key == u"CATGY")
+        if (const std::optional<Seat> seat = readSeat(item))
+            item = seatItem(seat->row, choices.computers[seat->row - 1]);
+        else if (i >= MaxPreferenceItems)
+            continue;
+        else if (key == u"CATGY")
             item = QStringLiteral("catgy=%1").arg(choices.category);
         else if (key == u"GSIZE")
             item = QStringLiteral("gsize=%1").arg(choices.size);
@@ -250,11 +263,9 @@ QStringList updatedPreferences(const QStringList& items, const SetupChoices& cho
             item = QStringLiteral("plyrs=") + choices.players;
         else if (const int row = nameRow(key))
             item = QStringLiteral("plyr%1=").arg(row) + choices.names[row - 1];
-        else if (const std::optional<Seat> seat = readSeat(item))
-            item = seatItem(seat->row, choices.computers[seat->row - 1]);
     }
     for (int row = 2; row <= NameBoxes; ++row) {
-        if (choices.computers[row - 1] == 0 || written.size() >= MaxPreferenceItems)
+        if (choices.computers[row - 1] == 0)
             continue;
         const bool held = std::any_of(written.begin(), written.end(), [row](const QString& item) {
             const std::optional<Seat> seat = readSeat(item);
@@ -266,9 +277,9 @@ QStringList updatedPreferences(const QStringList& items, const SetupChoices& cho
     return written;
 }
 
-std::optional<PreferencesFile> readPreferencesFile(const QByteArray& bytes,
-                                                   const SetupChoices& start) {
-    return readPreferences(decodeText(bytes), start);
+std::optional<PreferencesFile>
+readPreferencesFile(const QByteArray& bytes, const SetupChoices& start, QString* unreadableItem) {
+    return readPreferences(decodeText(bytes), start, unreadableItem);
 }
 
 QByteArray preferencesFileBytes(const QByteArray& old, const QStringList& items) {

@@ -3,6 +3,7 @@
 
 #include "deck.h"
 #include "items.h"
+#include "setup_choices.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,6 @@ namespace {
 
 const QString Header = QStringLiteral("SAVED=pairlo game 1");
 const QString Trailer = QStringLiteral("END=pairlo game");
-constexpr int MaxNameLength = 25;
 // The longest time limit the preferences can hold, 5:45.
 constexpr int MaxTimeLimitSeconds = 345;
 constexpr int TimeLimitStep = 15;
@@ -68,6 +68,19 @@ public:
         const std::optional<QString> value = text(key);
         return value ? itemFlag(*value) : std::nullopt;
     }
+    // Takes every item left whose key begins with `stem`; returns how many there were.
+    int takeAllBeginning(const QString& stem) {
+        int taken = 0;
+        for (auto it = values.begin(); it != values.end();) {
+            if (it.key().startsWith(stem)) {
+                it = values.erase(it);
+                ++taken;
+            } else {
+                ++it;
+            }
+        }
+        return taken;
+    }
     bool allTaken() const { return values.isEmpty(); }
 
 private:
@@ -109,7 +122,7 @@ std::optional<SavedGame> parseSavedGame(ItemTaker& items) {
         const auto name = items.text(numbered("PLAYER", i));
         const auto matches = items.number(numbered("MATCHES", i));
         const auto misses = items.number(numbered("MISSES", i));
-        if (!name || name->isEmpty() || name->size() > MaxNameLength || !matches || !misses)
+        if (!name || !isValidPlayerName(*name) || !matches || !misses)
             return std::nullopt;
         game.players.append({*name, *matches, *misses});
         // A computer's seat and memory; a game saved before there were computer players has
@@ -117,28 +130,21 @@ std::optional<SavedGame> parseSavedGame(ItemTaker& items) {
         QStringList memory;
         if (const auto computer = items.text(numbered("COMPUTER", i))) {
             const std::optional<ComputerStrength> strength = strengthFromKey(*computer);
-            const auto count = items.number(numbered("MEMORY", i));
-            if (i == 0 || !strength || !count || *count > MaxCards + 1)
-                return std::nullopt;
-            for (int k = 0; k < *count; ++k) {
-                const auto item = items.text(numbered("MEMORY", i) + u'.' + QString::number(k));
-                if (!item)
-                    return std::nullopt;
-                memory.append(*item);
-            }
-            const BoardLayout* layout = boardLayoutFor(*pairs);
-            const auto player =
-                ComputerPlayer::fromMemoryItems(memory, 2 * *pairs, layout ? layout->columns : 1);
-            if (!player || player->strength() != *strength || player->openCard() != 0)
+            if (i == 0 || !strength)
                 return std::nullopt;
             game.players.last().computer = strength;
+            // The memory as written; what of it the board can have shown is sorted out once the
+            // board is read (keepMemories).
+            const auto count = items.number(numbered("MEMORY", i));
+            for (int k = 0; count && k < std::min(*count, MaxCards + 1); ++k)
+                memory.append(items.text(numbered("MEMORY", i) + u'.' + QString::number(k))
+                                  .value_or(QString()));
+            // Items the count leaves out are part of a memory that does not read.
+            if (items.takeAllBeginning(numbered("MEMORY", i) + u'.') > 0)
+                memory.clear();
         }
         game.memories.append(memory);
     }
-    // A game of people only has no memories to keep.
-    if (std::all_of(game.memories.begin(), game.memories.end(),
-                    [](const QStringList& memory) { return memory.isEmpty(); }))
-        game.memories.clear();
     for (int i = 0; i < game.cardCount(); ++i) {
         const auto face = items.text(numbered("CARD", i));
         const auto misses = items.number(numbered("CARDMISSES", i));
@@ -198,6 +204,25 @@ bool addsUp(const SavedGame& game) {
     }
     // A board with nothing left on it is a finished game, not an interrupted one.
     return gone == 2 * matches && matches < game.pairCount;
+}
+
+// Each computer's memory as far as the board of the game can have shown it; a memory that does
+// not read at all costs the computer what it remembered, never the player the game.
+void keepMemories(SavedGame& game) {
+    const BoardLayout* layout = boardLayoutFor(game.pairCount);
+    const ComputerPlayer::SavedBoard board{game.faces, game.cardMisses,
+                                           layout ? layout->columns : 1, int(game.players.size())};
+    for (qsizetype i = 0; i < game.memories.size(); ++i) {
+        const std::optional<ComputerStrength> strength = game.players[i].computer;
+        const std::optional<ComputerPlayer> player =
+            strength ? ComputerPlayer::fromMemoryItems(game.memories[i], *strength, board)
+                     : std::nullopt;
+        game.memories[i] = player ? player->memoryItems() : QStringList();
+    }
+    // A game with nothing remembered has no memories to keep.
+    if (std::all_of(game.memories.begin(), game.memories.end(),
+                    [](const QStringList& memory) { return memory.isEmpty(); }))
+        game.memories.clear();
 }
 
 } // namespace
@@ -261,6 +286,7 @@ SavedGameReading readSavedGame(const QByteArray& bytes,
     std::optional<SavedGame> game = parseSavedGame(items);
     if (!game || !items.allTaken() || !addsUp(*game))
         return reading;
+    keepMemories(*game);
     QStringList pictures{game->cover};
     for (const QString& face : std::as_const(game->faces)) {
         if (!face.isEmpty() && !pictures.contains(face))

@@ -38,15 +38,34 @@ QString nameToStore(const QString& shown, const QString& stored, int row) {
     return shown == shownName(stored, row) ? stored : shown;
 }
 
+namespace {
+
+// The UTF-16 units the character at `index` takes: two for a surrogate pair, else one.
+qsizetype unitsAt(const QString& text, qsizetype index) {
+    const bool pair = text[index].isHighSurrogate() && index + 1 < text.size() &&
+                      text[index + 1].isLowSurrogate();
+    return pair ? 2 : 1;
+}
+
+} // namespace
+
+qsizetype characterCount(const QString& text) {
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size(); i += unitsAt(text, i))
+        ++characters;
+    return characters;
+}
+
+bool isValidPlayerName(const QString& name) {
+    return !name.isEmpty() && characterCount(name) <= MaxNameLength;
+}
+
 QString playerName(const QString& typed, int row) {
     if (typed.isEmpty())
         return defaultPlayerName(row);
     qsizetype end = 0;
-    for (int characters = 0; characters < MaxNameLength && end < typed.size(); ++characters) {
-        const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size() &&
-                          typed[end + 1].isLowSurrogate();
-        end += pair ? 2 : 1;
-    }
+    for (int characters = 0; characters < MaxNameLength && end < typed.size(); ++characters)
+        end += unitsAt(typed, end);
     return typed.left(end);
 }
 

@@ -47,6 +47,15 @@ QString shownName(const QString& stored, int row);
 // shows what it was given, so that a change of language never rewrites a name; else the text.
 QString nameToStore(const QString& shown, const QString& stored, int row);
 
+// The number of characters in a text as the player counts them while typing: code points, so
+// that an emoji outside the Basic Multilingual Plane counts once, though it takes two UTF-16
+// units. A combining accent is a character of its own.
+qsizetype characterCount(const QString& text);
+
+// True for a name a player can play under: not empty and at most MaxNameLength characters. The
+// setup window gives only such names, and the saved game and the history take only such names.
+bool isValidPlayerName(const QString& name);
+
 // The name a player plays under: the box's text cut to 25 characters (never inside one), or
 // the row's default name when the box is empty. Blanks are a name like any other.
 QString playerName(const QString& typed, int row);

@@ -151,6 +151,9 @@ private:
     // Sets the controls from the choices read as the window loads.
     void showChoices(const SetupChoices& choices);
     void fail(const QString& message);
+    // Reads a file the window cannot open without; on failure tells why and ends the program:
+    // `missing` for a file that is not there, the file and the reason for one that cannot be read.
+    bool readFile(const QString& path, QByteArray& bytes, const QString& missing);
     void finishStart();
     // The interrupted game's file: a damaged one is reported and set aside. Resume Game is
     // enabled exactly while a usable one is there.

@@ -4,6 +4,8 @@
 #include "items.h"
 #include "setup_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -22,16 +24,32 @@ void SetupWindow::fail(const QString& message) {
     context.windows.endProgram();
 }
 
+bool SetupWindow::readFile(const QString& path, QByteArray& bytes, const QString& missing) {
+    QString reason;
+    if (readFileBytes(path, bytes, &reason))
+        return true;
+    // A file that is there but cannot be read is named with the reason, never called missing.
+    if (!QFileInfo::exists(path))
+        fail(missing);
+    else
+        fail(tr("The file %1 could not be read (%2).").arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
 bool SetupWindow::loadPreferences() {
     preferenceLines.clear();
     preferenceBytes.clear();
     savedCategoryIndex = 0;
+    const QString path = context.platform.path(PreferencesName);
     QByteArray bytes;
-    std::optional<PreferencesFile> file;
-    if (readFileBytes(context.platform.path(PreferencesName), bytes))
-        file = readPreferencesFile(bytes);
+    if (!readFile(path, bytes, tr("PAIRLO.CFG not found in current directory.")))
+        return false;
+    QString unreadableItem;
+    const std::optional<PreferencesFile> file = readPreferencesFile(bytes, {}, &unreadableItem);
     if (!file) {
-        fail(tr("PAIRLO.CFG not found in current directory."));
+        fail(tr("Your settings could not be read from %1: the item \"%2\" has no value the game "
+                "can use. Please correct it or remove it.")
+                 .arg(QDir::toNativeSeparators(path), unreadableItem));
         return false;
     }
     preferenceLines = file->items;
@@ -114,10 +132,9 @@ bool SetupWindow::savePreferences() {
 bool SetupWindow::loadCategories() {
     GameState& state = context.state;
     QByteArray bytes;
-    if (!readFileBytes(context.platform.path(CategoriesName), bytes)) {
-        fail(tr("PAIRLO.INI not found in current directory."));
+    if (!readFile(context.platform.path(CategoriesName), bytes,
+                  tr("PAIRLO.INI not found in current directory.")))
         return false;
-    }
     state.categories.clear();
     ItemReader reader(decodeText(bytes));
     while (!reader.atEnd() && state.categories.size() < MaxCategories) {
@@ -128,6 +145,16 @@ bool SetupWindow::loadCategories() {
             context.platform.messages.show(
                 tr("Invalid CATEGORY statement found in PAIRLO.INI.  This category "
                    "will be skipped."),
+                Messages::errorTitle(), MessageIcon::Information);
+            continue;
+        }
+        // A prefix of the exclusion marker alone would take in every picture of the game folder,
+        // card covers included; the installer refuses such a set too.
+        if (filePrefix(statement.prefix).isEmpty()) {
+            context.platform.messages.show(
+                tr("The category \"%1\" in PAIRLO.INI has an empty prefix, which would take in "
+                   "every picture of the game.  This category will be skipped.")
+                    .arg(statement.name),
                 Messages::errorTitle(), MessageIcon::Information);
             continue;
         }

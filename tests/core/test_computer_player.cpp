@@ -3,6 +3,7 @@
 // neighbours and the memory kept with a game.
 #include "core/computer_seats.h"
 #include "core/game.h"
+#include "core/game_saving.h"
 #include "random.h"
 #include "timer.h"
 
@@ -700,10 +701,15 @@ private slots:
         table.dealt();
         for (int i = 0; i < 12; ++i)
             QVERIFY(table.step());
+        // Saved between two attempts, as the board saves it.
+        while (table.host.hasArmedTimers())
+            table.host.advance(table.host.msUntilNextTick());
+        const SavedGame saved = savedGameOf(table.game->data(), table.host.nowMs());
+        const ComputerPlayer::SavedBoard board{saved.faces, saved.cardMisses, 6, 2};
         const ComputerPlayer& player = *table.seats->seat(1);
-        QStringList items = player.memoryItems();
-        // A picture name with blanks comes back whole.
-        std::optional<ComputerPlayer> copy = ComputerPlayer::fromMemoryItems(items, 30, 6);
+        const QStringList items = player.memoryItems();
+        std::optional<ComputerPlayer> copy =
+            ComputerPlayer::fromMemoryItems(items, strength, board);
         QVERIFY(copy);
         QCOMPARE(copy->memoryItems(), items);
         QCOMPARE(copy->strength(), strength);
@@ -714,22 +720,69 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             const int x = original.chooseCard(a);
             QCOMPARE(copy->chooseCard(b), x);
-            original.cardShown(x, QStringLiteral("a name with blanks %1.gif").arg(i));
-            copy->cardShown(x, QStringLiteral("a name with blanks %1.gif").arg(i));
+            original.cardShown(x, table.game->cardFace(x));
+            copy->cardShown(x, table.game->cardFace(x));
         }
         QCOMPARE(copy->memoryItems(), original.memoryItems());
-        const auto again = ComputerPlayer::fromMemoryItems(copy->memoryItems(), 30, 6);
-        QVERIFY(again);
-        QCOMPARE(again->memoryItems(), original.memoryItems());
 
-        // Items that are not a memory of this board.
-        QStringList wrongPlace = items;
-        wrongPlace.append(QStringLiteral("31 0 inf 1 pic.gif"));
+        // Items that are no memory at this strength.
         QStringList badHead = items;
         badHead[0] = QStringLiteral("9 1 0 0 0 0");
+        const auto other =
+            strength == ComputerStrength::Good ? ComputerStrength::Perfect : ComputerStrength::Good;
         for (const QStringList& bad :
-             {QStringList{}, wrongPlace, badHead, QStringList{QStringLiteral("three words only")}})
-            QVERIFY(!ComputerPlayer::fromMemoryItems(bad, 30, 6));
+             {QStringList{}, badHead, QStringList{QStringLiteral("three words only")}})
+            QVERIFY(!ComputerPlayer::fromMemoryItems(bad, strength, board));
+        QVERIFY(!ComputerPlayer::fromMemoryItems(items, other, board));
+    }
+
+    // A picture's name with blanks comes back whole.
+    void memoryKeepsNamesWithBlanks() {
+        const QString name = QStringLiteral("a name with blanks.gif");
+        ComputerPlayer player(ComputerStrength::Good, ComputerPlayer::Strategy::Duel, 20, 5, 3);
+        for (int p = 1; p <= 20; ++p)
+            player.cardPlaced(p);
+        player.cardShown(4, name);
+        player.cardShown(7, QStringLiteral("other.gif"));
+        ComputerPlayer::SavedBoard board{QStringList(20, QStringLiteral("x.gif")),
+                                         QList<int>(20, 1), 5, 2};
+        board.faces[3] = name;
+        board.faces[6] = QStringLiteral("other.gif");
+        const auto copy =
+            ComputerPlayer::fromMemoryItems(player.memoryItems(), ComputerStrength::Good, board);
+        QVERIFY(copy);
+        QCOMPARE(copy->remembered(4), name);
+        QCOMPARE(copy->memoryItems(), player.memoryItems());
+    }
+
+    // A seat that goes on with a memory that does not fit the board it goes on with remembers
+    // only what fits, or nothing; it never sees a card that was not shown.
+    void resumedSeatRemembersOnlyWhatWasShown() {
+        SavedGame saved;
+        saved.category = QStringLiteral("Pictures");
+        saved.pairCount = 10;
+        saved.cover = QStringLiteral("blank1.gif");
+        for (int i = 0; i < 10; ++i)
+            saved.faces << pictures()[i] << pictures()[i];
+        saved.cardMisses = QList<int>(20, 0);
+        saved.cardMisses[0] = saved.cardMisses[2] = 1;
+        saved.players = {{QStringLiteral("Ann"), 0, 1},
+                         {QStringLiteral("Computer"), 0, 0, ComputerStrength::Forgetful}};
+        const GameData data = resumedGameData(saved);
+        Random random(3);
+        // Card 3 as it was shown; card 2, never turned; the picture of card 3 at card 1.
+        const QStringList claims{QStringLiteral("1 1 2 1 0 0"),
+                                 QStringLiteral("3 2 inf 1 ") + pictures()[1],
+                                 QStringLiteral("2 1 inf 1 ") + pictures()[0],
+                                 QStringLiteral("1 1 inf 1 ") + pictures()[1]};
+        ComputerSeats seats(data, {std::nullopt, ComputerStrength::Forgetful}, random);
+        QVERIFY(seats.restore(2, claims));
+        for (int p = 1; p <= 20; ++p)
+            QCOMPARE(seats.seat(2)->remembered(p), p == 3 ? pictures()[1] : QString());
+        // Its strategy is the one for two players, whatever the items said.
+        QCOMPARE(seats.seat(2)->strategy(), ComputerPlayer::Strategy::Duel);
+        // A memory of another strength is no memory at all.
+        QVERIFY(!seats.restore(2, {QStringLiteral("3 2 2 1 0 0")}));
     }
 
 private:

@@ -2,6 +2,7 @@
 // reads back equal, and a damaged file is refused without trusting any of it.
 #include "core/game_history.h"
 #include "core/saved_game.h"
+#include "core/setup_choices.h"
 #include "items.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace pairlo;
 
@@ -120,10 +123,38 @@ SavedGame withComputer() {
     for (int p = 1; p <= 20; ++p)
         if (!game.faces[p - 1].isEmpty())
             player.cardPlaced(p);
+    // Each card it saw took part in a failed attempt.
+    game.cardMisses[5] = game.cardMisses[8] = 1;
     for (int p : {3, 5, 6, 9})
         player.cardShown(p, game.faces[p - 1]);
     game.memories = {{}, player.memoryItems()};
     return game;
+}
+
+// The saved game with the computer's memory changed item by item: `change` gets the fields of
+// each item (the first item is the head) and edits them in place.
+QByteArray withMemoryChanged(const std::function<void(QStringList&)>& change) {
+    SavedGame game = withComputer();
+    for (QString& item : game.memories[1]) {
+        QStringList fields = item.split(u' ');
+        change(fields);
+        item = fields.join(u' ');
+    }
+    return formatSavedGame(game);
+}
+
+// The positions whose pictures a memory read from a saved game holds, in order.
+QString rememberedPositions(const SavedGame& game, int seat) {
+    if (game.memories.value(seat - 1).isEmpty())
+        return QString();
+    const ComputerPlayer::SavedBoard board{game.faces, game.cardMisses, 5, 2};
+    const auto player = ComputerPlayer::fromMemoryItems(game.memories[seat - 1],
+                                                        *game.players[seat - 1].computer, board);
+    QStringList positions;
+    for (int p = 1; player && p <= game.cardCount(); ++p)
+        if (!player->remembered(p).isEmpty())
+            positions.append(QString::number(p));
+    return positions.join(u' ');
 }
 
 bool anyPicture(const QString&) {
@@ -150,8 +181,12 @@ private slots:
     void savedGameReadsBackEqual();
     void damagedSavedGameIsRefused_data();
     void damagedSavedGameIsRefused();
+    void computerRemembersOnlyWhatTheBoardShowed_data();
+    void computerRemembersOnlyWhatTheBoardShowed();
     void missingPictureIsNamed();
     void fileIsSetAsideNeverOverwritten();
+    void playerNamesOneRule_data();
+    void playerNamesOneRule();
 };
 
 void TestGameRecords::historyLineReadsBackEqual_data() {
@@ -456,11 +491,6 @@ void TestGameRecords::damagedSavedGameIsRefused_data() {
         return bytes.replace(from, to);
     };
     QTest::newRow("the computer in seat 1") << inComputer("COMPUTER2=", "COMPUTER1=");
-    QTest::newRow("a memory of another strength")
-        << inComputer("COMPUTER2=good", "COMPUTER2=perfect");
-    QTest::newRow("a memory item missing") << inComputer("\"MEMORY2.2=", "\"MEMORY2.9=");
-    QTest::newRow("a memory of a place beyond the board")
-        << inComputer("\"MEMORY2.1=3 ", "\"MEMORY2.1=33 ");
     QTest::newRow("a memory without its seat") << inComputer("\"COMPUTER2=good\"", "\"X=\"");
     QTest::newRow("board already cleared") << changed([](SavedGame& g) {
         g.faces = QStringList(20, QString());
@@ -492,6 +522,85 @@ void TestGameRecords::damagedSavedGameIsRefused() {
     QVERIFY(!reading.game);
 }
 
+// A hand-edited saved game gives a computer nothing the board did not show; a memory that does
+// not read costs the computer its memory, never the player the game.
+void TestGameRecords::computerRemembersOnlyWhatTheBoardShowed_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("remembered"); // positions; empty: it remembers nothing
+    QTest::addColumn<bool>("asSaved");       // the memory reads back as the game wrote it
+    QTest::addColumn<QString>("strength");
+    const QByteArray good = formatSavedGame(withComputer());
+    const auto replaced = [&](const char* from, const char* to) {
+        return QByteArray(good).replace(from, to);
+    };
+    // Item fields: position, seen at, lifetime, sightings, picture.
+    const auto atPosition = [](int position, std::function<void(QStringList&)> change) {
+        return withMemoryChanged([=](QStringList& fields) {
+            if (fields.size() >= 4 && fields[0] == QString::number(position))
+                change(fields);
+        });
+    };
+    QTest::newRow("as saved") << good << "3 5 6 9" << true << "good";
+    QTest::newRow("another card's picture at a place")
+        << atPosition(9, [](QStringList& f) { f[4] = QStringLiteral("ani1.gif"); }) << "3 5 6"
+        << false << "good";
+    QTest::newRow("a card never turned up") << atPosition(10, [](QStringList& f) {
+        f[1] = QStringLiteral("2");
+        f[3] = QStringLiteral("1");
+        f[4] = QStringLiteral("ani4.gif");
+    }) << "3 5 6 9" << true << "good";
+    QTest::newRow("a card whose misses were taken back")
+        << replaced("CARDMISSES9=1", "CARDMISSES9=0") << "3 5 6" << false << "good";
+    QTest::newRow("seen more often than it missed")
+        << atPosition(3, [](QStringList& f) { f[3] = QStringLiteral("2"); }) << "5 6 9" << false
+        << "good";
+    QTest::newRow("seen after the last card turned")
+        << atPosition(5, [](QStringList& f) { f[1] = QStringLiteral("9"); }) << "3 6 9" << false
+        << "good";
+    QTest::newRow("a place with no card") << withMemoryChanged([](QStringList& f) {
+        if (f[0] == u"3")
+            f[0] = QStringLiteral("1");
+    }) << "5 6 9" << false << "good";
+    // The lifetime of each sighting is drawn again from the seed, so never endless.
+    QTest::newRow("lifetimes without end") << withMemoryChanged([](QStringList& f) {
+        if (f.size() == 5)
+            f[2] = QStringLiteral("inf");
+    }) << "3 5 6 9" << true << "good";
+    QTest::newRow("the strategy of a game alone") << withMemoryChanged([](QStringList& f) {
+        if (f.size() == 6)
+            f[1] = QStringLiteral("1");
+    }) << "3 5 6 9" << true << "good";
+    QTest::newRow("a card of an attempt face up") << withMemoryChanged([](QStringList& f) {
+        if (f.size() == 6)
+            f[4] = QStringLiteral("3");
+    }) << "3 5 6 9" << true << "good";
+    QTest::newRow("a memory of another strength")
+        << replaced("COMPUTER2=good", "COMPUTER2=perfect") << "" << false << "perfect";
+    QTest::newRow("a memory item missing")
+        << replaced("\"MEMORY2.2=", "\"MEMORY2.99=") << "" << false << "good";
+    QTest::newRow("more items than counted")
+        << replaced("\"MEMORY2=15\"", "\"MEMORY2=3\"") << "" << false << "good";
+    QTest::newRow("no count") << replaced("\"MEMORY2=15\"\r\n", "") << "" << false << "good";
+    QTest::newRow("not a memory") << withMemoryChanged([](QStringList& f) {
+        f = QStringList{QStringLiteral("x")};
+    }) << "" << false << "good";
+}
+
+void TestGameRecords::computerRemembersOnlyWhatTheBoardShowed() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, remembered);
+    QFETCH(bool, asSaved);
+    QFETCH(QString, strength);
+    const SavedGameReading reading = readSavedGame(bytes, anyPicture);
+    QCOMPARE(reading.problem, SavedGameReading::Problem::None);
+    QVERIFY(reading.game);
+    QVERIFY(reading.game->players[1].computer);
+    QCOMPARE(strengthKey(*reading.game->players[1].computer), strength);
+    QCOMPARE(rememberedPositions(*reading.game, 2), remembered);
+    if (asSaved)
+        QCOMPARE(reading.game->memories, withComputer().memories);
+}
+
 void TestGameRecords::missingPictureIsNamed() {
     const QByteArray bytes = formatSavedGame(savedGame());
     // ani0, ani3 and ani9 left the board as pairs; only pictures still on it are looked for.
@@ -518,6 +627,56 @@ void TestGameRecords::fileIsSetAsideNeverOverwritten() {
     QCOMPARE(readAll(path + ".damaged"), QByteArray("first"));
     QCOMPARE(readAll(path + ".damaged2"), QByteArray("second"));
     QVERIFY(!setFileAside(path));
+}
+
+// One rule for a player's name, counted in characters as the player types them: what the setup
+// window plays under, the interrupted game and the history take alike, so a name never costs the
+// game on its resume nor its place in Best Games.
+void TestGameRecords::playerNamesOneRule_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString accented = QStringLiteral("e\u0301"); // a letter and a combining accent
+    const QString hebrew = QString::fromUtf8("\xD7\xA9");
+    const QString arabic = QString::fromUtf8("\xD9\x85");
+    QTest::newRow("13 emoji") << emoji.repeated(13) << true;
+    QTest::newRow("25 emoji") << emoji.repeated(25) << true;
+    QTest::newRow("26 emoji") << emoji.repeated(26) << false;
+    QTest::newRow("25 letters") << QString(25, u'a') << true;
+    QTest::newRow("26 letters") << QString(26, u'a') << false;
+    QTest::newRow("combining accents, 24 characters") << accented.repeated(12) << true;
+    QTest::newRow("combining accents, 26 characters") << accented.repeated(13) << false;
+    QTest::newRow("right to left, 25 letters") << hebrew.repeated(25) << true;
+    QTest::newRow("right to left, 26 letters") << arabic.repeated(26) << false;
+    QTest::newRow("right to left among emoji") << arabic.repeated(12) + emoji.repeated(13) << true;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestGameRecords::playerNamesOneRule() {
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidPlayerName(name), valid);
+    // The name the setup window gives a player always passes, a valid one unchanged.
+    const QString played = playerName(name, 1);
+    QVERIFY(isValidPlayerName(played));
+    if (valid)
+        QCOMPARE(played, name);
+    // A killed game goes on under the name ...
+    SavedGame saved = savedGame();
+    saved.players[0].name = name;
+    const SavedGameReading reading = readSavedGame(formatSavedGame(saved), anyPicture);
+    QCOMPARE(reading.game.has_value(), valid);
+    if (valid)
+        QCOMPARE(reading.game->players[0].name, name);
+    // ... and the finished game counts in Best Games.
+    FinishedGame finished = onePlayer(20, 90, 12);
+    finished.players[0].name = name;
+    const QList<FinishedGame> history = readHistory(historyLine(finished));
+    QCOMPARE(history.size(), valid ? 1 : 0);
+    if (valid) {
+        QVERIFY(bestGame(history, RecordKind::OnePlayer, 20) == finished);
+        QCOMPARE(onePlayerNames(history), QStringList{name});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGameRecords)

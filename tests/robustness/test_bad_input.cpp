@@ -208,6 +208,9 @@ void BadInputTest::gameFiles_data() {
 
     const QString cfgGone = "PAIRLO.CFG not found in current directory.";
     const QString iniGone = "PAIRLO.INI not found in current directory.";
+    // A file that is there but cannot be read is named (%1 stands for its path) with the reason.
+    const QString notAFile = "The file %1 could not be read (it is not a file).";
+    const QString denied = "The file %1 could not be read (permission denied).";
     const QString noCategory = "No valid CATEGORY statements found in PAIRLO.INI.";
     const QString notSaved = "Your settings could not be saved in PAIRLO.CFG...";
     const QString invalid =
@@ -218,9 +221,9 @@ void BadInputTest::gameFiles_data() {
     QTest::newRow("settings missing")
         << "pairlo.cfg" << Spoil::Missing << none << cfgGone << false << none;
     QTest::newRow("settings a folder")
-        << "pairlo.cfg" << Spoil::Folder << none << cfgGone << false << none;
+        << "pairlo.cfg" << Spoil::Folder << none << notAFile << false << none;
     QTest::newRow("settings unreadable")
-        << "pairlo.cfg" << Spoil::Unreadable << none << cfgGone << false << none;
+        << "pairlo.cfg" << Spoil::Unreadable << none << denied << false << none;
     QTest::newRow("settings empty") << "pairlo.cfg" << Spoil::Bytes << none << "" << true << none;
     QTest::newRow("settings binary garbage")
         << "pairlo.cfg" << Spoil::Bytes << binaryGarbage(4096) << "" << true << none;
@@ -264,9 +267,9 @@ void BadInputTest::gameFiles_data() {
     QTest::newRow("categories missing")
         << "pairlo.ini" << Spoil::Missing << none << iniGone << false << none;
     QTest::newRow("categories a folder")
-        << "pairlo.ini" << Spoil::Folder << none << iniGone << false << none;
+        << "pairlo.ini" << Spoil::Folder << none << notAFile << false << none;
     QTest::newRow("categories unreadable")
-        << "pairlo.ini" << Spoil::Unreadable << none << iniGone << false << none;
+        << "pairlo.ini" << Spoil::Unreadable << none << denied << false << none;
     QTest::newRow("categories empty")
         << "pairlo.ini" << Spoil::Bytes << none << noCategory << false << none;
     QTest::newRow("categories binary garbage")
@@ -334,7 +337,8 @@ void BadInputTest::gameFiles() {
         endScope();
         QVERIFY(!intro);
         QVERIFY(game.windows.programEnded());
-        QCOMPARE(game.messages.texts().value(0), message);
+        QCOMPARE(game.messages.texts().value(0),
+                 message.contains(u"%1") ? message.arg(game.path(pattern)) : message);
         QCOMPARE(game.read("pairlo.cfg"), settingsBefore);
     } else {
         QVERIFY(intro);

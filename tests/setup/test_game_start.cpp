@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QPointingDevice>
+#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
@@ -215,7 +215,8 @@ void TestGameStart::preferencesWritten_data() {
     QStringList many;
     for (int i = 1; i <= 35; ++i)
         many.append(QStringLiteral("n=%1").arg(i));
-    QTest::newRow("items past the thirtieth dropped") << writeItems(many) << many.mid(0, 30);
+    many[32] = QStringLiteral("GSIZE=2");
+    QTest::newRow("items past the thirtieth kept as they stand") << writeItems(many) << many;
 }
 
 void TestGameStart::preferencesWritten() {
@@ -357,7 +358,6 @@ void TestGameStart::computerSeats() {
     QCOMPARE(game.state.playerCount(), 1);
     QVERIFY(!game.state.players[0].computer);
 }
-
 
 // On a touch screen a finger held on a name box opens the box's menu with its seat choices, as
 // the right mouse button does; a short tap only puts the cursor in the box.

@@ -101,16 +101,20 @@ void TestInterruptedGame::resumeFollowsTheFile() {
 void TestInterruptedGame::resumeHandsTheGameOn() {
     Game game;
     game.writeDefaults();
-    QVERIFY(writeSavedGame(game.path(SavedName), interruptedGame()));
+    // A name of 13 emoji is 13 characters, though UTF-16 takes 26 units for it.
+    const QString name = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(13);
+    SavedGame saved = interruptedGame();
+    saved.players[0].name = name;
+    QVERIFY(writeSavedGame(game.path(SavedName), saved));
     SetupWindow* form = game.open();
     form->resumeAction->trigger();
     game.settle();
     QCOMPARE(game.windows.openNames(), QStringList{"BoardWindow"});
     QVERIFY(game.messages.entries.isEmpty());
     const GameState& state = game.state;
-    QCOMPARE(state.resumedGame, interruptedGame());
+    QCOMPARE(state.resumedGame, saved);
     QCOMPARE(state.playerCount(), 1);
-    QCOMPARE(state.players[0].name, QStringLiteral("Zoe"));
+    QCOMPARE(state.players[0].name, name);
     QCOMPARE(state.players[0].matches, 2);
     QCOMPARE(state.currentPlayer, 1);
     QCOMPARE(state.cardCount(), 20);

@@ -227,13 +227,18 @@ void TestSetupRules::preferencesReadAndWrittenBack_data() {
     QTest::newRow("count kept as written")
         << QByteArray("plyrs=1.5\r\n") << "0|0|1.5|untimed|1:00|unshuffled||||"
         << QByteArray("\"plyrs=1.5\"\r\n");
-    QTest::newRow("items after the thirtieth dropped")
-        << QByteArray("x\r\n").repeated(30) + "plyrs=3\r\n"
-        << design << QByteArray("\"x\"\r\n").repeated(30);
+    // The old game's thirty items are read; the items after them are kept as they stand, known
+    // keys and broken ones too.
+    QTest::newRow("items after the thirtieth kept as they stand, unread")
+        << QByteArray("x\r\n").repeated(30) + "plyrs=3\r\nGSIZE=0\r\nplyr1\r\nnote\r\n"
+        << design
+        << QByteArray("\"x\"\r\n").repeated(30) +
+               "\"plyrs=3\"\r\n\"GSIZE=0\"\r\n\"plyr1\"\r\n\"note\"\r\n";
     // U+1F600 takes two UTF-16 units: the name starts after the whole character.
     QTest::newRow("separator outside the Basic Multilingual Plane")
-        << QByteArray("plyr3\xF0\x9F\x98\x80" "Ann\r\n") << "0|0|1|untimed|1:00|unshuffled|||Ann|"
-        << QByteArray("\"plyr3=Ann\"\r\n");
+        << QByteArray("plyr3\xF0\x9F\x98\x80"
+                      "Ann\r\n")
+        << "0|0|1|untimed|1:00|unshuffled|||Ann|" << QByteArray("\"plyr3=Ann\"\r\n");
     QTest::newRow("key alone refused") << QByteArray("plyr1\r\n") << QString() << QByteArray();
     QTest::newRow("size past the list refused")
         << QByteArray("gsize=2.6\r\n") << QString() << QByteArray();
@@ -245,10 +250,14 @@ void TestSetupRules::preferencesReadAndWrittenBack() {
     QFETCH(QByteArray, file);
     QFETCH(QString, choices);
     QFETCH(QByteArray, written);
-    const std::optional<PreferencesFile> read = readPreferences(decodeText(file));
+    QString unreadable;
+    const std::optional<PreferencesFile> read = readPreferences(decodeText(file), {}, &unreadable);
     QCOMPARE(read.has_value(), !choices.isEmpty());
-    if (!read)
+    if (!read) {
+        // The item that could not be read is named, so that the player can mend it.
+        QCOMPARE(unreadable, decodeText(file).trimmed());
         return;
+    }
     QCOMPARE(describe(read->choices), choices);
     SetupChoices changed = read->choices;
     changed.size = 2;
@@ -288,8 +297,15 @@ void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn_data() {
         << "0020"
         << QByteArray("\"Seat3 notes here\"\r\n\"seat2:good\"\r\n\"plyrs=3\"\r\n"
                       "\"seat3=good\"\r\n");
-    QTest::newRow("no room in a full file") << QByteArray("x\r\n").repeated(30) << "0000"
-                                            << "0300" << QByteArray("\"x\"\r\n").repeated(30);
+    // Seat items are the game's own, read and rewritten wherever they stand.
+    QTest::newRow("a full file still keeps the seat")
+        << QByteArray("x\r\n").repeated(30) << "0000"
+        << "0300" << QByteArray("\"x\"\r\n").repeated(30) + "\"seat2=perfect\"\r\n";
+    QTest::newRow("a seat past the thirtieth read and rewritten")
+        << QByteArray("x\r\n").repeated(31) + "seat4=good\r\n"
+        << "0002"
+        << "0020"
+        << QByteArray("\"x\"\r\n").repeated(31) + "\"seat4=person\"\r\n\"seat3=good\"\r\n";
 }
 
 void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn() {
@@ -313,8 +329,7 @@ void TestSetupRules::computerSeatsKeptAsItemsOfTheirOwn() {
     QCOMPARE(writeItems(items), written);
     const std::optional<PreferencesFile> again = readPreferences(decodeText(writeItems(items)));
     QVERIFY(again);
-    if (read->items.size() < MaxPreferenceItems)
-        QCOMPARE(seatText(again->choices), chosen);
+    QCOMPARE(seatText(again->choices), chosen);
     // The names stay the people's, for a version that reads no seat items.
     QCOMPARE(again->choices.names, read->choices.names);
 }

@@ -142,7 +142,14 @@ void TestIntroForm::preferencesSetTheWindow() {
     game.open();
     expectSeen(game, expected);
     if (game.windows.programEnded()) {
-        QCOMPARE(game.messages.texts(), QStringList{"PAIRLO.CFG not found in current directory."});
+        // "Not found" only for a file that is not there; else the file and the item are named.
+        const QString said =
+            items == QStringList{"\x02"}
+                ? QString("PAIRLO.CFG not found in current directory.")
+                : QString("Your settings could not be read from %1: the item \"%2\" has no value "
+                          "the game can use. Please correct it or remove it.")
+                      .arg(game.path("pairlo.cfg"), items.first());
+        QCOMPARE(game.messages.texts(), QStringList{said});
         QCOMPARE(game.messages.entries.first().icon, MessageIcon::Error);
         QCOMPARE(game.messages.entries.first().title, QString("Pairlo Error!"));
     }
@@ -189,6 +196,13 @@ void TestIntroForm::categoryFile_data() {
     QTest::newRow("empty name or prefix reported")
         << QStringList{"category=.abc", "category=abc.", "category=Fish.fish"} << "Fish"
         << "fish" << QStringList{Invalid, Invalid} << false;
+    // The exclusion marker alone leaves no prefix: every picture, card covers too, would be one.
+    QTest::newRow("a prefix of the marker alone refused by name")
+        << QStringList{"category=Everything.0", "category=Fish.fish"} << "Fish"
+        << "fish"
+        << QStringList{"The category \"Everything\" in PAIRLO.INI has an empty prefix, which "
+                       "would take in every picture of the game.  This category will be skipped."}
+        << false;
     QTest::newRow("same name twice gives two categories")
         << QStringList{"category=Fish.fish", "category=Fish.fish"} << "Fish|Fish"
         << "fish|fish" << QStringList{} << false;
