@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
-        <translation>Afegeix els teus propis reversos, categories i imatges! A les instruccions (F1) t&apos;expliquem com.</translation>
+        <translation>Afegeix els teus propis reversos, categories i imatges! A les instruccions (F1) t’expliquem com.</translation>
     </message>
     <message>
         <source>- SEE -</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
-        <translation>Percentatge d&apos;encert del &amp;jugador:</translation>
+        <translation>Percentatge d’encert del &amp;jugador:</translation>
     </message>
     <message>
         <source>Player</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Chart of the success ratio</source>
-        <translation>Gràfic del percentatge d&apos;encert</translation>
+        <translation>Gràfic del percentatge d’encert</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>With the computer</source>
-        <translation>Amb l&apos;ordinador</translation>
+        <translation>Amb l’ordinador</translation>
     </message>
     <message>
         <source>Won against %1</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>The history of games could not be read: %1</source>
-        <translation>No s&apos;ha pogut llegir l&apos;historial de partides: %1</translation>
+        <translation>No s’ha pogut llegir l’historial de partides: %1</translation>
     </message>
     <message>
         <source>no game yet</source>
@@ -133,15 +133,15 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>1 parella d&apos;avantatge en %1 intents</translation>
+        <translation>1 parella d’avantatge en %1 intents</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>%1 parelles d&apos;avantatge en %2 intents</translation>
+        <translation>%1 parelles d’avantatge en %2 intents</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
-        <translation>Encara no s&apos;ha acabat cap partida d&apos;un jugador.</translation>
+        <translation>Encara no s’ha acabat cap partida d’un jugador.</translation>
     </message>
     <message>
         <source>No game of %1 has a ratio yet.</source>
@@ -153,18 +153,18 @@
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
-        <translation>Percentatges d&apos;encert de %1, de la partida més antiga a la més nova: %2.</translation>
+        <translation>Percentatges d’encert de %1, de la partida més antiga a la més nova: %2.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::BoardWindow</name>
     <message>
         <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
-        <translation>Aquesta partida no s&apos;ha pogut afegir a les millors partides de PAIRLO.HST (%1). Les millors partides desades abans hi continuen.</translation>
+        <translation>Aquesta partida no s’ha pogut afegir a les millors partides de PAIRLO.HST (%1). Les millors partides desades abans hi continuen.</translation>
     </message>
     <message>
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
-        <translation>No s&apos;ha pogut desar la partida a PAIRLO.SAV (%1). Pots continuar jugant, però si la partida s&apos;interromp, potser «Reprèn la partida» no la podrà reprendre on s&apos;havia aturat.</translation>
+        <translation>No s’ha pogut desar la partida a PAIRLO.SAV (%1). Pots continuar jugant, però si la partida s’interromp, potser «Reprèn la partida» no la podrà reprendre on s’havia aturat.</translation>
     </message>
     <message>
         <source>Pairlo</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>being reshuffled</source>
-        <translation>s&apos;està barrejant</translation>
+        <translation>s’està barrejant</translation>
     </message>
     <message>
         <source>TIMED Category:  %1</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Choose a card to see its photo and move its crop.</source>
-        <translation>Tria una carta per veure&apos;n la foto i moure&apos;n el retall.</translation>
+        <translation>Tria una carta per veure’n la foto i moure’n el retall.</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>your disk quota is used up</source>
-        <translation>s&apos;ha esgotat la teva quota de disc</translation>
+        <translation>s’ha esgotat la teva quota de disc</translation>
     </message>
     <message>
         <source>the file would be too large</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>the disk reported an input/output error</source>
-        <translation>el disc ha donat un error d&apos;entrada/sortida</translation>
+        <translation>el disc ha donat un error d’entrada/sortida</translation>
     </message>
     <message>
         <source>the name is too long</source>
@@ -378,14 +378,14 @@
     </message>
     <message>
         <source>Your game folder %1 could not be set up (%2).</source>
-        <translation>No s&apos;ha pogut preparar la teva carpeta del joc %1 (%2).</translation>
+        <translation>No s’ha pogut preparar la teva carpeta del joc %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>pairlo::HelpCommands</name>
     <message>
         <source>The text editor could not be started for %1.</source>
-        <translation>No s&apos;ha pogut obrir l&apos;editor de text per a %1.</translation>
+        <translation>No s’ha pogut obrir l’editor de text per a %1.</translation>
     </message>
     <message>
         <source>%1 is missing from the game folder (%2).</source>
@@ -402,22 +402,22 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>NOTA: Els canvis a l&apos;INI no tindran efecte fins que tornis a obrir aquest programa o triïs «Torna a jugar» al final d&apos;aquesta partida.</translation>
+        <translation>NOTA: Els canvis a l’INI no tindran efecte fins que tornis a obrir aquest programa o triïs «Torna a jugar» al final d’aquesta partida.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
-        <translation>Falta PAIRLO.INI a la carpeta del joc i no s&apos;hi ha pogut crear (%1): %2.</translation>
+        <translation>Falta PAIRLO.INI a la carpeta del joc i no s’hi ha pogut crear (%1): %2.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::InstallerWindow</name>
     <message>
         <source>Found %1 Cardsets.</source>
-        <translation>S&apos;han trobat %1 jocs de cartes.</translation>
+        <translation>S’han trobat %1 jocs de cartes.</translation>
     </message>
     <message>
         <source>  Only the first %1 are listed; the rest were left out.</source>
-        <translation>  Només es mostren els primers %1; la resta s&apos;han deixat fora.</translation>
+        <translation>  Només es mostren els primers %1; la resta s’han deixat fora.</translation>
     </message>
     <message>
         <source>  The game ends a name at its first full stop, so full stops are taken out of names.</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Found Pairlo Cardset (.PLC) files.</source>
-        <translation>S&apos;han trobat fitxers de jocs de cartes de Pairlo (.PLC).</translation>
+        <translation>S’han trobat fitxers de jocs de cartes de Pairlo (.PLC).</translation>
     </message>
     <message>
         <source>Copying %1   to   %2</source>
@@ -461,35 +461,35 @@
     </message>
     <message>
         <source>%1 could not be copied into the game folder: %2. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>No s&apos;ha pogut copiar %1 a la carpeta del joc: %2. No s&apos;ha instal·lat cap joc de cartes; les imatges i PAIRLO.INI de la carpeta del joc estan com abans.</translation>
+        <translation>No s’ha pogut copiar %1 a la carpeta del joc: %2. No s’ha instal·lat cap joc de cartes; les imatges i PAIRLO.INI de la carpeta del joc estan com abans.</translation>
     </message>
     <message>
         <source>The copied pictures could not be written to the disk: %1. No cardset was installed; the pictures and PAIRLO.INI in the game folder are as they were.</source>
-        <translation>Les imatges copiades no s&apos;han pogut escriure al disc: %1. No s&apos;ha instal·lat cap joc de cartes; les imatges i PAIRLO.INI de la carpeta del joc estan com abans.</translation>
+        <translation>Les imatges copiades no s’han pogut escriure al disc: %1. No s’ha instal·lat cap joc de cartes; les imatges i PAIRLO.INI de la carpeta del joc estan com abans.</translation>
     </message>
     <message>
         <source>%1 could not take its place in the game folder: %2. The pictures before it were installed, the others were not, and PAIRLO.INI is as it was.</source>
-        <translation>%1 no s&apos;ha pogut posar al seu lloc a la carpeta del joc: %2. Les imatges d&apos;abans s&apos;han instal·lat, les altres no, i PAIRLO.INI està com abans.</translation>
+        <translation>%1 no s’ha pogut posar al seu lloc a la carpeta del joc: %2. Les imatges d’abans s’han instal·lat, les altres no, i PAIRLO.INI està com abans.</translation>
     </message>
     <message>
         <source>PAIRLO.INI could not be updated: %1. It is as it was, so the game does not offer the new categories yet.</source>
-        <translation>No s&apos;ha pogut actualitzar PAIRLO.INI: %1. Està com abans, així que el joc encara no ofereix les categories noves.</translation>
+        <translation>No s’ha pogut actualitzar PAIRLO.INI: %1. Està com abans, així que el joc encara no ofereix les categories noves.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is written in the Windows code page (Windows-1252), which cannot hold the cardset name %1. Nothing was installed. Save PAIRLO.INI as UTF-8 in a text editor, or give the cardset another name, and install again.</source>
-        <translation>PAIRLO.INI està escrit amb la pàgina de codis de Windows (Windows-1252), que no pot contenir el nom del joc de cartes %1. No s&apos;ha instal·lat res. Desa PAIRLO.INI com a UTF-8 amb un editor de text, o posa un altre nom al joc de cartes, i torna&apos;l a instal·lar.</translation>
+        <translation>PAIRLO.INI està escrit amb la pàgina de codis de Windows (Windows-1252), que no pot contenir el nom del joc de cartes %1. No s’ha instal·lat res. Desa PAIRLO.INI com a UTF-8 amb un editor de text, o posa un altre nom al joc de cartes, i torna’l a instal·lar.</translation>
     </message>
     <message>
         <source>The Source Directory is the same as your Game directory, so no card files will be copied.  Updating INI file with categories.</source>
-        <translation>La carpeta d&apos;origen és la mateixa que la carpeta del joc, així que no es copiarà cap fitxer de cartes. S&apos;actualitza el fitxer INI amb les categories.</translation>
+        <translation>La carpeta d’origen és la mateixa que la carpeta del joc, així que no es copiarà cap fitxer de cartes. S’actualitza el fitxer INI amb les categories.</translation>
     </message>
     <message>
         <source>Done copying cardsets.  Updating PAIRLO.INI file with categories.</source>
-        <translation>Jocs de cartes copiats. S&apos;actualitza PAIRLO.INI amb les categories.</translation>
+        <translation>Jocs de cartes copiats. S’actualitza PAIRLO.INI amb les categories.</translation>
     </message>
     <message>
         <source>PAIRLO.INI updated with categories.</source>
-        <translation>PAIRLO.INI s&apos;ha actualitzat amb les categories.</translation>
+        <translation>PAIRLO.INI s’ha actualitzat amb les categories.</translation>
     </message>
     <message>
         <source>Files copied and PAIRLO.INI updated with categories.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
-        <translation>Si has baixat el joc d&apos;Internet, també hauries d&apos;haver baixat el paquet de cartes estàndard (o altres jocs de cartes) i descomprimir-lo en una carpeta DIFERENT de la del joc. Trobaràs jocs de cartes a:</translation>
+        <translation>Si has baixat el joc d’Internet, també hauries d’haver baixat el paquet de cartes estàndard (o altres jocs de cartes) i descomprimir-lo en una carpeta DIFERENT de la del joc. Trobaràs jocs de cartes a:</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Nom (clica per veure&apos;n una mostra)</translation>
+        <translation>Nom (clica per veure’n una mostra)</translation>
     </message>
     <message>
         <source>Select row %1</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Sample (if available)</source>
-        <translation>Mostra (si n&apos;hi ha)</translation>
+        <translation>Mostra (si n’hi ha)</translation>
     </message>
     <message>
         <source>Sample picture</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source> (installs as %1)</source>
-        <translation> (s&apos;instal·la com a %1)</translation>
+        <translation> (s’instal·la com a %1)</translation>
     </message>
     <message>
         <source>Select %1</source>
@@ -585,15 +585,15 @@
     </message>
     <message>
         <source>These cardsets give no usable picture prefix in their .PLC file, so they cannot be installed: %1.  Please untick them.</source>
-        <translation>Aquests jocs de cartes no donen cap prefix d&apos;imatge vàlid al fitxer .PLC, així que no es poden instal·lar: %1. Desmarca&apos;ls.</translation>
+        <translation>Aquests jocs de cartes no donen cap prefix d’imatge vàlid al fitxer .PLC, així que no es poden instal·lar: %1. Desmarca’ls.</translation>
     </message>
     <message>
         <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
-        <translation>S&apos;ha creat el joc de cartes «%1» a %2; està marcat i a punt per instal·lar.</translation>
+        <translation>S’ha creat el joc de cartes «%1» a %2; està marcat i a punt per instal·lar.</translation>
     </message>
     <message>
         <source>Pairlo Game could not be started.</source>
-        <translation>No s&apos;ha pogut iniciar Pairlo.</translation>
+        <translation>No s’ha pogut iniciar Pairlo.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -630,11 +630,11 @@
     </message>
     <message>
         <source>could not be scaled</source>
-        <translation>no s&apos;ha pogut escalar</translation>
+        <translation>no s’ha pogut escalar</translation>
     </message>
     <message>
         <source>could not be cropped</source>
-        <translation>no s&apos;ha pogut retallar</translation>
+        <translation>no s’ha pogut retallar</translation>
     </message>
     <message>
         <source>is too large (%1 × %2 pixels; photos of up to 200 megapixels are read)</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>cannot be read: the picture library did not start</source>
-        <translation>no es pot llegir: la biblioteca d&apos;imatges no s&apos;ha iniciat</translation>
+        <translation>no es pot llegir: la biblioteca d’imatges no s’ha iniciat</translation>
     </message>
     <message>
         <source>cannot be found</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>The prefix &quot;%1&quot; would mix this set&apos;s pictures with those of another category (prefix &quot;%2&quot;).</source>
-        <translation>El prefix «%1» barrejaria les imatges d&apos;aquest joc amb les d&apos;una altra categoria (prefix «%2»).</translation>
+        <translation>El prefix «%1» barrejaria les imatges d’aquest joc amb les d’una altra categoria (prefix «%2»).</translation>
     </message>
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>The picture library (libvips) did not start.</source>
-        <translation>La biblioteca d&apos;imatges (libvips) no s&apos;ha iniciat.</translation>
+        <translation>La biblioteca d’imatges (libvips) no s’ha iniciat.</translation>
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>no s&apos;ha pogut desar com a imatge GIF</translation>
+        <translation>no s’ha pogut desar com a imatge GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -770,11 +770,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>No s&apos;han pogut desar les imatges a %1.</translation>
+        <translation>No s’han pogut desar les imatges a %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>No s&apos;ha pogut desar el fitxer del joc de cartes a %1.</translation>
+        <translation>No s’ha pogut desar el fitxer del joc de cartes a %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -850,11 +850,11 @@
     </message>
     <message>
         <source>Reading the photos...</source>
-        <translation>S&apos;estan llegint les fotos...</translation>
+        <translation>S’estan llegint les fotos...</translation>
     </message>
     <message>
         <source>Reading the photos was cancelled.</source>
-        <translation>S&apos;ha cancel·lat la lectura de les fotos.</translation>
+        <translation>S’ha cancel·lat la lectura de les fotos.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -870,15 +870,15 @@
     </message>
     <message>
         <source>Making the card set...</source>
-        <translation>S&apos;està creant el joc de cartes...</translation>
+        <translation>S’està creant el joc de cartes...</translation>
     </message>
     <message>
         <source>Making the card set was cancelled; nothing was made.</source>
-        <translation>S&apos;ha cancel·lat la creació del joc de cartes; no s&apos;ha creat res.</translation>
+        <translation>S’ha cancel·lat la creació del joc de cartes; no s’ha creat res.</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation>S&apos;està cancel·lant...</translation>
+        <translation>S’està cancel·lant...</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Need at least %1 pics in [all categories combined] to play this size game.</source>
-        <translation>Per jugar una partida d&apos;aquesta mida calen com a mínim %1 imatges [de totes les categories juntes].</translation>
+        <translation>Per jugar una partida d’aquesta mida calen com a mínim %1 imatges [de totes les categories juntes].</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -1018,15 +1018,15 @@
     </message>
     <message>
         <source>No card cover pics (BLANK*.gif) found.</source>
-        <translation>No s&apos;han trobat imatges per als reversos de les cartes (BLANK*.gif).</translation>
+        <translation>No s’han trobat imatges per als reversos de les cartes (BLANK*.gif).</translation>
     </message>
     <message>
         <source>It has been set aside as %1.</source>
-        <translation>S&apos;ha desat a part com a %1.</translation>
+        <translation>S’ha desat a part com a %1.</translation>
     </message>
     <message>
         <source>It could not be set aside; please remove %1 from the game folder.</source>
-        <translation>No s&apos;ha pogut desar a part; treu %1 de la carpeta del joc.</translation>
+        <translation>No s’ha pogut desar a part; treu %1 de la carpeta del joc.</translation>
     </message>
     <message>
         <source>The interrupted game cannot go on: its picture %1 is no longer in the game folder. %2</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>The interrupted game could not be read. %1</source>
-        <translation>No s&apos;ha pogut llegir la partida interrompuda. %1</translation>
+        <translation>No s’ha pogut llegir la partida interrompuda. %1</translation>
     </message>
     <message>
         <source>An interrupted game is waiting. Begin a new game and discard it?</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>Picture category</source>
-        <translation>Categoria d&apos;imatges</translation>
+        <translation>Categoria d’imatges</translation>
     </message>
     <message>
         <source>Game size</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>Computer &amp;Players</source>
-        <translation>&amp;Jugadors de l&apos;ordinador</translation>
+        <translation>&amp;Jugadors de l’ordinador</translation>
     </message>
     <message>
         <source>&amp;Person</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Player %1: the computer, %2</source>
-        <translation>Jugador %1: l&apos;ordinador, %2</translation>
+        <translation>Jugador %1: l’ordinador, %2</translation>
     </message>
     <message>
         <source>on</source>
@@ -1222,23 +1222,23 @@
     </message>
     <message>
         <source>The Pairlo Card Installer could not be started from %1.</source>
-        <translation>No s&apos;ha pogut iniciar l&apos;instal·lador de cartes de Pairlo des de %1.</translation>
+        <translation>No s’ha pogut iniciar l’instal·lador de cartes de Pairlo des de %1.</translation>
     </message>
     <message>
         <source>PAIRLO.CFG not found in current directory.</source>
-        <translation>No s&apos;ha trobat PAIRLO.CFG a la carpeta actual.</translation>
+        <translation>No s’ha trobat PAIRLO.CFG a la carpeta actual.</translation>
     </message>
     <message>
         <source>Your settings could not be saved in PAIRLO.CFG (%1). The game starts all the same; the next setup shows the settings saved before.</source>
-        <translation>No s&apos;ha pogut desar la configuració a PAIRLO.CFG (%1). La partida comença igualment; la propera vegada veuràs la configuració desada abans.</translation>
+        <translation>No s’ha pogut desar la configuració a PAIRLO.CFG (%1). La partida comença igualment; la propera vegada veuràs la configuració desada abans.</translation>
     </message>
     <message>
         <source>PAIRLO.INI not found in current directory.</source>
-        <translation>No s&apos;ha trobat PAIRLO.INI a la carpeta actual.</translation>
+        <translation>No s’ha trobat PAIRLO.INI a la carpeta actual.</translation>
     </message>
     <message>
         <source>Invalid CATEGORY statement found in PAIRLO.INI.  This category will be skipped.</source>
-        <translation>Hi ha una línia CATEGORY no vàlida a PAIRLO.INI. Aquesta categoria s&apos;ometrà.</translation>
+        <translation>Hi ha una línia CATEGORY no vàlida a PAIRLO.INI. Aquesta categoria s’ometrà.</translation>
     </message>
     <message>
         <source>No valid CATEGORY statements found in PAIRLO.INI.</source>
@@ -1246,7 +1246,7 @@
     </message>
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
-        <translation>Ara s&apos;obrirà l&apos;instal·lador de cartes de Pairlo. T&apos;ajudarà a instal·lar els jocs de cartes que vénen amb Pairlo.</translation>
+        <translation>Ara s’obrirà l’instal·lador de cartes de Pairlo. T’ajudarà a instal·lar els jocs de cartes que vénen amb Pairlo.</translation>
     </message>
 </context>
 <context>

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Please navigate the drive and directory windows to the location of your cardsets.  If you purchased the CD-Rom, navigate to the Pairlo Install/Cardsets directory on the CD.</source>
-        <translation>Gå til det drev og den mappe, hvor dine kortsæt ligger. Hvis du har købt cd&apos;en, så gå til mappen Pairlo Install/Cardsets på cd&apos;en.</translation>
+        <translation>Gå til det drev og den mappe, hvor dine kortsæt ligger. Hvis du har købt cd’en, så gå til mappen Pairlo Install/Cardsets på cd’en.</translation>
     </message>
     <message>
         <source>If you downloaded this from the Internet, you should have also downloaded the standard cards package (or other cardsets), and unzipped them in a directory OTHER THAN where your game is installed.  Cardsets can be found at:</source>
