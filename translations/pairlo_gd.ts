@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, oidhirpean: %2</translation>
+        <translation>%1%, oidhirpean: %2</translation>
     </message>
     <message>
         <source>%1 attempts</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Geamannan: %1, an fheadhainn as sine an toiseach. Cuibheas %2 %, as fheàrr %3 %, as ùire %4 %.</translation>
+        <translation>Geamannan: %1, an fheadhainn as sine an toiseach. Cuibheas %2%, as fheàrr %3%, as ùire %4%.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, %2 próbálkozás</translation>
+        <translation>%1%, %2 próbálkozás</translation>
     </message>
     <message>
         <source>%1 attempts</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Mutatott játékok: %1, a legrégebbi elöl. Átlag %2 %, legjobb %3 %, legutóbbi %4 %.</translation>
+        <translation>Mutatott játékok: %1, a legrégebbi elöl. Átlag %2%, legjobb %3%, legutóbbi %4%.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, %2 deneme</translation>
+        <translation>yüzde %1, %2 deneme</translation>
     </message>
     <message>
         <source>%1 attempts</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Gösterilen oyunlar: %1, en eskisi önce. Ortalama %2 %, en iyi %3 %, en son %4 %.</translation>
+        <translation>Gösterilen oyunlar: %1, en eskisi önce. Ortalama yüzde %2, en iyi yüzde %3, en son yüzde %4.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
