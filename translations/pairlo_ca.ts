@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>for more cardsets!</source>
-        <translation>per trobar més jocs de cartes!</translation>
+        <translation>per a més jocs de cartes!</translation>
     </message>
     <message>
         <source>Back</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Install These CardSets</source>
-        <translation>Instal·la aquests jocs de cartes</translation>
+        <translation>Instal·la els jocs triats</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Aleatòria (totes les categories)</translation>
+        <translation> Totes barrejades</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>

@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Nimi (näytä esimerkki napsauttamalla)</translation>
+        <translation>Nimi (esimerkki napsauttamalla)</translation>
     </message>
     <message>
         <source>Select row %1</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Satunnainen (kaikki aiheet)</translation>
+        <translation> Kaikki aiheet sekaisin</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>

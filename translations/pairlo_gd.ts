@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>for more cardsets!</source>
-        <translation>airson barrachd sheataichean chairtean!</translation>
+        <translation>airson barrachd chairtean!</translation>
     </message>
     <message>
         <source>Back</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Ainm (briog airson ball-eisimpleir)</translation>
+        <translation>Ainm (briog airson eisimpleir)</translation>
     </message>
     <message>
         <source>Select row %1</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Air thuaiream (gach roinn-seòrsa)</translation>
+        <translation> Air thuaiream (a h-uile)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Time Game</source>
-        <translation>An aghaidh a’ chleoc</translation>
+        <translation>Geama ùine</translation>
     </message>
     <message>
         <source>Players:</source>

@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>Kijelölés</translation>
+        <translation>Jelölés</translation>
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Véletlen (minden kategória)</translation>
+        <translation> Vegyes (minden kategória)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
