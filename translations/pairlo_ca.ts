@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>NOTA: Els canvis a l’INI no tindran efecte fins que tornis a obrir aquest programa o triïs «Torna a jugar» al final d’aquesta partida.</translation>
+        <translation>NOTA: Els canvis a l’INI no tindran efecte fins que tornis a obrir aquest programa o triïs «Juga de nou» al final d’aquesta partida.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Torna a jugar</translation>
+        <translation>Juga de nou</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>&amp;Torna a jugar</translation>
+        <translation>&amp;Juga de nou</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Time Game</source>
-        <translation>Contra rellotge</translation>
+        <translation>Amb rellotge</translation>
     </message>
     <message>
         <source>Players:</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>Intermittent Shuffle:</source>
-        <translation>Barrejar durant el joc:</translation>
+        <translation>Barrejar a estones:</translation>
     </message>
     <message>
         <source>Begin Game</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;juda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Intermittent shuffle: %1</source>
-        <translation>Barrejar durant el joc: %1</translation>
+        <translation>Barrejar a estones: %1</translation>
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>HUOM: INI-tiedoston muutokset tulevat voimaan vasta, kun käynnistät ohjelman uudelleen tai valitset pelin lopussa ”Pelaa uudestaan”.</translation>
+        <translation>HUOM: INI-tiedoston muutokset tulevat voimaan vasta, kun käynnistät ohjelman uudelleen tai valitset pelin lopussa ”Uusi peli”.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Pelaa uudestaan</translation>
+        <translation>Uusi peli</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>&amp;Pelaa uudestaan</translation>
+        <translation>&amp;Uusi peli</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>AN AIRE: Cha tig atharraichean san INI gu buil gus an tòisich thu am prògram seo às ùr no gus an tagh thu “Cluich a-rithist” aig deireadh a’ gheama seo.</translation>
+        <translation>AN AIRE: Cha tig atharraichean san INI gu buil gus an tòisich thu am prògram seo às ùr no gus an tagh thu “A-rithist” aig deireadh a’ gheama seo.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paidhrichean:</translation>
+        <translation>Paidhir:</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Cluich a-rithist</translation>
+        <translation>A-rithist</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1070,7 +1070,7 @@
     </message>
     <message>
         <source>Players:</source>
-        <translation>Cluicheadairean:</translation>
+        <translation>Àireamh:</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paidhrichean:</translation>
+        <translation>Paidhir:</translation>
     </message>
     <message>
         <source>of</source>
