@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Reshuffling</source>
-        <translation>’Gam measgachadh</translation>
+        <translation>Measgachadh</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paidhrichean:</translation>
+        <translation>Paidhir:</translation>
     </message>
     <message>
         <source>HURRY, %1</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Cluicheadair</translation>
+        <translation>Neach</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1194,7 +1194,7 @@
     </message>
     <message>
         <source>off</source>
-        <translation>dheth</translation>
+        <translation>às</translation>
     </message>
     <message>
         <source>Time limit: %1</source>
