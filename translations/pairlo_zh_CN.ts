@@ -65,11 +65,11 @@
     <name>pairlo::BestGamesWindow</name>
     <message>
         <source>Pairlo - Best Games</source>
-        <translation>Pairlo - 最佳记录</translation>
+        <translation>Pairlo - 最佳纪录</translation>
     </message>
     <message>
         <source>Best Games</source>
-        <translation>最佳记录</translation>
+        <translation>最佳纪录</translation>
     </message>
     <message>
         <source>%1 cards</source>
@@ -160,7 +160,7 @@
     <name>pairlo::BoardWindow</name>
     <message>
         <source>This game could not be added to the best games in PAIRLO.HST (%1). The best games kept before are still there.</source>
-        <translation>这局游戏无法加入 PAIRLO.HST 中的最佳记录（%1）。以前保存的最佳记录都还在。</translation>
+        <translation>这局游戏无法加入 PAIRLO.HST 中的最佳纪录（%1）。以前保存的最佳纪录都还在。</translation>
     </message>
     <message>
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>&amp;Best Games...</source>
-        <translation>最佳记录(&amp;B)...</translation>
+        <translation>最佳纪录(&amp;B)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
