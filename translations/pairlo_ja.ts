@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Won against %1</source>
-        <translation>%1に勝ち</translation>
+        <translation>%1に勝利</translation>
     </message>
     <message>
         <source>The history of games could not be read: %1</source>
