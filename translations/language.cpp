@@ -63,6 +63,8 @@ QStringList shippedLanguages() {
     QStringList languages;
     for (const QString& name : QDir(Folder).entryList({QStringLiteral("pairlo_*.qm")}))
         languages.append(name.mid(7, name.size() - 10));
+    // English is the language of the code; its file holds only its plural forms.
+    languages.removeAll(QStringLiteral("en"));
     return languages;
 }
 
@@ -115,6 +117,8 @@ bool installTranslations(const QString& language) {
     removeTranslations();
     QLocale::setDefault(QLocale::system());
     if (language.isEmpty()) {
+        // English as the code writes it, with its plural forms ("1 card", "2 cards").
+        install(QStringLiteral("pairlo_en"), Folder);
         followDirection(language);
         return true;
     }
@@ -165,9 +169,11 @@ void installDesktopLanguage() {
     if (!chosen.isEmpty() && installTranslations(chosen))
         return;
     const QStringList preferred = QLocale::system().uiLanguages();
-    // The common case decides before any translation file is looked at.
-    if (preferred.isEmpty() || isEnglish(QString(preferred.first()).replace('-', '_')))
+    // The common case decides before the folder of translations is looked at.
+    if (preferred.isEmpty() || isEnglish(QString(preferred.first()).replace('-', '_'))) {
+        installTranslations(QString());
         return;
+    }
     installTranslations(chooseLanguage(preferred, shippedLanguages()));
 }
 

@@ -17,7 +17,7 @@ QStringList shippedLanguages();
 QString chooseLanguage(const QStringList& preferred, const QStringList& shipped);
 
 // Installs the programs' translation for `language` together with Qt's own (the standard buttons
-// of the message boxes), replacing any installed before; English installs nothing.
+// of the message boxes), replacing any installed before; English installs its plural forms only.
 // False when the language is not shipped.
 bool installTranslations(const QString& language);
 
@@ -30,8 +30,8 @@ bool setLanguageChoice(const QString& language);
 // A language's name in that language ("Deutsch", "日本語", "Português (Brasil)").
 QString languageOwnName(const QString& language);
 
-// Shows the programs in the language the player chose, or else in the desktop's. In English no
-// translation file is read at all.
+// Shows the programs in the language the player chose, or else in the desktop's. In English only
+// the small file of English plural forms is read.
 void installDesktopLanguage();
 
 } // namespace pairlo

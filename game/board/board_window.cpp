@@ -513,7 +513,7 @@ void BoardWindow::showCaption(const GameEvent& event) {
         showMatches(event.number);
         break;
     case Kind::Clock: {
-        const QString text = clockText(event.number);
+        const QString text = shownClockText(event.number);
         clockDisplay->setText(text);
         clockDisplay->setAccessibleName(tr("Time left: %1").arg(text));
         clockDisplay->show();

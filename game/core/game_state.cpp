@@ -1,10 +1,20 @@
 // The shared game state: the clock texts and the chosen category.
 #include "game_state.h"
 
+#include <QLocale>
+
 namespace pairlo {
 
 QString clockText(int seconds) {
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+QString shownClockText(int seconds) {
+    const QLocale locale;
+    // Digits as the language writes them (Arabic-Indic in Arabic, Persian in Persian).
+    return QStringLiteral("%1:%2").arg(locale.toString(seconds / 60),
+                                       locale.toString(seconds % 60)
+                                           .rightJustified(2, locale.zeroDigit().front()));
 }
 
 int clockSeconds(const QString& text) {

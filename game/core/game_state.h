@@ -31,6 +31,8 @@ struct Player {
 
 // A clock text: minutes, a colon and two digits of seconds ("1:05").
 QString clockText(int seconds);
+// The same as a player reads it in their language, for display only.
+QString shownClockText(int seconds);
 // The seconds of a clock text "m:ss"; -1 when it is not one.
 int clockSeconds(const QString& text);
 

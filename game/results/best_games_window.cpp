@@ -108,7 +108,7 @@ BestGamesWindow::BestGamesWindow(GameContext& context)
     for (int size = 0; size < 3; ++size) {
         QLabel* heading = textLabel(records, QStringLiteral("sizeHeading%1").arg(BoardSizes[size]),
                                     TextPoints, true);
-        heading->setText(tr("%1 cards").arg(BoardSizes[size]));
+        heading->setText(tr("%Ln cards", nullptr, BoardSizes[size]));
         heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(heading, size + 1, 0);
         for (int kind = 0; kind < RecordKinds; ++kind) {
@@ -235,35 +235,37 @@ void BestGamesWindow::showRecords() {
             QLabel* cell = recordLabels[size][kind];
             const std::optional<FinishedGame> best =
                 bestGame(history, Kinds[kind], BoardSizes[size]);
-            const QString where =
-                tr("%1 cards").arg(BoardSizes[size]) + QStringLiteral(", ") + kindName(kind);
+            const QString boardSize = tr("%Ln cards", nullptr, BoardSizes[size]);
             if (!best) {
                 cell->setText(QStringLiteral("-"));
-                cell->setAccessibleName(where + QStringLiteral(": ") + tr("no game yet"));
+                cell->setAccessibleName(tr("%1, %2: no game yet", "board size, kind of record")
+                                            .arg(boardSize, kindName(kind)));
                 continue;
             }
             QString figure;
             if (Kinds[kind] == RecordKind::OnePlayer) {
                 const std::optional<int> ratio = recordRatio(*best);
-                figure = ratio ? tr("%1 % in %2 attempts").arg(*ratio).arg(best->attempts)
-                               : tr("%1 attempts").arg(best->attempts);
+                figure = ratio ? tr("%L1 % in %Ln attempts", nullptr, best->attempts).arg(*ratio)
+                               : tr("%Ln attempts", nullptr, best->attempts);
             } else if (Kinds[kind] == RecordKind::Timed) {
                 figure =
                     tr("%1 left of %2")
-                        .arg(clockText(best->secondsLeft()), clockText(best->timeLimitSeconds));
+                        .arg(shownClockText(best->secondsLeft()), shownClockText(best->timeLimitSeconds));
             } else if (Kinds[kind] == RecordKind::BeatStrongest) {
                 const int lead = leadOverStrongest(*best).value_or(0);
-                figure = lead == 1
-                             ? tr("won by 1 pair in %1 attempts").arg(best->attempts)
-                             : tr("won by %1 pairs in %2 attempts").arg(lead).arg(best->attempts);
+                // Two counts, each with its own plural, in one sentence a translator can turn.
+                figure = tr("won by %1 in %2", "pairs ahead, attempts")
+                             .arg(tr("%Ln pairs", "won by ...", lead),
+                                  tr("%Ln attempts", "won by ... in", best->attempts));
             } else {
-                figure = tr("%1 attempts").arg(best->attempts);
+                figure = tr("%Ln attempts", nullptr, best->attempts);
             }
             const QString names = playerNames(*best);
             const QString date = dateText(best->finished);
             cell->setText(figure + u'\n' + names + u'\n' + date);
-            cell->setAccessibleName(where + QStringLiteral(": ") + figure + QStringLiteral(", ") +
-                                    names + QStringLiteral(", ") + date);
+            cell->setAccessibleName(
+                tr("%1, %2: %3, %4, %5", "board size, kind of record, figure, players, date")
+                    .arg(boardSize, kindName(kind), figure, names, date));
             // Long names wrap; the figure and the date keep a line each.
             const QFontMetrics metrics = cell->fontMetrics();
             cell->setMinimumWidth(
@@ -293,17 +295,17 @@ void BestGamesWindow::showPlayer(const QString& name) {
     for (int ratio : ratios) {
         sum += ratio;
         best = std::max(best, ratio);
-        figures.append(QStringLiteral("%1 %").arg(ratio));
+        figures.append(tr("%L1 %", "a success ratio").arg(ratio));
     }
     const int average = (sum + int(ratios.size()) / 2) / int(ratios.size());
-    chartText->setText(tr("Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.")
-                           .arg(ratios.size())
+    chartText->setText(tr("Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.",
+                          nullptr, int(ratios.size()))
                            .arg(average)
                            .arg(best)
                            .arg(ratios.last()));
     chartText->show();
     chart->setAccessibleDescription(tr("Success ratios of %1, oldest game first: %2.")
-                                        .arg(name, figures.join(QStringLiteral(", "))));
+                                        .arg(name, QLocale().createSeparatedList(figures)));
 }
 
 void BestGamesWindow::choosePlayer() {

@@ -46,7 +46,7 @@ void RankingWindow::load() {
         placeScores[place]->show();
     }
     if (state.newRecord)
-        showRecordLine(tr("New best for %1 cards!").arg(state.cardCount()));
+        showRecordLine(tr("New best for %Ln cards!", nullptr, state.cardCount()));
     playWinSound();
 }
 

@@ -41,7 +41,7 @@ void RatioWindow::load() {
         ratioValue->hide();
     }
     if (state.newRecord)
-        showRecordLine(tr("New best for %1 cards!").arg(state.cardCount()));
+        showRecordLine(tr("New best for %Ln cards!", nullptr, state.cardCount()));
     playWinSound();
 }
 

@@ -60,7 +60,7 @@ void TimedResultsWindow::load() {
     if (boardCleared)
         congratulations->show();
     if (state.newRecord)
-        showRecordLine(tr("New best for %1 cards!").arg(state.cardCount()));
+        showRecordLine(tr("New best for %Ln cards!", nullptr, state.cardCount()));
     playWinSound();
 }
 

@@ -28,7 +28,7 @@ QString tsPath(const QString& language) {
 }
 
 QStringList placeholders(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("%L?[0-9]+|%n"));
+    static const QRegularExpression pattern(QStringLiteral("%L?[0-9]+|%L?n"));
     QStringList found;
     for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
         found.append(match.captured());
@@ -54,6 +54,26 @@ QString describe(const TsMessage& message) {
         .arg(message.context, message.source, message.translation);
 }
 
+// How many plural forms Qt gives a language: lupdate makes a message with a count for it, with one
+// empty form for each.
+int pluralForms(const QString& language) {
+    QTemporaryDir folder;
+    QFile source(folder.filePath(QStringLiteral("count.cpp")));
+    if (!source.open(QIODevice::WriteOnly))
+        return -1;
+    source.write("QT_TRANSLATE_N_NOOP(\"count\", \"%n cards\");\n");
+    source.close();
+    const QString ts = folder.filePath(QStringLiteral("count.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(PAIRLO_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-target-language"), language,
+                   source.fileName(), QStringLiteral("-ts"), ts});
+    if (!lupdate.waitForFinished(60000))
+        return -1;
+    const TsFile made = readTsFile(ts);
+    return made.messages.isEmpty() ? -1 : int(made.messages.first().forms.size());
+}
+
 } // namespace
 
 class TranslationFilesTest : public QObject {
@@ -77,7 +97,28 @@ private slots:
         QCOMPARE(ts.language, language);
         QVERIFY(ts.messages.size() > 50);
         QStringList faults;
+        const int forms = pluralForms(language);
+        QVERIFY(forms >= 1);
         for (const TsMessage& message : ts.messages) {
+            // A message with a count has every plural form of the language, none empty, each with
+            // the count and the other placeholders of its source.
+            if (message.numerus) {
+                if (message.forms.size() != forms)
+                    faults << QStringLiteral("%1 plural forms instead of %2: ")
+                                      .arg(message.forms.size())
+                                      .arg(forms) +
+                                  describe(message);
+                // A form may say its count in words ("one card"), but keeps the other values.
+                const auto values = [](const QString& text) {
+                    QStringList found = placeholders(text);
+                    found.removeIf([](const QString& p) { return p.endsWith(u'n'); });
+                    return found;
+                };
+                for (const QString& form : message.forms)
+                    if (form.trimmed().isEmpty() || values(form) != values(message.source))
+                        faults << QStringLiteral("plural form \"%1\": ").arg(form) +
+                                      describe(message);
+            }
             if (!message.type.isEmpty())
                 faults << message.type + QStringLiteral(": ") + describe(message);
             else if (message.translation.trimmed().isEmpty())
@@ -92,6 +133,23 @@ private slots:
                 faults << QStringLiteral("access key: ") + describe(message);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // English has a file only for its plural forms: "1 card", "2 cards".
+    void englishPluralForms() {
+        const TsFile ts = readTsFile(tsPath(QStringLiteral("en")));
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QVERIFY(!ts.messages.isEmpty());
+        for (const TsMessage& message : ts.messages) {
+            QVERIFY2(message.numerus && message.type.isEmpty() && message.forms.size() == 2,
+                     qPrintable(describe(message)));
+            QCOMPARE(message.forms[1], message.source);
+        }
+        QVERIFY(installTranslations(QString()));
+        QCOMPARE(QCoreApplication::translate("pairlo::BestGamesWindow", "%Ln attempts", nullptr, 1),
+                 QStringLiteral("1 attempt"));
+        QCOMPARE(QCoreApplication::translate("pairlo::BestGamesWindow", "%Ln attempts", nullptr, 7),
+                 QStringLiteral("7 attempts"));
     }
 
     // A text added to or dropped from the code without running lupdate shows up as an unfinished

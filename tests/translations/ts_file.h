@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 namespace pairlo::testing {
@@ -13,6 +14,8 @@ struct TsMessage {
     QString source;
     QString translation;
     QString type; // "unfinished", "obsolete", "vanished" or empty for a finished translation
+    bool numerus = false;
+    QStringList forms; // a message with a count: its translation in each plural form
 };
 
 struct TsFile {
@@ -41,12 +44,20 @@ inline TsFile readTsFile(const QString& path) {
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = TsMessage{context, {}, {}, {}};
+            message = TsMessage{context, {}, {}, {}, false, {}};
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (message.numerus) {
+                // Each plural form in an element of its own; the translation is the last form.
+                while (xml.readNextStartElement())
+                    message.forms.append(xml.readElementText());
+                message.translation = message.forms.value(message.forms.size() - 1);
+            } else {
+                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
             ts.messages.append(message);
         }
     }
