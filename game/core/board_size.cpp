@@ -1,0 +1,22 @@
+// The board's size in pixels, from its layout.
+#include "board_size.h"
+
+#include "screen.h"
+
+namespace pairlo {
+
+QSize classicBoardSize(const BoardLayout& layout) {
+    return (QSizeF(layout.clientWidth, layout.clientHeight) / TwipsPerPixel).toSize();
+}
+
+QSize smallestBoardSize(const BoardLayout& layout) {
+    const double scale = double(SmallestCardWidth) * TwipsPerPixel / CardWidthTwips;
+    return (QSizeF(classicBoardSize(layout)) * scale).toSize();
+}
+
+bool screenHoldsBoard(const BoardLayout& layout, const QSize& freeArea, int menuBarHeight) {
+    const QSize window = smallestBoardSize(layout) + WindowFrame + QSize(0, menuBarHeight);
+    return window.width() <= freeArea.width() && window.height() <= freeArea.height();
+}
+
+} // namespace pairlo
