@@ -14,8 +14,12 @@ QSize smallestBoardSize(const BoardLayout& layout) {
     return (QSizeF(classicBoardSize(layout)) * scale).toSize();
 }
 
+QSize smallestBoardWindow(const BoardLayout& layout, int menuBarHeight) {
+    return smallestBoardSize(layout) + WindowFrame + QSize(0, menuBarHeight);
+}
+
 bool screenHoldsBoard(const BoardLayout& layout, const QSize& freeArea, int menuBarHeight) {
-    const QSize window = smallestBoardSize(layout) + WindowFrame + QSize(0, menuBarHeight);
+    const QSize window = smallestBoardWindow(layout, menuBarHeight);
     return window.width() <= freeArea.width() && window.height() <= freeArea.height();
 }
 

@@ -20,8 +20,9 @@ inline constexpr QSize WindowFrame(16, 40);
 QSize classicBoardSize(const BoardLayout& layout);
 // The smallest board: cards about SmallestCardWidth wide.
 QSize smallestBoardSize(const BoardLayout& layout);
-// True when the screen's free area (pixels) holds a window with the smallest board and a menu bar
-// `menuBarHeight` high.
+// The smallest window of the board, frame and a menu bar `menuBarHeight` high included.
+QSize smallestBoardWindow(const BoardLayout& layout, int menuBarHeight);
+// True when the screen's free area (pixels) holds that window.
 bool screenHoldsBoard(const BoardLayout& layout, const QSize& freeArea, int menuBarHeight);
 
 } // namespace pairlo
