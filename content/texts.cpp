@@ -43,8 +43,9 @@ the last game you started.
   Category      Pick the pictures to play with, or " Random (all categories)"
                 to mix the pictures of every category together.
   Game size     Small (20 cards, 10 pairs), Medium (30 cards, 15 pairs) or
-                Large (42 cards, 21 pairs). Medium needs a screen at least
-                800 pixels wide, Large one at least 1024 pixels wide.
+                Large (42 cards, 21 pairs). The board shrinks to fit your
+                screen; only a very small screen is too small for the
+                larger boards.
   Players       Use the + and - buttons to choose one to four players and
                 type their names. Names longer than 25 characters are
                 shortened; an empty name box plays as "Player 1",
@@ -64,6 +65,27 @@ chimes and disappears; a miss thuds and the cards turn back after a short
 look. Below the cards the board names the player whose turn it is ("Go,
 Ann") and shows how many pairs that player has found ("Matches:"). While
 the cards are turning back the board ignores clicks.
+
+You can play with the keyboard too: Tab or an arrow key shows a bright
+frame, the arrow keys move it, and Space or Enter turns the framed card.
+
+The board fits its window: drag the window's edges or maximise it and the
+cards grow or shrink with it. F11 (or "Full Screen" in the board's File
+menu) fills the screen; F11 or Escape gives the window back.
+
+P (or "Pause" in the File menu) covers the cards and stops the clock;
+P again plays on. A game against the clock pauses by itself when you switch
+to another window.
+
+
+PLAYING AGAINST THE COMPUTER
+
+The computer can take the places of players 2 to 4: choose "Computer
+Players" in the setup window's File menu, or right-click the player's name
+box. It plays at one of three strengths: "Beginner" soon forgets what it saw,
+"Good" remembers about as well as an attentive adult, and "Perfect memory"
+forgets nothing. It only knows the cards that were turned over for
+everyone to see, and it turns its cards at a person's pace.
 
 
 TIMED GAME
@@ -88,21 +110,53 @@ RESULTS
 At the end of a game a results window opens.
 
   Two to four players: the players are ranked by the pairs they found.
-  One player: the results show your success ratio. Every time a card takes
-      part in a missed attempt it counts against the ratio; 100% means you
-      never turned a card over without finding its partner.
+  One player: the results show your success ratio (not when the shuffle
+      was on). Each card counts once, or, if it was in more than one
+      missed attempt, once for every missed attempt it was in. The ratio
+      is the number of cards divided by that count, in whole per cent. A
+      card's first miss costs nothing: 100 % means that no card was missed
+      twice, even if every card was missed once. Every card missed twice
+      gives 50 %.
   Timed game: the time limit, the pairs you found and, when you cleared
       the board in time, your success ratio.
 
 "Play Again" returns to the setup window, "Exit" ends the game.
 
 
+STOPPED GAMES AND BEST GAMES
+
+The game in progress is saved after every attempt. If the game is closed
+before the end, "Resume Game" in the setup window's File menu brings the
+board back as it was.
+
+"Best Games..." in the setup window's Help menu shows the best games for
+each board size and, for a player you choose, how their success ratio has
+changed over their last games. A results window says so when a game beats
+the best one.
+
+
+THE GAME FOLDER
+
+Your pictures, settings and categories live in your game folder. When
+Pairlo is installed as a package, every player has a game folder of their
+own: ~/.local/share/pairlo (the hidden folder .local in your home folder).
+The pictures, covers and sounds that come with the game appear there as
+links to /usr/share/games/pairlo; put your own pictures beside them. A copy
+of Pairlo that runs from a folder of its own (as after a build) uses that
+folder, the one that holds the pairlo-game program.
+
+If you delete pairlo.cfg or pairlo.ini, the next start gives you the
+game's own again.
+
+
 ADDING YOUR OWN PICTURES
 
-Pictures are GIF files in the game folder (the folder of the pairlo-game
-program). The cards are 113 x 81 pixels (landscape); pictures of another
-size are scaled to fit. The pictures of a category are all GIF files whose
-names begin with the category's prefix, for example
+Pictures are GIF files in the game folder, scaled to the card. A card is
+113 x 81 pixels on a board of the usual size and grows with the window, so
+pictures of that shape look best, and larger ones stay sharp on a large
+screen (the pictures that come with the game are 452 x 324). The pictures
+of a category are all GIF files whose names begin with the category's
+prefix, for example
 
     animcat.gif  animdog.gif  animowl.gif ...   for the prefix "anim"
 
@@ -131,19 +185,38 @@ characters of a prefix count. A prefix that starts with the character 0
 Up to 50 categories are read. Lines that are not category statements are
 ignored.
 
-Open the file from the setup window's menu ("Edit INI File Directly").
-Changes take effect when you choose "Play Again" or start Pairlo again.
+Open the file from the setup window's menu ("Edit Categories" > "Edit INI
+File Directly"). Changes take effect when you choose "Play Again" or start
+Pairlo again.
 
 
 THE CARD SET INSTALLER (pairlo-card-install)
 
 The installer adds ready-made card sets. Start it from the setup window's
-menu or run pairlo-card-install from the game folder. Pick the folder that
-holds the card sets (the pairlo-cardsets folder that comes with Pairlo, for
-instance), tick the card sets you want (click a title to see its sample
+menu ("Edit Categories" > "Run Cardset Installer"), from your desktop's
+menu (Pairlo Card Install) or by typing pairlo-card-install. Its folder
+list opens at the card sets that come with Pairlo (for the package, in
+/usr/share/games/pairlo/cardsets). Double-click a folder to list the card
+sets in it, tick the ones you want (click a title to see its sample
 picture) and press "Install These CardSets". The installer copies the
-pictures into the game folder and adds a statement for every card set to
+pictures into your game folder and adds a statement for every card set to
 pairlo.ini, replacing the old statement of a card set installed before.
+
+
+CARD SETS FROM YOUR PHOTOS
+
+In the installer, "Make Card Set from Photos..." in the File menu turns
+your photos (JPEG, PNG, WebP, BMP, GIF or HEIC) into a card set. Choose a
+folder ("Choose Folder...") or some photos ("Choose Photos..."), give the
+set a name and look at the cards: each photo is cut to the card's shape
+around its most interesting part, and a click on a card lets you move or
+zoom its frame. A set needs at least 10 different photos. "Make Card Set"
+puts the set in the folder pairlo-cardsets beside your game folder
+(~/.local/share/pairlo-cardsets for the package) and lists it in the
+installer, ticked: press "Install These CardSets" to play with it.
+
+Without a window, pairlo-card-install --make-set NAME --from FOLDER makes
+the same set; pairlo-card-install --help tells more.
 
 
 CARD SET FILES (.plc)
@@ -164,12 +237,15 @@ one folder as long as their prefixes differ.
 
 FILES OF THE GAME FOLDER
 
-  pairlo-game, pairlo-card-install   the two programs
   pairlo.cfg                         the settings of the last game started
   pairlo.ini                         the category file
+  pairlo.sav                         the game in progress ("Resume Game")
+  pairlo.hst                         the finished games ("Best Games...")
+  pairlo-board.ini                   the size each board was last shown at
   *.gif                              pictures and card covers
   *.wav                              the sounds
   pairlo.txt                         these instructions
+  pairlo-de.txt, pairlo-fr.txt ...   these instructions in other languages
 )text";
 }
 

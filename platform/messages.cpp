@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -60,6 +61,8 @@ void QtMessages::showText(const QString& text, const QString& title) {
     auto* page = new QPlainTextEdit(&window);
     page->setObjectName(QStringLiteral("textPage"));
     page->setReadOnly(true);
+    // The instructions line their columns up with blanks, as a text editor shows them.
+    page->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     page->setPlainText(text);
     page->setAccessibleName(title);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);

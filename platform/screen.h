@@ -1,4 +1,4 @@
-// Screen metrics in twips (15 per logical pixel), fakeable in tests.
+// Screen metrics and twips (15 per logical pixel), fakeable in tests.
 #pragma once
 
 #include <QSize>
@@ -10,15 +10,12 @@ inline constexpr int TwipsPerPixel = 15;
 class ScreenMetrics {
 public:
     virtual ~ScreenMetrics() = default;
-    virtual int widthTwips() const = 0;
     // The primary screen's area free of panels, in logical pixels.
     virtual QSize freeArea() const = 0;
 };
 
-// The primary screen's width in logical pixels, times 15.
 class QtScreenMetrics : public ScreenMetrics {
 public:
-    int widthTwips() const override;
     QSize freeArea() const override;
 };
 
@@ -26,8 +23,8 @@ class FixedScreenMetrics : public ScreenMetrics {
 public:
     // A screen of the given width, three quarters as high unless told otherwise.
     explicit FixedScreenMetrics(int widthPixels, int heightPixels = 0)
-        : pixels(widthPixels), heightPixels(heightPixels > 0 ? heightPixels : widthPixels * 3 / 4) {}
-    int widthTwips() const override { return pixels * TwipsPerPixel; }
+        : pixels(widthPixels), heightPixels(heightPixels > 0 ? heightPixels : widthPixels * 3 / 4) {
+    }
     QSize freeArea() const override { return QSize(pixels, heightPixels); }
     int pixels;
     int heightPixels;

@@ -107,15 +107,6 @@ BoardFit fitBoard(const BoardLayout& layout, const QSize& area) {
     return best;
 }
 
-QSize classicBoardSize(const BoardLayout& layout) {
-    return inPixels(QSize(layout.clientWidth, layout.clientHeight)).toSize();
-}
-
-QSize smallestBoardSize(const BoardLayout& layout) {
-    const double scale = double(SmallestCardWidth) * TwipsPerPixel / CardWidthTwips;
-    return (QSizeF(classicBoardSize(layout)) * scale).toSize();
-}
-
 QSize openingBoardSize(const BoardLayout& layout, const QSize& room) {
     const QSize classic = classicBoardSize(layout);
     if (room.isEmpty() || (classic.width() <= room.width() && classic.height() <= room.height()))

@@ -1,6 +1,7 @@
 // Where everything on the board lies at its classic size, and how it is scaled to a window.
 #pragma once
 
+#include "core/board_size.h"
 #include "core/deck.h"
 
 #include <QPoint>
@@ -10,12 +11,6 @@
 #include <QSizeF>
 
 namespace pairlo {
-
-// The classic card, in twips.
-inline constexpr int CardWidthTwips = 1695;
-inline constexpr int CardHeightTwips = 1215;
-// The board never gets smaller than a card about this wide, in pixels.
-inline constexpr int SmallestCardWidth = 60;
 
 // The board's places in twips for one orientation. Landscape is the classic board; portrait
 // turns the grid (as many columns as the classic board has rows) and puts the counts in two rows
@@ -52,10 +47,6 @@ struct BoardFit {
 // Landscape wins a tie, so a window of about the board's shape keeps the classic grid.
 BoardFit fitBoard(const BoardLayout& layout, const QSize& area);
 
-// The board's classic size in pixels.
-QSize classicBoardSize(const BoardLayout& layout);
-// The smallest board: cards about SmallestCardWidth wide.
-QSize smallestBoardSize(const BoardLayout& layout);
 // The size a board first opens at: the classic size, or scaled down to fit within `room` (the
 // free area of the screen less the window's frame and menu bar), never below the smallest.
 QSize openingBoardSize(const BoardLayout& layout, const QSize& room);

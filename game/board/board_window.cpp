@@ -189,15 +189,13 @@ void BoardWindow::restoreWindow() {
     // The window asks for the board's size once, so that the menu bar is counted; from then on
     // the board takes whatever size its window has.
     const QSize extra = QSize(0, menuBar()->sizeHint().height());
-    // Title bar and frame, which the window does not know of before it is shown.
-    const QSize frame(16, 40);
-    const QSize room = free.size() - extra - frame;
+    const QSize room = free.size() - extra - WindowFrame;
     surface->setFixedSize(openingBoardSize(*boardLayout, room));
     adjustSize();
     surface->setMinimumSize(smallestBoardSize(*boardLayout));
     surface->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!kept.size.isEmpty())
-        resize(free.isEmpty() ? kept.size : kept.size.boundedTo(free.size() - frame));
+        resize(free.isEmpty() ? kept.size : kept.size.boundedTo(free.size() - WindowFrame));
     openedSize = kept.size.isEmpty() && kept.show == BoardShow::Normal ? size() : QSize();
     if (!free.isEmpty()) {
         QRect placed(QPoint(), size());

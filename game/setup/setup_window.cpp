@@ -3,6 +3,7 @@
 
 #include "backgrounds.h"
 #include "category_names.h"
+#include "core/board_size.h"
 #include "core/preferences.h"
 #include "pictures.h"
 #include "results/help_commands.h"
@@ -14,6 +15,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -29,9 +31,6 @@ namespace {
 
 constexpr double ControlPoints = 13.5;
 constexpr int RowTops[5] = {0, 3120, 3600, 4080, 4560};
-// The widths of the medium and large boards in twips.
-constexpr int MediumScreenTwips = 12000;
-constexpr int LargeScreenTwips = 15360;
 
 // Straight double quotes typed or pasted into a name box become typographic ones.
 class NameValidator : public QValidator {
@@ -482,16 +481,28 @@ void SetupWindow::openCategoryList() {
 }
 
 void SetupWindow::chooseSize() {
-    const int width = context.platform.screen.widthTwips();
-    if (width < MediumScreenTwips && sizeList->currentIndex() == 1) {
+    // The board scales down to its window, so a size asks of the screen only room for its
+    // smallest board; a screen too small for that falls back to the largest size it holds. The
+    // board window has a menu bar like this window's.
+    const QSize freeArea = context.platform.screen.freeArea();
+    const int menuBarHeight = menuBar()->sizeHint().height();
+    auto holds = [&](int size) {
+        const BoardLayout* layout = boardLayoutFor(pairCountForSize(size));
+        return !layout || screenHoldsBoard(*layout, freeArea, menuBarHeight);
+    };
+    const int chosen = sizeList->currentIndex();
+    int size = chosen;
+    while (size > 0 && !holds(size))
+        --size;
+    if (size != chosen) {
+        const BoardLayout& refused = *boardLayoutFor(pairCountForSize(chosen));
+        const QSize needed = smallestBoardWindow(refused, menuBarHeight);
         context.platform.messages.information(
-            tr("Cannot play Medium Game if screen resolution is less than 800 x 600."));
-        select(sizeList, 0);
-    }
-    if (width < LargeScreenTwips && sizeList->currentIndex() == 2) {
-        context.platform.messages.information(
-            tr("Cannot play Large Game if screen resolution is less than 1024 x 867."));
-        select(sizeList, width >= MediumScreenTwips ? 1 : 0);
+            tr("This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.")
+                .arg(refused.cardCount())
+                .arg(needed.width())
+                .arg(needed.height()));
+        select(sizeList, size);
     }
     play(Sound::Click05);
 }

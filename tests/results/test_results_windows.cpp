@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -338,7 +339,7 @@ void ResultsWindowsTest::helpCommandsWithTheFileMissing() {
 
 // Where no program opens text files (a desktop without xdg-utils), How to Play shows the same file
 // in a window of the game's own: the recorder sees it as a box, the real window is read-only,
-// holds the whole text at a readable size and closes with Escape.
+// holds the whole text at a readable size in a fixed-width font and closes with Escape.
 void ResultsWindowsTest::instructionsWithoutAnEditor() {
     Game game;
     const QString path = game.folder.filePath(QStringLiteral("pairlo.txt"));
@@ -359,6 +360,7 @@ void ResultsWindowsTest::instructionsWithoutAnEditor() {
     QString shown;
     QString title;
     bool readOnly = false;
+    bool columnsLineUp = false;
     QSize size;
     QTimer look;
     look.setInterval(20);
@@ -371,6 +373,10 @@ void ResultsWindowsTest::instructionsWithoutAnEditor() {
         shown = page->toPlainText();
         title = window->windowTitle();
         readOnly = page->isReadOnly();
+        // Narrow and wide letters take the same room, so indented columns stay under each other.
+        const QFontMetrics metrics(page->font());
+        columnsLineUp = metrics.horizontalAdvance(QStringLiteral("iiiiiiii")) ==
+                        metrics.horizontalAdvance(QStringLiteral("MMMMMMMM"));
         size = window->size();
         QTest::keyClick(page, Qt::Key_Escape);
     });
@@ -379,6 +385,7 @@ void ResultsWindowsTest::instructionsWithoutAnEditor() {
     QCOMPARE(title, QStringLiteral("How to Play Pairlo"));
     QCOMPARE(shown, QString(text).remove(u'\r'));
     QVERIFY(readOnly);
+    QVERIFY(columnsLineUp);
     QVERIFY2(size.width() >= 400 && size.height() >= 300,
              qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
 }

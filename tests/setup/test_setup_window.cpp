@@ -68,8 +68,8 @@ private slots:
     void categoryFile_data();
     void categoryFile();
     void installerThatCannotStart();
-    void sizeNeedsAWideEnoughScreen_data();
-    void sizeNeedsAWideEnoughScreen();
+    void sizeNeedsRoomForItsSmallestBoard_data();
+    void sizeNeedsRoomForItsSmallestBoard();
     void listsSoundWhenOpened();
     void timeButtons_data();
     void timeButtons();
@@ -289,30 +289,35 @@ void TestIntroForm::installerThatCannotStart() {
     QVERIFY(game.windows.programEnded());
 }
 
-void TestIntroForm::sizeNeedsAWideEnoughScreen_data() {
-    QTest::addColumn<int>("screenPixels");
+// The board scales down to its window: a size needs only a free area that holds its smallest
+// board (cards about 60 pixels wide: 42 cards in about 480 x 340, 30 in 410 x 290, 20 in
+// 340 x 240) with the window's frame and menu bar.
+void TestIntroForm::sizeNeedsRoomForItsSmallestBoard_data() {
+    QTest::addColumn<QSize>("freeArea");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("message");
-    const QString medium = "Cannot play Medium Game if screen resolution is less than 800 x 600.";
-    const QString large = "Cannot play Large Game if screen resolution is less than 1024 x 867.";
-    QTest::newRow("large allowed at 1024") << 1024 << 2 << 2 << QString();
-    QTest::newRow("medium allowed at 800") << 800 << 1 << 1 << QString();
-    QTest::newRow("large falls back to medium at 800") << 800 << 2 << 1 << large;
-    QTest::newRow("large falls back to medium at 1023") << 1023 << 2 << 1 << large;
-    QTest::newRow("medium falls back to small at 640") << 640 << 1 << 0 << medium;
-    QTest::newRow("large falls back to small at 640") << 640 << 2 << 0 << large;
-    QTest::newRow("small always allowed") << 640 << 0 << 0 << QString();
+    QTest::addColumn<QString>("refused"); // the board the message names, or none
+    QTest::newRow("large on 800 x 480") << QSize(800, 480) << 2 << 2 << QString();
+    QTest::newRow("large on 640 x 480") << QSize(640, 480) << 2 << 2 << QString();
+    QTest::newRow("medium on 640 x 480") << QSize(640, 480) << 1 << 1 << QString();
+    QTest::newRow("large falls back to medium on a narrow screen")
+        << QSize(460, 420) << 2 << 1 << "board of 42 cards";
+    QTest::newRow("large falls back to medium on a low screen")
+        << QSize(1280, 380) << 2 << 1 << "board of 42 cards";
+    QTest::newRow("large falls back to small") << QSize(400, 300) << 2 << 0 << "board of 42 cards";
+    QTest::newRow("medium falls back to small") << QSize(400, 300) << 1 << 0 << "board of 30 cards";
+    QTest::newRow("small always allowed") << QSize(200, 150) << 0 << 0 << QString();
 }
 
-void TestIntroForm::sizeNeedsAWideEnoughScreen() {
-    QFETCH(int, screenPixels);
+void TestIntroForm::sizeNeedsRoomForItsSmallestBoard() {
+    QFETCH(QSize, freeArea);
     QFETCH(int, chosen);
     QFETCH(int, position);
-    QFETCH(QString, message);
+    QFETCH(QString, refused);
     for (bool fromPreferences : {false, true}) {
         Game game;
-        game.screen.pixels = screenPixels;
+        game.screen.pixels = freeArea.width();
+        game.screen.heightPixels = freeArea.height();
         game.writeCategories(ThreeCategories);
         game.writePreferences(fromPreferences ? QStringList{QStringLiteral("gsize=%1").arg(chosen)}
                                               : QStringList{});
@@ -325,7 +330,11 @@ void TestIntroForm::sizeNeedsAWideEnoughScreen() {
             QCOMPARE(game.sound.playedNames().last(), QString("click05.wav"));
         }
         QCOMPARE(form->sizeList->currentIndex(), position);
-        QCOMPARE(game.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(game.messages.texts().size(), refused.isEmpty() ? 0 : 1);
+        if (!refused.isEmpty())
+            QVERIFY2(game.messages.texts()[0].startsWith("This screen is too small for the " +
+                                                         refused + ", which needs "),
+                     qPrintable(game.messages.texts()[0]));
         for (const auto& entry : game.messages.entries) {
             QCOMPARE(entry.title, QString("Pairlo Information."));
             QCOMPARE(entry.icon, MessageIcon::Information);

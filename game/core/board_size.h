@@ -1,0 +1,28 @@
+// The board's size in pixels, from its layout: at its classic scale and at the smallest it is
+// shown, and whether a screen has room for it.
+#pragma once
+
+#include "deck.h"
+
+#include <QSize>
+
+namespace pairlo {
+
+// The classic card, in twips.
+inline constexpr int CardWidthTwips = 1695;
+inline constexpr int CardHeightTwips = 1215;
+// The board never gets smaller than a card about this wide, in pixels.
+inline constexpr int SmallestCardWidth = 60;
+// A window's title bar and frame, which the window does not know of before it is shown.
+inline constexpr QSize WindowFrame(16, 40);
+
+// The board's classic size in pixels.
+QSize classicBoardSize(const BoardLayout& layout);
+// The smallest board: cards about SmallestCardWidth wide.
+QSize smallestBoardSize(const BoardLayout& layout);
+// The smallest window of the board, frame and a menu bar `menuBarHeight` high included.
+QSize smallestBoardWindow(const BoardLayout& layout, int menuBarHeight);
+// True when the screen's free area (pixels) holds that window.
+bool screenHoldsBoard(const BoardLayout& layout, const QSize& freeArea, int menuBarHeight);
+
+} // namespace pairlo
