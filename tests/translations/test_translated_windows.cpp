@@ -18,7 +18,10 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 using namespace pairlo;
@@ -518,6 +521,72 @@ private slots:
         QCOMPARE(english->nameBoxes[2]->text(), QStringLiteral("Player 2"));
         QCOMPARE(languageChoice(), QStringLiteral("en"));
         QVERIFY(setLanguageChoice(QString()));
+    }
+
+    // A made-up language whose every text is the English one 40 % longer between marks: every
+    // window shows it, so a text the windows show untranslated stands out, and none is cut off.
+    void pseudoTranslationThroughEveryWindow() {
+        const TsFile english = readTsFile(QStringLiteral(PAIRLO_SOURCE_DIR "/translations/pairlo_de.ts"));
+        QVERIFY(!english.messages.isEmpty());
+        QTemporaryDir folder;
+        QFile ts(folder.filePath(QStringLiteral("pseudo.ts")));
+        QVERIFY(ts.open(QIODevice::WriteOnly));
+        QXmlStreamWriter xml(&ts);
+        xml.writeStartDocument();
+        xml.writeStartElement(QStringLiteral("TS"));
+        xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+        xml.writeAttribute(QStringLiteral("language"), QStringLiteral("de"));
+        const auto lengthened = [](const QString& text) {
+            return QStringLiteral("\u27ea%1%2\u27eb")
+                .arg(text, QString(int(text.size() * 2 / 5), u'~'));
+        };
+        for (const TsMessage& message : english.messages) {
+            xml.writeStartElement(QStringLiteral("context"));
+            xml.writeTextElement(QStringLiteral("name"), message.context);
+            xml.writeStartElement(QStringLiteral("message"));
+            if (message.numerus)
+                xml.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
+            xml.writeTextElement(QStringLiteral("source"), message.source);
+            if (!message.comment.isEmpty())
+                xml.writeTextElement(QStringLiteral("comment"), message.comment);
+            // The name of the instructions file is a file name, not a text.
+            const QString text = message.source == QLatin1String("pairlo.txt")
+                                     ? message.source
+                                     : lengthened(message.source);
+            xml.writeStartElement(QStringLiteral("translation"));
+            if (message.numerus) {
+                xml.writeTextElement(QStringLiteral("numerusform"), text);
+                xml.writeTextElement(QStringLiteral("numerusform"), text);
+            } else {
+                xml.writeCharacters(text);
+            }
+            xml.writeEndElement();
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        ts.close();
+        QProcess lrelease;
+        lrelease.start(QStringLiteral(PAIRLO_LRELEASE),
+                       {QStringLiteral("-silent"), ts.fileName(), QStringLiteral("-qm"),
+                        folder.filePath(QStringLiteral("pseudo.qm"))});
+        QVERIFY(lrelease.waitForFinished(60000));
+        QCOMPARE(lrelease.exitCode(), 0);
+
+        QVERIFY(installTranslations(QString()));
+        QTranslator pseudo;
+        QVERIFY(pseudo.load(folder.filePath(QStringLiteral("pseudo.qm"))));
+        QCoreApplication::installTranslator(&pseudo);
+        const Survey survey = surveyAllWindows();
+        QCoreApplication::removeTranslator(&pseudo);
+        QStringList faults = survey.faults;
+        for (auto window = survey.texts.begin(); window != survey.texts.end(); ++window)
+            for (auto text = window->begin(); text != window->end(); ++text)
+                if (!text.value().contains(u'\u27ea') && !isData(text.value()))
+                    faults << QStringLiteral("%1 %2: \"%3\" is shown untranslated")
+                                  .arg(window.key(), text.key(), text.value());
+        expectNone(faults);
     }
 
     void setupWindowFollowsTheLanguage() {

@@ -12,6 +12,7 @@ namespace pairlo::testing {
 struct TsMessage {
     QString context;
     QString source;
+    QString comment; // tells two messages of the same source apart
     QString translation;
     QString type; // "unfinished", "obsolete", "vanished" or empty for a finished translation
     bool numerus = false;
@@ -44,10 +45,12 @@ inline TsFile readTsFile(const QString& path) {
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = TsMessage{context, {}, {}, {}, false, {}};
+            message = TsMessage{context, {}, {}, {}, {}, false, {}};
             message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             if (message.numerus) {
