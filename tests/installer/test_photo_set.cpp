@@ -2,6 +2,7 @@
 // the name and prefix rules, the set folder made whole or not at all, and the command line.
 #include "card_set.h"
 #include "crop_view.h"
+#include "install.h"
 #include "items.h"
 #include "make_set_command.h"
 #include "photo_fixture.h"
@@ -66,6 +67,7 @@ private slots:
     void refusesTooFewPhotos();
     void cancelLeavesNothing();
     void commandLine();
+    void commandLineInstalls();
 };
 
 void TestPhotoSet::readsEveryFormat_data() {
@@ -580,7 +582,9 @@ void TestPhotoSet::commandLine() {
     const QList<Case> cases = {
         {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets},
          0,
-         sets + "/Trip"},
+         "The card set is in " + sets +
+             "/Trip. To install it, open Pairlo Card Install, go to the folder " + sets +
+             " and click \"Install These CardSets\"."},
         // The name is taken now.
         {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets}, 1, ""},
         {{"--make-set=Few", "--from=" + folder.filePath("few"), "--to=" + sets}, 1, ""},
@@ -588,6 +592,7 @@ void TestPhotoSet::commandLine() {
         {{"--make-set", "No.Dots", "--from", folder.filePath("photos"), "--to", sets}, 1, ""},
         {{"--make-set", "Lost"}, 2, ""},
         {{"--from", folder.filePath("photos")}, 2, ""},
+        {{"--install"}, 2, ""},
     };
     for (const Case& c : cases) {
         QProcess process;
@@ -611,6 +616,63 @@ void TestPhotoSet::commandLine() {
     }
     QCOMPARE(entries(sets), QStringList{"Trip"});
     QCOMPARE(QDir(sets + "/Trip").entryList({"*.gif"}).size(), 11);
+}
+
+void TestPhotoSet::commandLineInstalls() {
+    // A game folder of its own: the program beside its pairlo.ini, its card sets folder beside.
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("photos");
+    QDir(folder.path()).mkpath("game");
+    writePhotos(folder.filePath("photos"), 11);
+    const QString game = folder.filePath("game");
+    const QString program = game + "/pairlo-card-install";
+    QVERIFY(QFile::copy(QStringLiteral(PAIRLO_GAME_DIR "/pairlo-card-install"), program));
+    writeBytes(game + "/pairlo.ini", "\"category=Farm.farm\"\r\n");
+    const QString ownSets = folder.filePath("pairlo-cardsets");
+    struct Case {
+        QString name;
+        bool install;
+        bool iniReadable;
+        int exitCode;
+        QString lastLine;
+    };
+    const QList<Case> cases = {
+        {"Made", false, true, 0,
+         "The card set is in " + ownSets +
+             "/Made. To install it, open Pairlo Card Install, click \"My Card Sets\" and then "
+             "\"Install These CardSets\" (or make it with --install next time)."},
+        {"Played", true, true, 0,
+         "The card set is in " + ownSets + "/Played and is installed in the game folder " + game +
+             "."},
+        {"Kept", true, false, 1,
+         "The card set is in " + ownSets + "/Kept, but it was not installed (see above)."},
+    };
+    for (const Case& c : cases) {
+        if (!c.iniReadable) {
+            QVERIFY(QFile::rename(game + "/pairlo.ini", folder.filePath("installed.ini")));
+            writeBytes(game + "/pairlo.cfg", {});
+            QVERIFY(QDir(game).mkdir("pairlo.ini"));
+        }
+        QStringList arguments{"--make-set", c.name, "--from", folder.filePath("photos")};
+        if (c.install)
+            arguments << "--install";
+        QProcess process;
+        process.setEnvironment(QProcess::systemEnvironment() << "QT_QPA_PLATFORM=none");
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == c.exitCode, qPrintable(c.name + "\n" + out + err));
+        QCOMPARE(out.split('\n', Qt::SkipEmptyParts).last(), c.lastLine);
+        QVERIFY(QFileInfo(ownSets + "/" + c.name).isDir());
+        if (!c.iniReadable)
+            QVERIFY2(err.contains(installText::categoriesNotRead("it is not a file")),
+                     qPrintable(err));
+    }
+    // Only the set made with --install is in the game.
+    QCOMPARE(QDir(game).entryList({"*.gif"}).size(), 11);
+    QCOMPARE(readBytes(folder.filePath("installed.ini")),
+             QByteArray("\"category=Farm.farm\"\r\n\"category=Played.pla\"\r\n"));
 }
 
 QTEST_MAIN(TestPhotoSet)
