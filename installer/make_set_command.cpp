@@ -33,11 +33,12 @@ void print(std::FILE* stream, const QString& line) {
     std::fputc('\n', stream);
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("pairlo::MakeSetCommand", text);
-}
-
 // The install's message boxes, on a terminal: each message is printed, every question answered No.
+// The command line's own texts, in the player's language.
+class MakeSetTexts {
+    Q_DECLARE_TR_FUNCTIONS(pairlo::MakeSetCommand)
+};
+
 class PrintedMessages : public Messages {
 public:
     explicit PrintedMessages(std::FILE* stream) : stream(stream) {}
@@ -179,25 +180,28 @@ int makeSetMain(int argc, char* argv[]) {
     if (command.arguments->install) {
         if (!installMadeSet(folder, place.gameFolder, stderr)) {
             print(stdout,
-                  tr("The card set is in %1, but it was not installed (see above).").arg(shown));
+                  MakeSetTexts::tr("The card set is in %1, but it was not installed (see above).")
+                      .arg(shown));
             return 1;
         }
-        print(stdout, tr("The card set is in %1 and is installed in the game folder %2.")
-                          .arg(shown, QDir::toNativeSeparators(place.gameFolder)));
+        print(stdout,
+              MakeSetTexts::tr("The card set is in %1 and is installed in the game folder %2.")
+                  .arg(shown, QDir::toNativeSeparators(place.gameFolder)));
         return 0;
     }
     const bool ownFolder =
         QDir::cleanPath(QFileInfo(folder).absolutePath()) ==
         QDir::cleanPath(QDir(defaultCardSetsFolder(place.gameFolder)).absolutePath());
     print(stdout,
-          ownFolder ? tr("The card set is in %1. To install it, open Pairlo Card Install, "
-                         "click \"%2\" and then \"Install These CardSets\" (or make "
-                         "it with --install next time).")
-                          .arg(shown, ownCardSetsText())
-                    : tr("The card set is in %1. To install it, open Pairlo Card "
-                         "Install, go to the folder %2 and click \"Install These "
-                         "CardSets\".")
-                          .arg(shown, QDir::toNativeSeparators(QFileInfo(folder).absolutePath())));
+          ownFolder
+              ? MakeSetTexts::tr("The card set is in %1. To install it, open Pairlo Card Install, "
+                                 "click \"%2\" and then \"Install These CardSets\" (or make "
+                                 "it with --install next time).")
+                    .arg(shown, ownCardSetsText())
+              : MakeSetTexts::tr("The card set is in %1. To install it, open Pairlo Card "
+                                 "Install, go to the folder %2 and click \"Install These "
+                                 "CardSets\".")
+                    .arg(shown, QDir::toNativeSeparators(QFileInfo(folder).absolutePath())));
     return 0;
 }
 
