@@ -627,7 +627,7 @@ void TestPhotoSet::commandLineInstalls() {
     const QString game = folder.filePath("game");
     const QString program = game + "/pairlo-card-install";
     QVERIFY(QFile::copy(QStringLiteral(PAIRLO_GAME_DIR "/pairlo-card-install"), program));
-    writeBytes(game + "/pairlo.ini", "\"category=Farm.farm\"\r\n");
+    writeBytes(game + "/pairlo.ini", "\"category=Colours.colo\"\r\n");
     const QString ownSets = folder.filePath("pairlo-cardsets");
     struct Case {
         QString name;
@@ -672,7 +672,7 @@ void TestPhotoSet::commandLineInstalls() {
     // Only the set made with --install is in the game.
     QCOMPARE(QDir(game).entryList({"*.gif"}).size(), 11);
     QCOMPARE(readBytes(folder.filePath("installed.ini")),
-             QByteArray("\"category=Farm.farm\"\r\n\"category=Played.pla\"\r\n"));
+             QByteArray("\"category=Colours.colo\"\r\n\"category=Played.pla\"\r\n"));
 }
 
 QTEST_MAIN(TestPhotoSet)
