@@ -59,5 +59,9 @@ inline QString scanning() {
 
 // The card sets folder beside the game folder, where sets made from photos go.
 QString defaultCardSetsFolder(const QString& gameFolder);
+// The installer window's way to that folder, as the player sees it named.
+inline QString ownCardSetsText() {
+    return QCoreApplication::translate("pairlo::InstallerWindow", "My Card Sets");
+}
 
 } // namespace pairlo

@@ -309,8 +309,9 @@ InstallOutcome installCardSets(const QString& sourceFolder, const QString& gameF
         if (isInstallable(set))
             installable.append(set);
     QByteArray bytes;
-    if (!readFileBytes(iniPath, bytes))
-        return fail(InstallOutcome::CopyFailed);
+    QString readError;
+    if (!readFileBytes(iniPath, bytes, &readError))
+        return fail(InstallOutcome::CopyFailed, installText::categoriesNotRead(readError));
     QStringList unwritable;
     const std::optional<QByteArray> categories =
         rewriteCategoryFile(bytes, installable, &unwritable);

@@ -103,6 +103,12 @@ inline QString pictureNotPlaced(const QString& name, const QString& reason) {
                                        "and PAIRLO.INI is as it was.")
         .arg(name, reason);
 }
+inline QString categoriesNotRead(const QString& reason) {
+    return QCoreApplication::translate("pairlo::InstallerWindow",
+                                       "PAIRLO.INI in the game folder could not be read: %1. No "
+                                       "cardset was installed; the game folder is as it was.")
+        .arg(reason);
+}
 inline QString categoriesNotWritten(const QString& reason) {
     return QCoreApplication::translate("pairlo::InstallerWindow",
                                        "PAIRLO.INI could not be updated: %1. It is as it was, so "

@@ -163,6 +163,9 @@ InstallerWindow::InstallerWindow(WindowRegistry& windows, Platform& platform)
     // Nothing is scanned until the user moves one of the lists.
     folderList->setPath(start);
     connect(folderList, &FolderList::changed, this, &InstallerWindow::chooseFolder);
+    ownCardSetsButton = makeButton(client, QStringLiteral("ownCardSetsButton"), ownCardSetsText());
+    placeTwips(ownCardSetsButton, 6960, 2550, 2175, 330);
+    connect(ownCardSetsButton, &QPushButton::clicked, this, &InstallerWindow::openOwnCardSets);
 
     statusLabel = new QLabel(status::navigate(), client);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -174,8 +177,8 @@ InstallerWindow::InstallerWindow(WindowRegistry& windows, Platform& platform)
     // The boxes are fixed; a longer text takes a smaller font.
     for (QLabel* label : {navigateHint, downloadHint, sampleCaption, selectHeading, titleHeading})
         fitFont(label, label->text());
-    for (QPushButton* button :
-         {exitButton, returnButton, previousPageButton, nextPageButton, installButton})
+    for (QPushButton* button : {exitButton, returnButton, previousPageButton, nextPageButton,
+                                installButton, ownCardSetsButton})
         fitFont(button, button->text());
 }
 
@@ -383,8 +386,8 @@ void InstallerWindow::beginInstall() {
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
              selectHeading, titleHeading, previousPageButton, nextPageButton, installButton,
-             driveList, folderList, navigateHint, downloadHint, sampleCaption, cardSetsLink,
-             sample})
+             driveList, folderList, ownCardSetsButton, navigateHint, downloadHint, sampleCaption,
+             cardSetsLink, sample})
         control->hide();
     copyCardSets();
 }
@@ -448,6 +451,16 @@ void InstallerWindow::makeSetFromPhotos() {
     window->setWindowIcon(readWindowIcon(QStringLiteral("installer_icon")));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void InstallerWindow::openOwnCardSets() {
+    // Made when it is not there yet, so that the button always leads somewhere: it is where the
+    // player's sets made from photos go.
+    const QString folder = defaultCardSetsFolder(platform.gameFolder);
+    QDir().mkpath(folder);
+    driveList->showDriveOf(folder);
+    if (!folderList->openFolder(folder))
+        statusLabel->setText(status::noCardSets());
 }
 
 void InstallerWindow::cardSetMade(const QString& folder, const QString& name) {

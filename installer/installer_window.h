@@ -40,6 +40,8 @@ public:
     // Where makeSetFromPhotos looks for the photo module.
     QStringList photoModuleCandidates = pairlo::photoModuleCandidates();
     void cardSetMade(const QString& folder, const QString& name);
+    // Lists the player's own card sets folder, where sets made from photos go.
+    void openOwnCardSets();
 
     // The card set table; entries 1 to cardSetCount are in use, entry 0 is a spare.
     std::array<QString, CardSetCapacity + 1> cardSetNames;
@@ -65,6 +67,7 @@ public:
     QPushButton* installButton;
     DriveList* driveList;
     FolderList* folderList;
+    QPushButton* ownCardSetsButton;
     QLabel* statusLabel;
     QMenu* fileMenu;
     QAction* makeSetAction;

@@ -19,7 +19,7 @@ void print(std::FILE* stream, const QString& line) {
 } // namespace
 
 int runMakeSet(const MakeSetCommand& command, const QString& gameFolder, std::FILE* out,
-               std::FILE* err) {
+               std::FILE* err, QString* madeFolder) {
     if (!command.arguments) {
         // The program's start refuses these before the module is loaded.
         print(err, QStringLiteral("pairlo-card-install: ") + command.error);
@@ -48,7 +48,7 @@ int runMakeSet(const MakeSetCommand& command, const QString& gameFolder, std::FI
                    .arg(made.name, made.prefix, boardSizesNote(made.pictures)));
     print(out, QStringLiteral("median PSNR of the pictures against the scaled photos: %1 dB")
                    .arg(made.medianPsnr, 0, 'f', 1));
-    print(out, QDir::toNativeSeparators(made.folder));
+    *madeFolder = made.folder;
     return 0;
 }
 

@@ -22,7 +22,7 @@ using SetMadeHook = std::function<void(const QString& folder, const QString& nam
 using OpenPhotoSetWindow = QWidget* (*)(const QString& gameFolder, const QString& cardSetsFolder,
                                         QWidget* parent, const SetMadeHook& setMade);
 using RunMakeSetCommand = int (*)(const MakeSetCommand& command, const QString& gameFolder,
-                                  std::FILE* out, std::FILE* err);
+                                  std::FILE* out, std::FILE* err, QString* madeFolder);
 inline constexpr char OpenPhotoSetWindowName[] = "pairlo_open_photo_set_window";
 inline constexpr char RunMakeSetCommandName[] = "pairlo_run_make_set";
 

@@ -16,8 +16,8 @@ extern "C" Q_DECL_EXPORT QWidget* pairlo_open_photo_set_window(const QString& ga
 
 extern "C" Q_DECL_EXPORT int pairlo_run_make_set(const pairlo::MakeSetCommand& command,
                                                  const QString& gameFolder, std::FILE* out,
-                                                 std::FILE* err) {
-    return pairlo::runMakeSet(command, gameFolder, out, err);
+                                                 std::FILE* err, QString* madeFolder) {
+    return pairlo::runMakeSet(command, gameFolder, out, err, madeFolder);
 }
 
 // The entry points' types are the loader's.

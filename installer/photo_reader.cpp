@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QStringList>
 
 #include <algorithm>
 #include <bit>
@@ -42,11 +43,33 @@ using Image = std::unique_ptr<VipsImage, VipsUnref>;
 using Source = std::unique_ptr<VipsSource, VipsUnref>;
 
 // libvips reports through a per-thread error buffer; a photo's failure must not show up as the
-// next photo's.
+// next photo's. Its lines on one line, each once, kept short enough to read in a list.
 QString takeVipsError() {
-    const QString text = QString::fromUtf8(vips_error_buffer()).trimmed();
+    QStringList lines;
+    for (const QString& line :
+         QString::fromUtf8(vips_error_buffer()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !lines.contains(trimmed))
+            lines.append(trimmed);
+    }
     vips_error_clear();
+    QString text = lines.join(QStringLiteral("; "));
+    constexpr qsizetype longest = 300;
+    if (text.size() > longest)
+        text = text.left(longest - 1) + u'…';
     return text;
+}
+
+// What failed, with libvips' own words for why where it gave any.
+QString vipsFailure(const QString& what) {
+    const QString reason = takeVipsError();
+    if (reason.isEmpty())
+        return what;
+    return PhotoTexts::tr("%1 (libvips: %2)").arg(what, reason);
+}
+
+QString damaged() {
+    return PhotoTexts::tr("is damaged or incomplete");
 }
 
 // The card's largest box inside a photo of the given size.
@@ -81,17 +104,66 @@ Image fromQImage(const QImage& picture, QByteArray& rows) {
                                             rgb.height(), 3, VIPS_FORMAT_UCHAR));
 }
 
-// Difference hash of the whole photo: 8 rows of 9 grey values, one bit per neighbour pair.
-quint64 differenceHash(const QImage& photo) {
-    const QImage small = photo.scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_Grayscale8);
-    quint64 hash = 0;
+// Copies of one photo, resized or saved again, differ in a few bits of the difference hash at most.
+constexpr int SameShapesDistance = 5;
+// ... and in their colours on the grid by a level or two on average; distinct photos whose
+// shapes match differ by tens of levels.
+constexpr int SameColoursDifference = 6;
+constexpr int ColourGridSide = 16;
+
+PhotoFingerprint fingerprintOf(const QImage& photo) {
+    PhotoFingerprint fingerprint;
+    // Difference hash: 8 rows of 9 grey values, one bit per neighbour pair.
+    const QImage grey = photo.scaled(9, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < 8; ++y) {
-        const uchar* line = small.constScanLine(y);
+        const uchar* line = grey.constScanLine(y);
         for (int x = 0; x < 8; ++x)
-            hash = (hash << 1) | (line[x] < line[x + 1] ? 1 : 0);
+            fingerprint.shapes = (fingerprint.shapes << 1) | (line[x] < line[x + 1] ? 1 : 0);
     }
-    return hash;
+    const QImage colours =
+        photo
+            .scaled(ColourGridSide, ColourGridSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < ColourGridSide; ++y)
+        std::memcpy(fingerprint.colours.data() + y * ColourGridSide * 3, colours.constScanLine(y),
+                    ColourGridSide * 3);
+    return fingerprint;
+}
+
+// A card shows nearly nothing when hardly any of its pixels stand out from its middle colour: a
+// mostly transparent picture (laid over white), an empty scan, a photo of the lens cap.
+constexpr int StandOutLevels = 24;
+constexpr double LeastStandingOut = 0.01;
+
+bool nearlyBlank(const QImage& area) {
+    const QImage rgb = area.convertToFormat(QImage::Format_RGB888);
+    const qsizetype pixels = qsizetype(rgb.width()) * rgb.height();
+    if (pixels == 0)
+        return true;
+    std::array<std::array<qsizetype, 256>, 3> counts{};
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* line = rgb.constScanLine(y);
+        for (int x = 0; x < rgb.width() * 3; ++x)
+            ++counts[size_t(x % 3)][line[x]];
+    }
+    std::array<int, 3> middle{};
+    for (size_t channel = 0; channel < 3; ++channel) {
+        qsizetype seen = 0;
+        while (seen + counts[channel][size_t(middle[channel])] <= pixels / 2)
+            seen += counts[channel][size_t(middle[channel]++)];
+    }
+    qsizetype standingOut = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* line = rgb.constScanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            for (size_t channel = 0; channel < 3; ++channel)
+                if (std::abs(int(line[x * 3 + int(channel)]) - middle[channel]) > StandOutLevels) {
+                    ++standingOut;
+                    break;
+                }
+    }
+    return standingOut < LeastStandingOut * double(pixels);
 }
 
 // An 8-bit sRGB image without alpha (alpha laid over white), materialised in memory: this is
@@ -156,8 +228,7 @@ CardCrop attentionCrop(VipsImage* picture) {
 PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead result) {
     work = upright(std::move(work));
     if (!work) {
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
-        takeVipsError();
+        result.problem = vipsFailure(damaged());
         return result;
     }
     result.size = size;
@@ -179,8 +250,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
             VipsImage* scaled = nullptr;
             if (vips_resize(work.get(), &scaled, double(width) / work->Xsize, "vscale",
                             double(height) / work->Ysize, nullptr)) {
-                result.problem = PhotoTexts::tr("could not be scaled");
-                takeVipsError();
+                result.problem = vipsFailure(PhotoTexts::tr("could not be scaled"));
                 return result;
             }
             atPreview.reset(vips_image_copy_memory(scaled));
@@ -190,20 +260,23 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
             atPreview.reset(work.get());
         }
         if (!atPreview) {
-            result.problem = PhotoTexts::tr("is damaged or incomplete");
-            takeVipsError();
+            result.problem = vipsFailure(damaged());
             return result;
         }
     }
     const QImage whole = toQImage(atPreview ? atPreview.get() : work.get());
     if (whole.isNull()) {
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
-        takeVipsError();
+        result.problem = vipsFailure(damaged());
         return result;
     }
-    result.hash = differenceHash(whole);
+    result.fingerprint = fingerprintOf(whole);
     result.crop =
         options.crop ? keptInside(*options.crop, workSize) : attentionCrop(atPreview.get());
+    if (nearlyBlank(whole.copy(cropBox(result.crop, QSizeF(whole.size())).toRect()))) {
+        result.problem = PhotoTexts::tr("would give a card with nearly nothing on it (nearly all "
+                                        "of it one colour, as where a picture is transparent)");
+        return result;
+    }
 
     if (options.wantCard) {
         const QRectF box = cropBox(result.crop, workSize);
@@ -213,8 +286,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
         const int height = std::clamp(int(std::lround(box.height())), 1, work->Ysize - top);
         VipsImage* area = nullptr;
         if (vips_extract_area(work.get(), &area, left, top, width, height, nullptr)) {
-            result.problem = PhotoTexts::tr("could not be cropped");
-            takeVipsError();
+            result.problem = vipsFailure(PhotoTexts::tr("could not be cropped"));
             return result;
         }
         Image card(area);
@@ -222,8 +294,7 @@ PhotoRead finish(Image work, QSize size, const ReadOptions& options, PhotoRead r
             VipsImage* scaled = nullptr;
             if (vips_resize(card.get(), &scaled, double(CardPictureSize.width()) / width, "vscale",
                             double(CardPictureSize.height()) / height, nullptr)) {
-                result.problem = PhotoTexts::tr("could not be scaled");
-                takeVipsError();
+                result.problem = vipsFailure(PhotoTexts::tr("could not be scaled"));
                 return result;
             }
             card.reset(scaled);
@@ -270,8 +341,7 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
     Image header(
         vips_image_new_from_source(source, "", "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr));
     if (!header) {
-        takeVipsError();
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
+        result.problem = vipsFailure(damaged());
         return result;
     }
     QSize size(header->Xsize, header->Ysize);
@@ -287,8 +357,7 @@ PhotoRead readThroughVips(VipsSource* source, const ReadOptions& options) {
     VipsImage* work = nullptr;
     if (vips_thumbnail_source(source, &work, workingWidth(size, options), "height", VIPS_MAX_COORD,
                               "option_string", "fail_on=truncated", nullptr)) {
-        takeVipsError();
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
+        result.problem = vipsFailure(damaged());
         return result;
     }
     return finish(Image(work), size, options, result);
@@ -302,7 +371,7 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
     QImageReader reader(&buffer, "bmp");
     const QSize size = reader.size();
     if (!size.isValid()) {
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("%1 (%2)").arg(damaged(), reader.errorString());
         return result;
     }
     if (qint64(size.width()) * size.height() > MaxBmpPixels) {
@@ -311,21 +380,19 @@ PhotoRead readBmp(const QByteArray& bytes, const ReadOptions& options) {
     }
     const QImage image = reader.read();
     if (image.isNull()) {
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
+        result.problem = PhotoTexts::tr("%1 (%2)").arg(damaged(), reader.errorString());
         return result;
     }
     QByteArray rows;
     Image whole = fromQImage(image, rows);
     if (!whole) {
-        takeVipsError();
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
+        result.problem = vipsFailure(damaged());
         return result;
     }
     VipsImage* work = nullptr;
     if (vips_thumbnail_image(whole.get(), &work, workingWidth(size, options), "height",
                              VIPS_MAX_COORD, nullptr)) {
-        takeVipsError();
-        result.problem = PhotoTexts::tr("is damaged or incomplete");
+        result.problem = vipsFailure(PhotoTexts::tr("could not be scaled"));
         return result;
     }
     // The working image still reads `rows` until it is in memory, which finish() does first.
@@ -512,8 +579,7 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options) {
     }
     Source source(vips_source_new_from_descriptor(file.fd));
     if (!source) {
-        takeVipsError();
-        result.problem = PhotoTexts::tr("cannot be read");
+        result.problem = vipsFailure(PhotoTexts::tr("cannot be read"));
         return result;
     }
     return readThroughVips(source.get(), options);
@@ -533,33 +599,40 @@ PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options) {
         return readBmp(bytes, options);
     Source source(vips_source_new_from_memory(bytes.constData(), size_t(bytes.size())));
     if (!source) {
-        takeVipsError();
-        result.problem = PhotoTexts::tr("cannot be read");
+        result.problem = vipsFailure(PhotoTexts::tr("cannot be read"));
         return result;
     }
     return readThroughVips(source.get(), options);
 }
 
-int hashDistance(quint64 a, quint64 b) {
-    return std::popcount(a ^ b);
+bool samePhoto(const PhotoFingerprint& a, const PhotoFingerprint& b) {
+    if (std::popcount(a.shapes ^ b.shapes) > SameShapesDistance)
+        return false;
+    int difference = 0;
+    for (size_t i = 0; i < a.colours.size(); ++i)
+        difference += std::abs(int(a.colours[i]) - int(b.colours[i]));
+    return difference <= SameColoursDifference * int(a.colours.size());
 }
 
-QByteArray cardGif(const QImage& card) {
-    if (card.isNull() || !startPhotoLibrary())
-        return {};
+QByteArray cardGif(const QImage& card, QString* error) {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return QByteArray();
+    };
+    if (card.isNull())
+        return fail(PhotoTexts::tr("there is no card picture"));
+    if (!startPhotoLibrary())
+        return fail(PhotoTexts::tr("the picture library did not start"));
     QByteArray rows;
     Image image = fromQImage(card, rows);
-    if (!image) {
-        takeVipsError();
-        return {};
-    }
+    if (!image)
+        return fail(vipsFailure(PhotoTexts::tr("the card picture could not be handed to libvips")));
     void* buffer = nullptr;
     size_t length = 0;
     if (vips_gifsave_buffer(image.get(), &buffer, &length, "dither", 1.0, "effort", 7, "bitdepth",
-                            8, nullptr)) {
-        takeVipsError();
-        return {};
-    }
+                            8, nullptr))
+        return fail(vipsFailure(PhotoTexts::tr("the GIF writer failed")));
     QByteArray gif(static_cast<const char*>(buffer), qsizetype(length));
     g_free(buffer);
     return gif;

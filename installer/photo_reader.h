@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
 namespace pairlo {
 
 // A card is 113 x 81; its pictures are written at four times that, sharp on a board that fills
@@ -52,14 +54,26 @@ struct ReadOptions {
     bool wantCard = true;
 };
 
+// What tells one photo from another: the difference hash of its grey shapes, and its colours on a
+// small grid. Two distinct photos of the same layout (bright in the middle, dark at the edges)
+// can share a hash; their colours still differ.
+struct PhotoFingerprint {
+    quint64 shapes = 0;
+    std::array<uchar, 16 * 16 * 3> colours{};
+};
+
+// True when both are the same photo: also resized, saved again at another quality or in another
+// format, or stored turned with an orientation tag (the fingerprint is of the upright photo).
+bool samePhoto(const PhotoFingerprint& a, const PhotoFingerprint& b);
+
 struct PhotoRead {
-    QString problem;  // why the photo cannot be used; empty when it was read
-    QSize size;       // the upright photo's size in pixels
-    CardCrop crop;    // the crop used
-    QImage card;      // CardPictureSize, RGB888 (when asked)
-    QImage preview;   // the upright photo within PreviewLongSide, RGB888 (when asked): the
-                      // picture the automatic crop was found on
-    quint64 hash = 0; // perceptual hash of the whole upright photo
+    QString problem; // why the photo cannot be used; empty when it was read
+    QSize size;      // the upright photo's size in pixels
+    CardCrop crop;   // the crop used
+    QImage card;     // CardPictureSize, RGB888 (when asked)
+    QImage preview;  // the upright photo within PreviewLongSide, RGB888 (when asked): the
+                     // picture the automatic crop was found on
+    PhotoFingerprint fingerprint; // of the whole upright photo
 };
 
 // Sets libvips up once for the program: its caches kept small, one thread for each photo (the
@@ -72,14 +86,9 @@ PhotoRead readPhoto(const QString& path, const ReadOptions& options = {});
 // The same from bytes in memory (what the fuzz target feeds).
 PhotoRead readPhotoBytes(const QByteArray& bytes, const ReadOptions& options = {});
 
-// Differing bits of two perceptual hashes; copies of one photo, resized or re-saved, differ in
-// a few bits at most.
-int hashDistance(quint64 a, quint64 b);
-inline constexpr int DuplicateHashDistance = 5;
-
 // The card picture quantised to 256 colours with dithering (libimagequant through libvips) as
-// GIF bytes; empty on failure.
-QByteArray cardGif(const QImage& card);
+// GIF bytes; empty on failure, with the reason in `error`.
+QByteArray cardGif(const QImage& card, QString* error = nullptr);
 
 // Peak signal-to-noise ratio of two pictures of the same size, in dB (99 when equal).
 double psnr(const QImage& a, const QImage& b);

@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -40,11 +41,12 @@ bool cancelled(const MakeHooks& hooks) {
 }
 
 // Runs job(0) .. job(count - 1) on one thread per core; each index once, in rising order of
-// start. Stops starting new ones once cancelled.
-void forEachParallel(int count, const MakeHooks& hooks, const std::function<void(int)>& job) {
+// start. Stops starting new ones once cancelled or `stop` is set.
+void forEachParallel(int count, const MakeHooks& hooks, const std::function<void(int)>& job,
+                     const std::atomic<bool>* stop = nullptr) {
     std::atomic<int> next{0};
     const auto work = [&] {
-        for (int i = next++; i < count && !cancelled(hooks); i = next++)
+        for (int i = next++; i < count && !cancelled(hooks) && !(stop && stop->load()); i = next++)
             job(i);
         // libvips keeps per-thread buffers until told the thread is done.
         vips_thread_shutdown();
@@ -92,10 +94,23 @@ QImage sampleOf(const QList<QImage>& cards) {
     return sample;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
+// Writes a new file, unbuffered so that every write's failure is seen with its reason (a full
+// disk takes what fits, then refuses).
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-           file.write(bytes) == bytes.size() && file.flush();
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+        writeWhole(file, bytes)) {
+        file.close();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    *error = fileError(file);
+    return false;
+}
+
+QString notWritten(const QString& folder, const QString& reason) {
+    return PhotoTexts::tr("The card set could not be written in %1: %2.").arg(folder, reason);
 }
 
 // Moves the finished folder into place unless something of that name is already there.
@@ -281,7 +296,7 @@ QList<PhotoPreview> readPreviews(const QStringList& paths, const MakeHooks& hook
         preview.problem = read.problem;
         preview.size = read.size;
         preview.crop = preview.automatic = read.crop;
-        preview.hash = read.hash;
+        preview.fingerprint = read.fingerprint;
         if (read.problem.isEmpty()) {
             // Kept small: a JPEG of the preview is a tenth of its pixels.
             QBuffer buffer(&preview.picture);
@@ -300,7 +315,7 @@ QList<PhotoPreview> readPreviews(const QStringList& paths, const MakeHooks& hook
             continue;
         for (qsizetype j = 0; j < i; ++j) {
             if (previews[j].problem.isEmpty() &&
-                hashDistance(previews[i].hash, previews[j].hash) <= DuplicateHashDistance) {
+                samePhoto(previews[i].fingerprint, previews[j].fingerprint)) {
                 previews[i].problem = PhotoTexts::tr("is the same photo as %1")
                                           .arg(QFileInfo(previews[j].path).fileName());
                 break;
@@ -344,9 +359,8 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         QDir(setsFolder)
             .filePath(workFilePrefix(MakingPrefix) +
                       QString::number(QRandomGenerator::global()->generate(), 36));
-    if (!QDir().mkdir(working)) {
-        made.problem =
-            PhotoTexts::tr("Nothing can be written in the card sets folder %1.").arg(setsFolder);
+    if (::mkdir(QFile::encodeName(working).constData(), 0777) != 0) {
+        made.problem = notWritten(setsFolder, systemError(errno));
         return made;
     }
     struct RemoveUnlessKept {
@@ -360,39 +374,56 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
 
     struct Outcome {
         QString problem;
-        quint64 hash = 0;
+        PhotoFingerprint fingerprint;
         double psnr = 0;
     };
     const int total = int(request.paths.size());
     std::vector<Outcome> outcomes(size_t(std::max(total, 0)));
     std::mutex progressMutex;
     int done = 0;
+    // The first write that failed: the disk's fault, not the photo's, so it ends the making.
+    std::atomic<bool> writeFailed{false};
+    QString writeFailure;
     const auto numbered = [&working](int i) {
         return QDir(working).filePath(QStringLiteral("photo%1.gif").arg(i, 4, 10, QChar(u'0')));
     };
-    forEachParallel(total, hooks, [&](int i) {
-        ReadOptions options;
-        std::optional<CardCrop> crop = request.crops.value(i);
-        if (crop)
-            options.crop = &*crop;
-        const PhotoRead read = readPhoto(request.paths[i], options);
-        Outcome& outcome = outcomes[size_t(i)];
-        outcome.problem = read.problem;
-        outcome.hash = read.hash;
-        if (read.problem.isEmpty()) {
-            const QByteArray gif = cardGif(read.card);
-            if (gif.isEmpty() || !writeBytes(numbered(i), gif))
-                outcome.problem = PhotoTexts::tr("could not be written as a GIF picture");
-            else
-                outcome.psnr = psnr(read.card, QImage::fromData(gif, "GIF"));
-        }
-        std::lock_guard lock(progressMutex);
-        ++done;
-        if (hooks.progress)
-            hooks.progress(done, total, request.paths[i]);
-    });
+    forEachParallel(
+        total, hooks,
+        [&](int i) {
+            ReadOptions options;
+            std::optional<CardCrop> crop = request.crops.value(i);
+            if (crop)
+                options.crop = &*crop;
+            const PhotoRead read = readPhoto(request.paths[i], options);
+            Outcome& outcome = outcomes[size_t(i)];
+            outcome.problem = read.problem;
+            outcome.fingerprint = read.fingerprint;
+            if (read.problem.isEmpty()) {
+                QString reason;
+                const QByteArray gif = cardGif(read.card, &reason);
+                if (gif.isEmpty()) {
+                    outcome.problem =
+                        PhotoTexts::tr("could not be made into a GIF picture: %1").arg(reason);
+                } else if (!writeBytes(numbered(i), gif, &reason)) {
+                    std::lock_guard lock(progressMutex);
+                    if (!writeFailed.exchange(true))
+                        writeFailure = reason;
+                } else {
+                    outcome.psnr = psnr(read.card, QImage::fromData(gif, "GIF"));
+                }
+            }
+            std::lock_guard lock(progressMutex);
+            ++done;
+            if (hooks.progress)
+                hooks.progress(done, total, request.paths[i]);
+        },
+        &writeFailed);
     if (cancelled(hooks)) {
         made.cancelled = true;
+        return made;
+    }
+    if (writeFailed) {
+        made.problem = notWritten(setsFolder, writeFailure);
         return made;
     }
 
@@ -404,7 +435,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         QString reason = outcome.problem;
         if (reason.isEmpty()) {
             for (int j : kept)
-                if (hashDistance(outcome.hash, outcomes[size_t(j)].hash) <= DuplicateHashDistance) {
+                if (samePhoto(outcome.fingerprint, outcomes[size_t(j)].fingerprint)) {
                     reason = PhotoTexts::tr("is the same photo as %1")
                                  .arg(QFileInfo(request.paths[j]).fileName());
                     break;
@@ -432,9 +463,9 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         const QString name =
             made.prefix + QStringLiteral("%1.gif").arg(n + 1, digits, 10, QChar(u'0'));
         const QString path = QDir(working).filePath(name);
-        if (!QFile::rename(numbered(kept[n]), path)) {
-            made.problem =
-                PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
+        if (::rename(QFile::encodeName(numbered(kept[n])).constData(),
+                     QFile::encodeName(path).constData()) != 0) {
+            made.problem = notWritten(setsFolder, systemError(errno));
             return made;
         }
         if (n < 4)
@@ -448,10 +479,12 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
     }
     const QByteArray setFile = writeItems(
         {QStringLiteral("name: ") + made.name, QStringLiteral("prefix: ") + made.prefix});
-    if (!writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".bmp")), sample) ||
-        !writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".plc")), setFile)) {
-        made.problem =
-            PhotoTexts::tr("The card set file could not be written in %1.").arg(setsFolder);
+    QString reason;
+    if (!writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".bmp")), sample,
+                    &reason) ||
+        !writeBytes(QDir(working).filePath(made.prefix + QStringLiteral(".plc")), setFile,
+                    &reason)) {
+        made.problem = notWritten(setsFolder, reason);
         return made;
     }
     if (cancelled(hooks)) {
@@ -459,12 +492,11 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         return made;
     }
     if (!renameIntoPlace(working, target)) {
-        made.problem =
-            errno == EEXIST || errno == ENOTEMPTY
-                ? PhotoTexts::tr("The card sets folder already holds %1: please choose "
-                                 "another name.")
-                      .arg(QFileInfo(target).fileName())
-                : PhotoTexts::tr("The pictures could not be written in %1.").arg(setsFolder);
+        made.problem = errno == EEXIST || errno == ENOTEMPTY
+                           ? PhotoTexts::tr("The card sets folder already holds %1: please choose "
+                                            "another name.")
+                                 .arg(QFileInfo(target).fileName())
+                           : notWritten(setsFolder, systemError(errno));
         return made;
     }
     cleanUp.keep = true;

@@ -68,7 +68,7 @@ struct PhotoPreview {
     CardCrop crop;      // the crop the card uses (automatic until the player moves it)
     CardCrop automatic; // the automatic crop
     QByteArray picture; // the upright photo within PreviewLongSide, as JPEG
-    quint64 hash = 0;
+    PhotoFingerprint fingerprint;
 };
 
 // Reads the photos for the preview, spread over the cores. Duplicates (the same photo resized
@@ -98,7 +98,8 @@ struct MadeSet {
 
 // Makes the set: the pictures quantised to GIF, a card set file, a sample. Everything is made
 // in a hidden folder beside the target and renamed into place at the end, so that a cancel or
-// a crash leaves no part of a set.
+// a crash leaves no part of a set. A write that fails (a full disk) ends the making at once, told
+// once with its reason as the problem: it is no fault of any photo.
 MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks);
 
 } // namespace pairlo

@@ -236,7 +236,10 @@ void TestInstall::failuresEndTheRun_data() {
                installText::categoriesNotWritten("the file is read-only")
         << OldIni;
     QTest::newRow("missing category file")
-        << "noini" << installText::copyError() << QByteArray("<missing>");
+        << "noini"
+        << installText::copyError() + "\n\n" +
+               installText::categoriesNotRead("the folder or file does not exist")
+        << QByteArray("<missing>");
     QTest::newRow("source folder gone") << "nosource" << installText::copyError() << OldIni;
     // Read after the scan, when the folder could still be listed.
     QTest::newRow("source folder unreadable") << "unreadable" << installText::copyError() << OldIni;

@@ -83,6 +83,7 @@ private slots:
     void driveChangeFollowsTheInstallFolder_data();
     void driveChangeFollowsTheInstallFolder();
     void showsTheSamplePicture();
+    void reachesTheOwnCardSetsInOneStep();
     void installsTheTickedCardSets();
     void refusesAnInstall_data();
     void refusesAnInstall();
@@ -199,6 +200,22 @@ void TestCardInstallWindow::driveChangeFollowsTheInstallFolder() {
     f.form->driveList->setCurrentIndex(f.form->driveList->count() - 1);
     QCOMPARE(f.form->folderList->path(), QDir::cleanPath(drive + "/" + folder));
     QTEST(f.form->statusLabel->text(), "status");
+}
+
+void TestCardInstallWindow::reachesTheOwnCardSetsInOneStep() {
+    Fixture f(3);
+    f.open(f.gameFolder);
+    f.form->ownCardSetsButton->click();
+    QCOMPARE(f.form->folderList->path(), QDir::cleanPath(f.sets));
+    QCOMPARE(f.form->cardSetCount, 3);
+    QCOMPARE(f.rowTitles(), setNames(1, 3) + QStringList(7, QString()));
+    // Before any set is made there, the folder is made and shown empty.
+    QVERIFY(QDir(f.sets).removeRecursively());
+    f.open(f.gameFolder);
+    f.form->ownCardSetsButton->click();
+    QVERIFY(QFileInfo(f.sets).isDir());
+    QCOMPARE(f.form->folderList->path(), QDir::cleanPath(f.sets));
+    QCOMPARE(f.form->statusLabel->text(), status::noCardSets());
 }
 
 void TestCardInstallWindow::showsTheSamplePicture() {

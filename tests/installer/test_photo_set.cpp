@@ -2,12 +2,17 @@
 // the name and prefix rules, the set folder made whole or not at all, and the command line.
 #include "card_set.h"
 #include "crop_view.h"
+#include "install.h"
+#include "items.h"
 #include "make_set_command.h"
 #include "photo_fixture.h"
 #include "photo_reader.h"
 #include "photo_set.h"
+#include "robustness/file_faults.h"
 
 #include <QProcess>
+
+#include <bit>
 
 using namespace pairlo;
 using namespace pairlo::testing;
@@ -51,6 +56,9 @@ private slots:
     void cropStaysInsideThePhoto();
     void passesOverBadFiles();
     void recognisesDuplicates();
+    void keepsDistinctPhotosOfOneLayout();
+    void passesOverBlankCards();
+    void namesAFullDiskOnce();
     void nameRules_data();
     void nameRules();
     void prefixRules_data();
@@ -59,6 +67,7 @@ private slots:
     void refusesTooFewPhotos();
     void cancelLeavesNothing();
     void commandLine();
+    void commandLineInstalls();
 };
 
 void TestPhotoSet::readsEveryFormat_data() {
@@ -221,6 +230,10 @@ void TestPhotoSet::passesOverBadFiles() {
     for (const BadFile& file : bad) {
         const PhotoRead read = readPhoto(folder.filePath(file.name));
         QVERIFY2(read.problem.contains(file.reason), qPrintable(file.name + ": " + read.problem));
+        // A damaged photo is told with the decoder's own reason.
+        if (file.reason == "damaged")
+            QVERIFY2(read.problem.contains("(libvips: ") && read.problem.size() > 40,
+                     qPrintable(file.name + ": " + read.problem));
     }
     // The made set lists each one (and the pipe never held anything up).
     writePhotos(folder.path(), 10);
@@ -272,6 +285,93 @@ void TestPhotoSet::recognisesDuplicates() {
     QCOMPARE(made.pictures, 12);
     QCOMPARE(reasonFor(made.passedOver, "small copy.png"),
              QStringLiteral("is the same photo as photo03.jpg"));
+}
+
+void TestPhotoSet::keepsDistinctPhotosOfOneLayout() {
+    // Real photographs that are bright in the middle and dark at the edges, whose difference
+    // hashes alone take them for one photo, and true copies of them.
+    QTemporaryDir folder;
+    const QDir alike(QStringLiteral(PAIRLO_TEST_PHOTOS "/alike"));
+    for (const char* name : {"beach-grass.jpg", "grey-stripes.jpg"})
+        QVERIFY(QFile::copy(alike.filePath(name), folder.filePath(name)));
+    const QImage grass(alike.filePath("beach-grass.jpg"));
+    QVERIFY(grass.scaled(grass.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .save(folder.filePath("grass smaller.jpg"), "JPG", 40));
+    QVERIFY(QImage(alike.filePath("grey-stripes.jpg")).save(folder.filePath("stripes.png")));
+    // Stored on its side, with the orientation tag that turns it upright (6: turn clockwise).
+    QVERIFY(saveWithVips(grass.transformed(QTransform().rotate(-90)),
+                         folder.filePath("grass turned.jpg"), 6));
+
+    const PhotoRead grassRead = readPhoto(folder.filePath("beach-grass.jpg"));
+    const PhotoRead stripesRead = readPhoto(folder.filePath("grey-stripes.jpg"));
+    QVERIFY(std::popcount(grassRead.fingerprint.shapes ^ stripesRead.fingerprint.shapes) <= 5);
+    QVERIFY(!samePhoto(grassRead.fingerprint, stripesRead.fingerprint));
+
+    const QList<PhotoPreview> previews = readPreviews(photoCandidates(folder.path()), {});
+    QMap<QString, QString> problems;
+    for (const PhotoPreview& preview : previews)
+        problems.insert(QFileInfo(preview.path).fileName(), preview.problem);
+    const QMap<QString, QString> expected = {
+        {"beach-grass.jpg", ""},
+        {"grass smaller.jpg", "is the same photo as beach-grass.jpg"},
+        {"grass turned.jpg", "is the same photo as beach-grass.jpg"},
+        {"grey-stripes.jpg", ""},
+        {"stripes.png", "is the same photo as grey-stripes.jpg"},
+    };
+    QCOMPARE(problems, expected);
+}
+
+void TestPhotoSet::passesOverBlankCards() {
+    // Mostly transparent PNGs, each with a small mark of its own somewhere else: laid over white,
+    // each card would be white.
+    QTemporaryDir folder;
+    writePhotos(folder.path(), 10);
+    for (int i = 0; i < 4; ++i) {
+        QImage mark(640, 480, QImage::Format_ARGB32);
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.fillRect(QRect(20 + i * 150, 30 + i * 100, 6, 6),
+                         QColor::fromHsv(i * 90, 255, 200));
+        painter.end();
+        QVERIFY(mark.save(folder.filePath(QStringLiteral("clear%1.png").arg(i))));
+    }
+    SetRequest request{"Clear",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.path()),
+                       {}};
+    const MadeSet made = makeCardSet(request, {});
+    QVERIFY2(!made.folder.isEmpty(), qPrintable(made.problem));
+    QCOMPARE(made.pictures, 10);
+    QCOMPARE(made.passedOver.size(), 4);
+    for (const PassedOver& passed : made.passedOver)
+        QVERIFY2(passed.reason.contains("nearly nothing on it"), qPrintable(passed.reason));
+}
+
+void TestPhotoSet::namesAFullDiskOnce() {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("photos");
+    QDir(folder.path()).mkpath("sets");
+    writePhotos(folder.filePath("photos"), 12);
+    FullFileSystem disk(folder.filePath("sets"));
+    SetRequest request{"Full",
+                       {},
+                       folder.filePath("game"),
+                       folder.filePath("sets"),
+                       photoCandidates(folder.filePath("photos")),
+                       {}};
+    // Room for the working folder and a picture or two, not for the set.
+    QVERIFY(disk.fill(disk.mounted ? 64 * 1024 : 0));
+    const MadeSet made = makeCardSet(request, {});
+    disk.release();
+    QVERIFY(made.folder.isEmpty());
+    const QString reason = disk.mounted ? systemError(ENOSPC) : systemError(EFBIG);
+    QCOMPARE(made.problem, QStringLiteral("The card set could not be written in %1: %2.")
+                               .arg(QDir(folder.filePath("sets")).absolutePath(), reason));
+    // No photo is blamed for the disk.
+    QCOMPARE(made.passedOver.size(), 0);
+    QCOMPARE(entries(folder.filePath("sets")), QStringList());
 }
 
 void TestPhotoSet::nameRules_data() {
@@ -482,7 +582,9 @@ void TestPhotoSet::commandLine() {
     const QList<Case> cases = {
         {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets},
          0,
-         sets + "/Trip"},
+         "The card set is in " + sets +
+             "/Trip. To install it, open Pairlo Card Install, go to the folder " + sets +
+             " and click \"Install These CardSets\"."},
         // The name is taken now.
         {{"--make-set", "Trip", "--from", folder.filePath("photos"), "--to", sets}, 1, ""},
         {{"--make-set=Few", "--from=" + folder.filePath("few"), "--to=" + sets}, 1, ""},
@@ -490,6 +592,7 @@ void TestPhotoSet::commandLine() {
         {{"--make-set", "No.Dots", "--from", folder.filePath("photos"), "--to", sets}, 1, ""},
         {{"--make-set", "Lost"}, 2, ""},
         {{"--from", folder.filePath("photos")}, 2, ""},
+        {{"--install"}, 2, ""},
     };
     for (const Case& c : cases) {
         QProcess process;
@@ -513,6 +616,63 @@ void TestPhotoSet::commandLine() {
     }
     QCOMPARE(entries(sets), QStringList{"Trip"});
     QCOMPARE(QDir(sets + "/Trip").entryList({"*.gif"}).size(), 11);
+}
+
+void TestPhotoSet::commandLineInstalls() {
+    // A game folder of its own: the program beside its pairlo.ini, its card sets folder beside.
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("photos");
+    QDir(folder.path()).mkpath("game");
+    writePhotos(folder.filePath("photos"), 11);
+    const QString game = folder.filePath("game");
+    const QString program = game + "/pairlo-card-install";
+    QVERIFY(QFile::copy(QStringLiteral(PAIRLO_GAME_DIR "/pairlo-card-install"), program));
+    writeBytes(game + "/pairlo.ini", "\"category=Colours.colo\"\r\n");
+    const QString ownSets = folder.filePath("pairlo-cardsets");
+    struct Case {
+        QString name;
+        bool install;
+        bool iniReadable;
+        int exitCode;
+        QString lastLine;
+    };
+    const QList<Case> cases = {
+        {"Made", false, true, 0,
+         "The card set is in " + ownSets +
+             "/Made. To install it, open Pairlo Card Install, click \"My Card Sets\" and then "
+             "\"Install These CardSets\" (or make it with --install next time)."},
+        {"Played", true, true, 0,
+         "The card set is in " + ownSets + "/Played and is installed in the game folder " + game +
+             "."},
+        {"Kept", true, false, 1,
+         "The card set is in " + ownSets + "/Kept, but it was not installed (see above)."},
+    };
+    for (const Case& c : cases) {
+        if (!c.iniReadable) {
+            QVERIFY(QFile::rename(game + "/pairlo.ini", folder.filePath("installed.ini")));
+            writeBytes(game + "/pairlo.cfg", {});
+            QVERIFY(QDir(game).mkdir("pairlo.ini"));
+        }
+        QStringList arguments{"--make-set", c.name, "--from", folder.filePath("photos")};
+        if (c.install)
+            arguments << "--install";
+        QProcess process;
+        process.setEnvironment(QProcess::systemEnvironment() << "QT_QPA_PLATFORM=none");
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == c.exitCode, qPrintable(c.name + "\n" + out + err));
+        QCOMPARE(out.split('\n', Qt::SkipEmptyParts).last(), c.lastLine);
+        QVERIFY(QFileInfo(ownSets + "/" + c.name).isDir());
+        if (!c.iniReadable)
+            QVERIFY2(err.contains(installText::categoriesNotRead("it is not a file")),
+                     qPrintable(err));
+    }
+    // Only the set made with --install is in the game.
+    QCOMPARE(QDir(game).entryList({"*.gif"}).size(), 11);
+    QCOMPARE(readBytes(folder.filePath("installed.ini")),
+             QByteArray("\"category=Colours.colo\"\r\n\"category=Played.pla\"\r\n"));
 }
 
 QTEST_MAIN(TestPhotoSet)

@@ -549,9 +549,11 @@ void BadInputTest::installFailures_data() {
         << "pairlo.ini" << Spoil::ReadOnly << QByteArray()
         << copyError + "\n\n" + installText::categoriesNotWritten("the file is read-only");
     QTest::newRow("category file missing")
-        << "pairlo.ini" << Spoil::Missing << QByteArray() << copyError;
+        << "pairlo.ini" << Spoil::Missing << QByteArray()
+        << copyError + "\n\n" + installText::categoriesNotRead(systemError(ENOENT));
     QTest::newRow("category file a folder")
-        << "pairlo.ini" << Spoil::Folder << QByteArray() << copyError;
+        << "pairlo.ini" << Spoil::Folder << QByteArray()
+        << copyError + "\n\n" + installText::categoriesNotRead("it is not a file");
     QTest::newRow("disk full") << "pairlo.ini" << Spoil::FullDisk
                                << writeItems(QStringList(4000, QString(60, u'k')))
                                << copyError + "\n\n" +
