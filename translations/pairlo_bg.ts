@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>ВНИМАНИЕ: Промените в INI файла важат, след като пуснеш играта отново или избереш „Играй пак“ в края на тази игра.</translation>
+        <translation>ВНИМАНИЕ: Промените в INI файла важат, след като пуснеш играта отново или избереш „Играй отново“ в края на тази игра.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>Играй пак</translation>
+        <translation>Играй отново</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>Играй &amp;пак</translation>
+        <translation>Играй &amp;отново</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Случайни (всички категории)</translation>
+        <translation> Случайни (всички)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Размер на полето:</translation>
+        <translation>Размер:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>PAŽNJA: Promjene u datoteci INI vrijede tek kad ponovno pokreneš igru ili na kraju ove igre odabereš „Igraj ponovno“.</translation>
+        <translation>PAŽNJA: Promjene u datoteci INI vrijede tek kad ponovno pokreneš igru ili na kraju ove igre odabereš „Igraj opet“.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>Igraj &amp;ponovno</translation>
+        <translation>Igraj &amp;opet</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Nasumično (sve kategorije)</translation>
+        <translation> Nasumično (sve)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
-        <translation>Skuteczność &amp;gracza:</translation>
+        <translation>Celność &amp;gracza:</translation>
     </message>
     <message>
         <source>Player</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Chart of the success ratio</source>
-        <translation>Wykres skuteczności</translation>
+        <translation>Wykres celności</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>No game of %1 has a ratio yet.</source>
-        <translation>%1 nie ma jeszcze gry ze skutecznością.</translation>
+        <translation>%1 nie ma jeszcze gry z celnością.</translation>
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
-        <translation>Skuteczność gracza %1, od najstarszej gry: %2.</translation>
+        <translation>Celność gracza %1, od najstarszej gry: %2.</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>NOTE:  INI Changes will not take place until you re-run this program, or choose PLAY AGAIN at the end of this game</source>
-        <translation>UWAGA: zmiany w pliku INI zadziałają dopiero po ponownym uruchomieniu gry albo po wybraniu „Zagraj ponownie” na końcu tej gry.</translation>
+        <translation>UWAGA: zmiany w pliku INI zadziałają dopiero po ponownym uruchomieniu gry albo po wybraniu „Jeszcze raz” na końcu tej gry.</translation>
     </message>
     <message>
         <source>PAIRLO.INI is missing from the game folder and could not be made there (%1): %2.</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Ratio:</source>
-        <translation>Skuteczność:</translation>
+        <translation>Celność:</translation>
     </message>
     <message>
         <source>Player: %1</source>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Ratio: %1</source>
-        <translation>Skuteczność: %1</translation>
+        <translation>Celność: %1</translation>
     </message>
     <message>
         <source>New best for %1 cards!</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation>Zagraj &amp;ponownie</translation>
+        <translation>&amp;Jeszcze raz</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Losowo (wszystkie kategorie)</translation>
+        <translation> Losowo (wszystkie)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Ratio:</source>
-        <translation>Skuteczność:</translation>
+        <translation>Celność:</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Ratio: %1</source>
-        <translation>Skuteczność: %1</translation>
+        <translation>Celność: %1</translation>
     </message>
     <message>
         <source>New best for %1 cards!</source>

@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Случайно (все категории)</translation>
+        <translation> Случайно (все)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
@@ -1190,11 +1190,11 @@
     </message>
     <message>
         <source>on</source>
-        <translation>вкл.</translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>выкл.</translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Time limit: %1</source>

@@ -990,7 +990,7 @@
     <name>pairlo::SetupWindow</name>
     <message>
         <source> Random (all categories)</source>
-        <translation> Náhodne (všetky kategórie)</translation>
+        <translation> Náhodne (všetky)</translation>
     </message>
     <message>
         <source>Need at least %1 pics starting with &apos;%2*&apos; to use this category with this size game.</source>
