@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Velikost hry:</translation>
+        <translation>Velikost:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>

@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Veličina igre:</translation>
+        <translation>Veličina:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>

@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Spēles izmērs:</translation>
+        <translation>Izmērs:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>

@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Размер поля:</translation>
+        <translation>Размер:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>

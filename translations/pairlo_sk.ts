@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Veľkosť hry:</translation>
+        <translation>Veľkosť:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>

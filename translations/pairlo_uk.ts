@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Game Size:</source>
-        <translation>Розмір поля:</translation>
+        <translation>Розмір:</translation>
     </message>
     <message>
         <source>Small - 20 Cards</source>
