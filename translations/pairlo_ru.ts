@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Based on the classic Memory / Concentration Game</source>
-        <translation>По мотивам классической игры «Мемори» на память</translation>
+        <translation>По мотивам классической игры на память с парами картинок</translation>
     </message>
     <message>
         <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Based on the classic Memory / Concentration Game</source>
-        <translation>За мотивами класичної гри «Мемо» на пам’ять</translation>
+        <translation>За мотивами класичної гри на пам’ять із парами картинок</translation>
     </message>
     <message>
         <source>Add your own covercards, categories, and pictures!  See PAIRLO.TXT (F1) for details.</source>
