@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Не</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -1247,6 +1270,38 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Сега ще се пусне инсталаторът на карти за Pairlo. Той ще ти помогне да инсталираш комплектите карти, които идват с Pairlo.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Език...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Файлът %1 не можа да се прочете (%2).</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation>Настройките не можаха да се прочетат от %1: елементът „%2“ няма стойност, която играта разбира. Поправи го или го махни.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation>Категорията „%1“ в PAIRLO.INI има празен префикс, който би обхванал всички картинки на играта. Тази категория ще бъде пропусната.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation>Език на Pairlo:</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Езикът на работния плот</translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation>Езикът не можа да се запомни за следващото пускане: файлът с настройки не може да се запише.</translation>
     </message>
 </context>
 <context>

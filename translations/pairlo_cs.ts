@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -1247,6 +1270,38 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Teď se spustí instalace karet Pairlo. Provede tě instalací sad karet, které k Pairlo patří.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>Ja&amp;zyk...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Soubor %1 se nepodařilo přečíst (%2).</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation>Nastavení se nepodařilo přečíst z %1: položka „%2“ nemá hodnotu, které hra rozumí. Oprav ji, nebo ji odstraň.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation>Kategorie „%1“ v PAIRLO.INI má prázdný prefix, který by zahrnul všechny obrázky hry. Tato kategorie se přeskočí.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation>Jazyk Pairlo:</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Jazyk pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation>Jazyk se nepodařilo uložit pro příští spuštění: soubor nastavení nelze zapsat.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -1247,6 +1270,38 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Sada će se pokrenuti instalacija karata za Pairlo. Pomoći će ti da instaliraš komplete karata koji dolaze s Pairlom.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Jezik...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Datoteka %1 nije se mogla pročitati (%2).</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation>Postavke se nisu mogle pročitati iz %1: stavka „%2“ nema vrijednost koju igra razumije. Ispravi je ili je ukloni.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation>Kategorija „%1“ u PAIRLO.INI ima prazan prefiks, koji bi obuhvatio sve slike igre. Ta će se kategorija preskočiti.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation>Jezik igre Pairlo:</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Jezik radne površine</translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation>Jezik se nije mogao zapamtiti za sljedeće pokretanje: datoteka s postavkama ne može se zapisati.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Jā</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nē</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aizvērt</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -1247,6 +1270,38 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Tagad palaidīsies Pairlo kāršu instalēšana. Tā palīdzēs tev instalēt kāršu komplektus, kas nāk līdzi Pairlo.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Valoda...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Failu %1 neizdevās nolasīt (%2).</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation>Iestatījumus no %1 neizdevās nolasīt: vienumam „%2“ nav vērtības, ko spēle saprot. Lūdzu, izlabo vai izdzēs to.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation>Kategorijai „%1“ failā PAIRLO.INI ir tukšs prefikss, kas aptvertu visus spēles attēlus. Šī kategorija tiks izlaista.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Valoda</translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation>Pairlo valoda:</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Darbvirsmas valoda</translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation>Valodu neizdevās saglabāt nākamajai palaišanai: iestatījumu failā nevar ierakstīt.</translation>
     </message>
 </context>
 <context>

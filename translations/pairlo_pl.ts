@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -1247,6 +1270,38 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Teraz uruchomi się instalator kart Pairlo. Pomoże ci zainstalować zestawy kart dołączone do Pairlo.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>Ję&amp;zyk...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Nie udało się odczytać pliku %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation>Nie udało się odczytać ustawień z %1: pozycja „%2” nie ma wartości, którą gra rozumie. Popraw ją albo usuń.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation>Kategoria „%1” w PAIRLO.INI ma pusty prefiks, który objąłby wszystkie obrazki gry. Ta kategoria zostanie pominięta.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation>Język Pairlo:</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Język pulpitu</translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation>Nie udało się zapamiętać języka na następne uruchomienie: nie można zapisać pliku ustawień.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Áno</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -1247,6 +1270,38 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Teraz sa spustí inštalácia kariet Pairlo. Prevedie ťa inštaláciou sád kariet, ktoré patria k Pairlo.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Jazyk...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>Súbor %1 sa nepodarilo prečítať (%2).</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation>Nastavenia sa nepodarilo prečítať z %1: položka „%2“ nemá hodnotu, ktorej hra rozumie. Oprav ju alebo ju odstráň.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation>Kategória „%1“ v PAIRLO.INI má prázdny prefix, ktorý by zahrnul všetky obrázky hry. Táto kategória sa preskočí.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation>Jazyk Pairlo:</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Jazyk pracovného prostredia</translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation>Jazyk sa nepodarilo uložiť pre ďalšie spustenie: súbor nastavení sa nedá zapísať.</translation>
     </message>
 </context>
 <context>
