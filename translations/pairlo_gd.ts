@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gd">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Dùin</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -73,7 +96,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>Cairtean: %1</translation>
+        <translation type="vanished">Cairtean: %1</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -117,15 +140,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>gun gheama fhathast</translation>
+        <translation type="vanished">gun gheama fhathast</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1%, oidhirpean: %2</translation>
+        <translation type="vanished">%1%, oidhirpean: %2</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>oidhirpean: %1</translation>
+        <translation type="vanished">oidhirpean: %1</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -133,11 +156,11 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>buaidh le 1 phaidhir a bharrachd, oidhirpean: %1</translation>
+        <translation type="vanished">buaidh le 1 phaidhir a bharrachd, oidhirpean: %1</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>buaidh le barrachd phaidhrichean (%1), oidhirpean: %2</translation>
+        <translation type="vanished">buaidh le barrachd phaidhrichean (%1), oidhirpean: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -149,11 +172,87 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Geamannan: %1, an fheadhainn as sine an toiseach. Cuibheas %2%, as fheàrr %3%, as ùire %4%.</translation>
+        <translation type="vanished">Geamannan: %1, an fheadhainn as sine an toiseach. Cuibheas %2%, as fheàrr %3%, as ùire %4%.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Soirbheas %1, an geama as sine an toiseach: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -603,6 +702,33 @@
         <source>Pairlo Card Install</source>
         <translation>Stàladh chairtean Pairlo</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -758,11 +884,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>Cha ghabh dad a sgrìobhadh ann am pasgan nan seataichean chairtean %1.</translation>
+        <translation type="vanished">Cha ghabh dad a sgrìobhadh ann am pasgan nan seataichean chairtean %1.</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>cha b’ urrainn dhuinn a shàbhaladh mar dhealbh GIF</translation>
+        <translation type="vanished">cha b’ urrainn dhuinn a shàbhaladh mar dhealbh GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -770,11 +896,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>Cha b’ urrainn dhuinn na dealbhan a shàbhaladh ann an %1.</translation>
+        <translation type="vanished">Cha b’ urrainn dhuinn na dealbhan a shàbhaladh ann an %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>Cha b’ urrainn dhuinn faidhle an t-seata chairtean a shàbhaladh ann an %1.</translation>
+        <translation type="vanished">Cha b’ urrainn dhuinn faidhle an t-seata chairtean a shàbhaladh ann an %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -880,6 +1006,42 @@
         <source>Cancelling...</source>
         <translation>A’ sgur dheth...</translation>
     </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::RankingWindow</name>
@@ -905,7 +1067,16 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Toradh ùr as fheàrr (cairtean: %1)!</translation>
+        <translation type="vanished">Toradh ùr as fheàrr (cairtean: %1)!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,7 +1111,16 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Toradh ùr as fheàrr (cairtean: %1)!</translation>
+        <translation type="vanished">Toradh ùr as fheàrr (cairtean: %1)!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1210,11 +1390,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Chan urrainn dhut geama meadhanach a chluich ma tha dùmhlachd-bhreacaidh na sgrìn nas lugha na 800 x 600.</translation>
+        <translation type="vanished">Chan urrainn dhut geama meadhanach a chluich ma tha dùmhlachd-bhreacaidh na sgrìn nas lugha na 800 x 600.</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Chan urrainn dhut geama mòr a chluich ma tha dùmhlachd-bhreacaidh na sgrìn nas lugha na 1024 x 867.</translation>
+        <translation type="vanished">Chan urrainn dhut geama mòr a chluich ma tha dùmhlachd-bhreacaidh na sgrìn nas lugha na 1024 x 867.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1247,6 +1427,42 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>Tòisichidh stàladh chairtean Pairlo a-nis. Cuidichidh e thu gus na seataichean chairtean a thig le Pairlo a stàladh.</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1517,16 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Toradh ùr as fheàrr (cairtean: %1)!</translation>
+        <translation type="vanished">Toradh ùr as fheàrr (cairtean: %1)!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -85,7 +108,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>%1 carte</translation>
+        <translation type="vanished">%1 carte</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -109,15 +132,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>ancora nessuna partita</translation>
+        <translation type="vanished">ancora nessuna partita</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 % in %2 tentativi</translation>
+        <translation type="vanished">%1 % in %2 tentativi</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>%1 tentativi</translation>
+        <translation type="vanished">%1 tentativi</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -133,7 +156,7 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Partite mostrate: %1, la più vecchia per prima. Media %2 %, migliore %3 %, ultima %4 %.</translation>
+        <translation type="vanished">Partite mostrate: %1, la più vecchia per prima. Media %2 %, migliore %3 %, ultima %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -149,11 +172,75 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>vinta di 1 coppia in %1 tentativi</translation>
+        <translation type="vanished">vinta di 1 coppia in %1 tentativi</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>vinta di %1 coppie in %2 tentativi</translation>
+        <translation type="vanished">vinta di %1 coppie in %2 tentativi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -603,6 +690,33 @@
         <source>Made the card set &quot;%1&quot; in %2; it is ticked, ready to install.</source>
         <translation>Il mazzo «%1» è stato creato in %2; è spuntato, pronto da installare.</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -862,11 +976,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>Non si può scrivere nulla nella cartella dei mazzi %1.</translation>
+        <translation type="vanished">Non si può scrivere nulla nella cartella dei mazzi %1.</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>non si è potuta scrivere come immagine GIF</translation>
+        <translation type="vanished">non si è potuta scrivere come immagine GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -874,11 +988,47 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>Non è stato possibile scrivere le immagini in %1.</translation>
+        <translation type="vanished">Non è stato possibile scrivere le immagini in %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>Non è stato possibile scrivere il file del mazzo in %1.</translation>
+        <translation type="vanished">Non è stato possibile scrivere il file del mazzo in %1.</translation>
+    </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -905,7 +1055,14 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nuovo record con %1 carte!</translation>
+        <translation type="vanished">Nuovo record con %1 carte!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,7 +1097,14 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nuovo record con %1 carte!</translation>
+        <translation type="vanished">Nuovo record con %1 carte!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,11 +1338,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Per una partita media lo schermo deve essere di almeno 800 x 600 pixel.</translation>
+        <translation type="vanished">Per una partita media lo schermo deve essere di almeno 800 x 600 pixel.</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Per una partita grande lo schermo deve essere di almeno 1024 x 867 pixel.</translation>
+        <translation type="vanished">Per una partita grande lo schermo deve essere di almeno 1024 x 867 pixel.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1248,6 +1412,42 @@
         <source>Player %1: the computer, %2</source>
         <translation>Giocatore %1: il computer, %2</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedResultsWindow</name>
@@ -1301,7 +1501,14 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nuovo record con %1 carte!</translation>
+        <translation type="vanished">Nuovo record con %1 carte!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

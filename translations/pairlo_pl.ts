@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>Plansza z %1 kart</translation>
+        <translation type="vanished">Plansza z %1 kart</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>jeszcze żadnej gry</translation>
+        <translation type="vanished">jeszcze żadnej gry</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, prób: %2</translation>
+        <translation type="vanished">%1 %, prób: %2</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>prób: %1</translation>
+        <translation type="vanished">prób: %1</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>przewaga par: 1, prób: %1</translation>
+        <translation type="vanished">przewaga par: 1, prób: %1</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>przewaga par: %1, prób: %2</translation>
+        <translation type="vanished">przewaga par: %1, prób: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -172,11 +172,81 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Pokazane gry: %1, od najstarszej. Średnio %2 %, najlepsza %3 %, ostatnia %4 %.</translation>
+        <translation type="vanished">Pokazane gry: %1, od najstarszej. Średnio %2 %, najlepsza %3 %, ostatnia %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Celność gracza %1, od najstarszej gry: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +696,33 @@
         <source>Pairlo Card Install</source>
         <translation>Instalator kart Pairlo</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -781,11 +878,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>W folderze zestawów kart %1 nie da się niczego zapisać.</translation>
+        <translation type="vanished">W folderze zestawów kart %1 nie da się niczego zapisać.</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>nie udało się zapisać jako obrazka GIF</translation>
+        <translation type="vanished">nie udało się zapisać jako obrazka GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -793,11 +890,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>Nie udało się zapisać obrazków w %1.</translation>
+        <translation type="vanished">Nie udało się zapisać obrazków w %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>Nie udało się zapisać pliku zestawu w %1.</translation>
+        <translation type="vanished">Nie udało się zapisać pliku zestawu w %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -903,6 +1000,42 @@
         <source>Cancelling...</source>
         <translation>Anulowanie...</translation>
     </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::RankingWindow</name>
@@ -928,7 +1061,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nowy rekord na planszy z %1 kart!</translation>
+        <translation type="vanished">Nowy rekord na planszy z %1 kart!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -963,7 +1104,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nowy rekord na planszy z %1 kart!</translation>
+        <translation type="vanished">Nowy rekord na planszy z %1 kart!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1233,11 +1382,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Do średniej planszy potrzebny jest ekran co najmniej 800 x 600.</translation>
+        <translation type="vanished">Do średniej planszy potrzebny jest ekran co najmniej 800 x 600.</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Do dużej planszy potrzebny jest ekran co najmniej 1024 x 867.</translation>
+        <translation type="vanished">Do dużej planszy potrzebny jest ekran co najmniej 1024 x 867.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1303,6 +1452,10 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Nie udało się zapamiętać języka na następne uruchomienie: nie można zapisać pliku ustawień.</translation>
     </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedResultsWindow</name>
@@ -1356,7 +1509,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nowy rekord na planszy z %1 kart!</translation>
+        <translation type="vanished">Nowy rekord na planszy z %1 kart!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>Карточек: %1</translation>
+        <translation type="vanished">Карточек: %1</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>игр пока нет</translation>
+        <translation type="vanished">игр пока нет</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, попыток: %2</translation>
+        <translation type="vanished">%1 %, попыток: %2</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>попыток: %1</translation>
+        <translation type="vanished">попыток: %1</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>перевес в парах: 1, попыток: %1</translation>
+        <translation type="vanished">перевес в парах: 1, попыток: %1</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>перевес в парах: %1, попыток: %2</translation>
+        <translation type="vanished">перевес в парах: %1, попыток: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -172,11 +172,81 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Показано игр: %1, от старых к новым. В среднем %2 %, лучшая %3 %, последняя %4 %.</translation>
+        <translation type="vanished">Показано игр: %1, от старых к новым. В среднем %2 %, лучшая %3 %, последняя %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Точность игрока %1, от старых игр к новым: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +696,33 @@
         <source>Pairlo Card Install</source>
         <translation>Установка карточек Pairlo</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -781,11 +878,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>В папку наборов карточек %1 ничего нельзя записать.</translation>
+        <translation type="vanished">В папку наборов карточек %1 ничего нельзя записать.</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>не удалось сохранить как картинку GIF</translation>
+        <translation type="vanished">не удалось сохранить как картинку GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -793,11 +890,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>Не удалось записать картинки в %1.</translation>
+        <translation type="vanished">Не удалось записать картинки в %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>Не удалось записать файл набора в %1.</translation>
+        <translation type="vanished">Не удалось записать файл набора в %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -903,6 +1000,42 @@
         <source>Cancelling...</source>
         <translation>Отменяем...</translation>
     </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::RankingWindow</name>
@@ -928,7 +1061,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Новый рекорд на поле из %1 карточек!</translation>
+        <translation type="vanished">Новый рекорд на поле из %1 карточек!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -963,7 +1104,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Новый рекорд на поле из %1 карточек!</translation>
+        <translation type="vanished">Новый рекорд на поле из %1 карточек!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1233,11 +1382,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Для среднего поля нужен экран не меньше 800 x 600.</translation>
+        <translation type="vanished">Для среднего поля нужен экран не меньше 800 x 600.</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Для большого поля нужен экран не меньше 1024 x 867.</translation>
+        <translation type="vanished">Для большого поля нужен экран не меньше 1024 x 867.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1303,6 +1452,10 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Не удалось запомнить язык для следующего запуска: файл настроек нельзя записать.</translation>
     </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedResultsWindow</name>
@@ -1356,7 +1509,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Новый рекорд на поле из %1 карточек!</translation>
+        <translation type="vanished">Новый рекорд на поле из %1 карточек!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

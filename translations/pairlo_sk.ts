@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>%1 kariet</translation>
+        <translation type="vanished">%1 kariet</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>zatiaľ žiadna hra</translation>
+        <translation type="vanished">zatiaľ žiadna hra</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, pokusy: %2</translation>
+        <translation type="vanished">%1 %, pokusy: %2</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>pokusy: %1</translation>
+        <translation type="vanished">pokusy: %1</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>náskok v dvojiciach: 1, pokusy: %1</translation>
+        <translation type="vanished">náskok v dvojiciach: 1, pokusy: %1</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>náskok v dvojiciach: %1, pokusy: %2</translation>
+        <translation type="vanished">náskok v dvojiciach: %1, pokusy: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -172,11 +172,81 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Zobrazené hry: %1, od najstaršej. Priemer %2 %, najlepšia %3 %, posledná %4 %.</translation>
+        <translation type="vanished">Zobrazené hry: %1, od najstaršej. Priemer %2 %, najlepšia %3 %, posledná %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Úspešnosť hráča %1, od najstaršej hry: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +696,33 @@
         <source>Pairlo Card Install</source>
         <translation>Inštalácia kariet Pairlo</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -781,11 +878,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>Do priečinka sád kariet %1 sa nedá nič zapísať.</translation>
+        <translation type="vanished">Do priečinka sád kariet %1 sa nedá nič zapísať.</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>nepodarilo sa uložiť ako obrázok GIF</translation>
+        <translation type="vanished">nepodarilo sa uložiť ako obrázok GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -793,11 +890,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>Obrázky sa nepodarilo zapísať do %1.</translation>
+        <translation type="vanished">Obrázky sa nepodarilo zapísať do %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>Súbor sady sa nepodarilo zapísať do %1.</translation>
+        <translation type="vanished">Súbor sady sa nepodarilo zapísať do %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -903,6 +1000,42 @@
         <source>Cancelling...</source>
         <translation>Ruším...</translation>
     </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::RankingWindow</name>
@@ -928,7 +1061,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nový rekord pre %1 kariet!</translation>
+        <translation type="vanished">Nový rekord pre %1 kariet!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -963,7 +1104,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nový rekord pre %1 kariet!</translation>
+        <translation type="vanished">Nový rekord pre %1 kariet!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1233,11 +1382,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Na strednú hru musí mať obrazovka aspoň 800 x 600.</translation>
+        <translation type="vanished">Na strednú hru musí mať obrazovka aspoň 800 x 600.</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Na veľkú hru musí mať obrazovka aspoň 1024 x 867.</translation>
+        <translation type="vanished">Na veľkú hru musí mať obrazovka aspoň 1024 x 867.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1303,6 +1452,10 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Jazyk sa nepodarilo uložiť pre ďalšie spustenie: súbor nastavení sa nedá zapísať.</translation>
     </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedResultsWindow</name>
@@ -1356,7 +1509,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Nový rekord pre %1 kariet!</translation>
+        <translation type="vanished">Nový rekord pre %1 kariet!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>Карток: %1</translation>
+        <translation type="vanished">Карток: %1</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>ігор ще немає</translation>
+        <translation type="vanished">ігор ще немає</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%1 %, спроб: %2</translation>
+        <translation type="vanished">%1 %, спроб: %2</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>спроб: %1</translation>
+        <translation type="vanished">спроб: %1</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>перевага в парах: 1, спроб: %1</translation>
+        <translation type="vanished">перевага в парах: 1, спроб: %1</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>перевага в парах: %1, спроб: %2</translation>
+        <translation type="vanished">перевага в парах: %1, спроб: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -172,11 +172,81 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>Показано ігор: %1, від старих до нових. У середньому %2 %, найкраща %3 %, остання %4 %.</translation>
+        <translation type="vanished">Показано ігор: %1, від старих до нових. У середньому %2 %, найкраща %3 %, остання %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Влучність гравця %1, від старих ігор до нових: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +696,33 @@
         <source>Pairlo Card Install</source>
         <translation>Установлення карток Pairlo</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -781,11 +878,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>У теку наборів карток %1 нічого не можна записати.</translation>
+        <translation type="vanished">У теку наборів карток %1 нічого не можна записати.</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>не вдалося зберегти як картинку GIF</translation>
+        <translation type="vanished">не вдалося зберегти як картинку GIF</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -793,11 +890,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>Не вдалося записати картинки в %1.</translation>
+        <translation type="vanished">Не вдалося записати картинки в %1.</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>Не вдалося записати файл набору в %1.</translation>
+        <translation type="vanished">Не вдалося записати файл набору в %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -903,6 +1000,42 @@
         <source>Cancelling...</source>
         <translation>Скасовуємо...</translation>
     </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::RankingWindow</name>
@@ -928,7 +1061,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Новий рекорд на полі з %1 карток!</translation>
+        <translation type="vanished">Новий рекорд на полі з %1 карток!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -963,7 +1104,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Новий рекорд на полі з %1 карток!</translation>
+        <translation type="vanished">Новий рекорд на полі з %1 карток!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1233,11 +1382,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>Для середнього поля потрібен екран щонайменше 800 x 600.</translation>
+        <translation type="vanished">Для середнього поля потрібен екран щонайменше 800 x 600.</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>Для великого поля потрібен екран щонайменше 1024 x 867.</translation>
+        <translation type="vanished">Для великого поля потрібен екран щонайменше 1024 x 867.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1303,6 +1452,10 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Не вдалося запам’ятати мову для наступного запуску: файл налаштувань не можна записати.</translation>
     </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::TimedResultsWindow</name>
@@ -1356,7 +1509,15 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>Новий рекорд на полі з %1 карток!</translation>
+        <translation type="vanished">Новий рекорд на полі з %1 карток!</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
     <name>pairlo::AboutWindow</name>
     <message>
         <source>Pairlo - Version 2.0</source>
@@ -73,7 +96,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>%1 張卡片</translation>
+        <translation type="vanished">%1 張卡片</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -117,15 +140,15 @@
     </message>
     <message>
         <source>no game yet</source>
-        <translation>還沒有遊戲</translation>
+        <translation type="vanished">還沒有遊戲</translation>
     </message>
     <message>
         <source>%1 % in %2 attempts</source>
-        <translation>%2 次，成功率 %1%</translation>
+        <translation type="vanished">%2 次，成功率 %1%</translation>
     </message>
     <message>
         <source>%1 attempts</source>
-        <translation>%1 次</translation>
+        <translation type="vanished">%1 次</translation>
     </message>
     <message>
         <source>%1 left of %2</source>
@@ -133,11 +156,11 @@
     </message>
     <message>
         <source>won by 1 pair in %1 attempts</source>
-        <translation>%1 次，領先 1 對獲勝</translation>
+        <translation type="vanished">%1 次，領先 1 對獲勝</translation>
     </message>
     <message>
         <source>won by %1 pairs in %2 attempts</source>
-        <translation>%2 次，領先 %1 對獲勝</translation>
+        <translation type="vanished">%2 次，領先 %1 對獲勝</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -149,11 +172,69 @@
     </message>
     <message>
         <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation>顯示的遊戲：%1 局，最早的在前。平均 %2%，最佳 %3%，最近 %4%。</translation>
+        <translation type="vanished">顯示的遊戲：%1 局，最早的在前。平均 %2%，最佳 %3%，最近 %4%。</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>%1 的成功率，最早的遊戲在前：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cards</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: no game yet</source>
+        <comment>board size, kind of record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 % in %Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>won by %1 in %2</source>
+        <comment>pairs ahead, attempts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pairs</source>
+        <comment>won by ...</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln attempts</source>
+        <comment>won by ... in</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4, %5</source>
+        <comment>board size, kind of record, figure, players, date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 %</source>
+        <comment>a success ratio</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -603,6 +684,33 @@
         <source>Pairlo Card Install</source>
         <translation>Pairlo 卡片安裝程式</translation>
     </message>
+    <message>
+        <source>My Card Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlo::MakeSetCommand</name>
+    <message>
+        <source>The card set is in %1, but it was not installed (see above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1 and is installed in the game folder %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::Messages</name>
@@ -758,11 +866,11 @@
     </message>
     <message>
         <source>Nothing can be written in the card sets folder %1.</source>
-        <translation>無法在卡片組資料夾 %1 中寫入任何內容。</translation>
+        <translation type="vanished">無法在卡片組資料夾 %1 中寫入任何內容。</translation>
     </message>
     <message>
         <source>could not be written as a GIF picture</source>
-        <translation>無法寫成 GIF 圖片</translation>
+        <translation type="vanished">無法寫成 GIF 圖片</translation>
     </message>
     <message>
         <source>is one photo more than a card set holds (%1)</source>
@@ -770,11 +878,11 @@
     </message>
     <message>
         <source>The pictures could not be written in %1.</source>
-        <translation>無法在 %1 中寫入圖片。</translation>
+        <translation type="vanished">無法在 %1 中寫入圖片。</translation>
     </message>
     <message>
         <source>The card set file could not be written in %1.</source>
-        <translation>無法在 %1 中寫入卡片組檔案。</translation>
+        <translation type="vanished">無法在 %1 中寫入卡片組檔案。</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -880,6 +988,42 @@
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
     </message>
+    <message>
+        <source>%1 (libvips: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1（%2）</translation>
+    </message>
+    <message>
+        <source>there is no card picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the card picture could not be handed to libvips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GIF writer failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card set could not be written in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made into a GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlo::RankingWindow</name>
@@ -905,7 +1049,13 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>%1 張卡片的新紀錄！</translation>
+        <translation type="vanished">%1 張卡片的新紀錄！</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -940,7 +1090,13 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>%1 張卡片的新紀錄！</translation>
+        <translation type="vanished">%1 張卡片的新紀錄！</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1210,11 +1366,11 @@
     </message>
     <message>
         <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation>螢幕解析度低於 800 x 600 時不能玩中尺寸遊戲。</translation>
+        <translation type="vanished">螢幕解析度低於 800 x 600 時不能玩中尺寸遊戲。</translation>
     </message>
     <message>
         <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation>螢幕解析度低於 1024 x 867 時不能玩大尺寸遊戲。</translation>
+        <translation type="vanished">螢幕解析度低於 1024 x 867 時不能玩大尺寸遊戲。</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -1247,6 +1403,42 @@
     <message>
         <source>The Pairlo Card Installer will run.  This program will guide you through installing the cardsets that come with Pairlo.</source>
         <translation>即將執行 Pairlo 卡片安裝程式。它會引導你安裝 Pairlo 附帶的卡片組。</translation>
+    </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Pairlo in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be kept for the next start: the settings file cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1493,13 @@
     </message>
     <message>
         <source>New best for %1 cards!</source>
-        <translation>%1 張卡片的新紀錄！</translation>
+        <translation type="vanished">%1 張卡片的新紀錄！</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best for %Ln cards!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
