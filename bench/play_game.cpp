@@ -4,11 +4,14 @@
 // clock against the monotonic clock, every sound asked for, and the process's peak memory.
 //
 // pairlo-bench-play --folder DIR [--size 0|1|2] [--players N] [--timed M:SS] [--shuffle]
-//                   [--pattern xm] [--seed N] [--think MS]
+//                   [--pattern xm] [--seed N] [--think MS] [--hold MS]
+// --hold keeps the results window on the screen that long before the program ends (to look at
+// it); the windows speak the desktop's language, as the game's do.
 // Each attempt follows the next letter of the pattern: m a pair, x a miss.
 #include "bench_support.h"
 #include "board/board_window.h"
 #include "game_context.h"
+#include "language.h"
 #include "setup/setup_window.h"
 
 #include <QApplication>
@@ -34,6 +37,7 @@ struct Options {
     QString pattern = QStringLiteral("m");
     quint64 seed = 1;
     int thinkMs = 20;
+    int holdMs = 500;
 };
 
 Options parse(const QStringList& arguments) {
@@ -58,6 +62,8 @@ Options parse(const QStringList& arguments) {
             options.pattern = value;
         else if (a == QLatin1String("--seed"))
             options.seed = value.toULongLong();
+        else if (a == QLatin1String("--hold"))
+            options.holdMs = value.toInt();
         else if (a == QLatin1String("--think"))
             options.thinkMs = value.toInt();
     }
@@ -279,7 +285,7 @@ private:
     void finish(const QString& window) {
         finished = true;
         // The results window paints and sounds before the figures are taken.
-        QTimer::singleShot(500, [this, window] {
+        QTimer::singleShot(std::max(500, options.holdMs), [this, window] {
             std::printf("result %s\n", qPrintable(window));
             std::printf("game_peak_kb %ld %d\n", bench::peakResidentKb(),
                         context.state.cardCount());
@@ -314,6 +320,7 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, figures, _IOFBF, sizeof figures);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    installDesktopLanguage();
     const Options options = parse(QApplication::arguments());
     if (options.folder.isEmpty() || options.pattern.isEmpty()) {
         std::fprintf(stderr, "usage: %s --folder GAME_FOLDER [options]\n", argv[0]);
