@@ -173,9 +173,9 @@ private slots:
                  qPrintable(result.output));
     }
 
-    // The package's changelog names the version: --version answers it (above) and the installed
-    // manual pages carry it in their title line.
-    void manualPagesCarryTheChangelogsVersion() {
+    // The package's changelog names the version: --version answers it (above), the installed
+    // manual pages carry it in their title line, and the metainfo's newest release is it.
+    void manualPagesAndMetainfoCarryTheChangelogsVersion() {
         QVERIFY(!changelogVersion().isEmpty());
         for (const QString& program : programs) {
             const QString page =
@@ -186,6 +186,11 @@ private slots:
                      qPrintable(title));
             QVERIFY2(!page.contains("@PAIRLO_"), qPrintable(program));
         }
+        const QString metainfo = QString::fromUtf8(
+            contents(system + "/share/metainfo/io.github.pairlo.pairlo.metainfo.xml"));
+        const QRegularExpressionMatch newest =
+            QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\"")).match(metainfo);
+        QCOMPARE(newest.captured(1), changelogVersion());
     }
 
     // The manual page documents every option --help lists, and no option --help does not.
