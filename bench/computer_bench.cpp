@@ -16,8 +16,9 @@
 //   exact duel PAIRS LEAD_OF_THE_PLAYER_TO_MOVE
 //
 // `solitaire` is the strongest memory playing for the fewest attempts even against one opponent.
-// A versus line plays its games on each board size in turn (N per line in all), half of them with
-// each side beginning; lines starting with # give the figures per size.
+// A versus line plays its N games on the board sizes in turn, shared out as evenly as they go (the
+// first sizes take one more), each side beginning every other game of the line, so N is at least
+// two for each size; lines starting with # give the figures per size.
 #include "core/computer_seats.h"
 #include "core/game.h"
 #include "random.h"
@@ -164,11 +165,12 @@ struct Duel {
     }
 };
 
-Duel duel(int pairs, const Contestant& a, const Contestant& b, int games, Random& random,
-          Timing& timing) {
+// `games` games of a line whose earlier sizes played `played`: each side begins every other
+// game of the line.
+Duel duel(int pairs, const Contestant& a, const Contestant& b, int games, int played,
+          Random& random, Timing& timing) {
     Duel result;
-    for (int g = 0; g < games; ++g) {
-        // Half the games with each side beginning.
+    for (int g = played; g < played + games; ++g) {
         const Outcome outcome = play(pairs, {a, b}, g % 2 == 0 ? 1 : 2, random, timing);
         const int lead = outcome.matches[0] - outcome.matches[1];
         ++result.games;
@@ -191,7 +193,7 @@ const char* const Usage =
     "Plays games between computer players headless and prints what each strength achieves\n"
     "alone and head to head, beside the exact optimum.\n"
     "\n"
-    "  --games N    games per line, at least 2 (2000)\n"
+    "  --games N    games per line, at least 2 for each board size (2000)\n"
     "  --seed N     the seed of the games (20261214)\n"
     "  --pairs N    one board size instead of 10, 15 and 21 pairs\n"
     "  --exact      print only the figures of best play for 1 to 21 pairs:\n"
@@ -218,7 +220,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int games = 2000;
     quint64 seed = 20261214;
-    QList<int> sizes{10, 15, 21};
+    QList<int> sizes;
+    for (const BoardSize& board : BoardSizes)
+        sizes.append(board.pairs);
     bool exact = false;
     const QStringList arguments = app.arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -255,6 +259,13 @@ int main(int argc, char** argv) {
         printExact();
         return 0;
     }
+    // A versus line shares its games out over the sizes, each of which needs a game with each
+    // side beginning.
+    if (games < 2 * int(sizes.size()))
+        return refuse(QStringLiteral("--games %1 is too few for %2 board sizes: at least %3")
+                          .arg(games)
+                          .arg(sizes.size())
+                          .arg(2 * sizes.size()));
     for (int pairs : sizes) {
         if (!boardLayoutFor(pairs)) {
             std::fprintf(stderr, "pairlo-bench-computer: %d pairs is not a board size\n", pairs);
@@ -294,10 +305,8 @@ int main(int argc, char** argv) {
         Duel total;
         QList<Duel> perSize;
         for (int s = 0; s < sizes.size(); ++s) {
-            // The games of the line shared out over the sizes, an even number on each.
-            const int share = (games / int(sizes.size()) + 1) / 2 * 2;
-            const int count = s + 1 < sizes.size() ? share : std::max(games - total.games, 2);
-            perSize.append(duel(sizes[s], a, b, count, random, timing));
+            const int count = games / int(sizes.size()) + (s < games % int(sizes.size()) ? 1 : 0);
+            perSize.append(duel(sizes[s], a, b, count, total.games, random, timing));
             total.add(perSize.last());
         }
         std::printf("versus %s %s %d %d %d %d %.4f\n", a.name, b.name, total.games, total.aWins,

@@ -1,6 +1,6 @@
 // Fuzzes the category file reader: statements are taken or skipped by the rules, and a statement
 // the installer writes for what was read is read back the same.
-#include "core/category_statements.h"
+#include "category_names.h"
 #include "items.h"
 
 #include <cstddef>

@@ -50,16 +50,15 @@ namespace {
 
 enum class PrefixMatch { None, AfterLastStop, AfterFirstStop };
 
+// The statement and the card set are compared by the prefix the game uses for each.
 PrefixMatch matchPrefix(const QString& entry, const QString& prefix) {
-    if (!entry.startsWith(StatementKeyword, Qt::CaseInsensitive))
+    const CategoryStatement statement = parseCategoryStatement(entry);
+    const QString wanted = categoryPrefix(prefix);
+    if (statement.prefix.isEmpty() || wanted.isEmpty())
         return PrefixMatch::None;
-    const qsizetype first = entry.indexOf(u'.', StatementKeyword.size());
-    if (first < 0)
-        return PrefixMatch::None;
-    const QStringView text(entry);
-    if (text.mid(first + 1).compare(prefix, Qt::CaseInsensitive) == 0)
+    if (statement.prefix.compare(wanted, Qt::CaseInsensitive) == 0)
         return PrefixMatch::AfterFirstStop;
-    if (text.mid(entry.lastIndexOf(u'.') + 1).compare(prefix, Qt::CaseInsensitive) == 0)
+    if (statement.lastPrefix.compare(wanted, Qt::CaseInsensitive) == 0)
         return PrefixMatch::AfterLastStop;
     return PrefixMatch::None;
 }

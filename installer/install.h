@@ -21,9 +21,9 @@ QString categoryName(const QString& name);
 // prefix as the file gives it.
 QString categoryStatement(const CardSet& set);
 
-// True when the entry is a category statement whose prefix (all after its first ".", or all
-// after its last one) is the given prefix, without regard to case. A statement whose prefix
-// merely ends with it belongs to another category.
+// True when the entry is a category statement whose prefix (after its first ".", or after its
+// last one) is the given prefix, both as the game uses them (categoryPrefix) and without regard
+// to case. A statement whose prefix merely ends with it belongs to another category.
 bool isStatementFor(const QString& entry, const QString& prefix);
 
 // The category file's items with a statement for every card set, in order: the last statement

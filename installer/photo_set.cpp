@@ -60,12 +60,6 @@ void forEachParallel(int count, const MakeHooks& hooks, const std::function<void
         helper.join();
 }
 
-// The file prefix as the game reads it from a statement or card set file: marker taken off,
-// at most five characters.
-QString readPrefix(const QString& prefix) {
-    return filePrefix(prefix).left(MaxPrefixLength);
-}
-
 // Letters of the name as plain lower-case ASCII ("Été" gives "ete").
 QString asciiLetters(const QString& name) {
     QString letters;
@@ -157,20 +151,15 @@ PrefixesInUse prefixesInUse(const QString& gameFolder, const QString& cardSetsFo
     QByteArray bytes;
     if (readFileBytes(QDir(gameFolder).filePath(QStringLiteral("pairlo.ini")), bytes)) {
         for (const QString& item : readItems(decodeText(bytes))) {
-            if (!item.startsWith(StatementKeyword, Qt::CaseInsensitive))
-                continue;
-            const qsizetype dot = item.indexOf(u'.');
-            if (dot < 0)
-                continue;
-            const QString prefix = readPrefix(item.mid(dot + 1));
+            const QString prefix = filePrefix(parseCategoryStatement(item).prefix);
             if (!prefix.isEmpty())
                 inUse.prefixes.append(prefix);
         }
     }
     if (!cardSetsFolder.isEmpty())
         for (const CardSet& set : scanCardSets(cardSetsFolder).sets)
-            if (!readPrefix(set.prefix).isEmpty())
-                inUse.prefixes.append(readPrefix(set.prefix));
+            if (const QString prefix = filePrefix(categoryPrefix(set.prefix)); !prefix.isEmpty())
+                inUse.prefixes.append(prefix);
     inUse.prefixes.append(CoverPattern.left(CoverPattern.indexOf(u'*')));
     inUse.gamePictures = findNames(gameFolder, QStringLiteral("*.gif"), EntryKinds::FilesOnly);
     return inUse;
@@ -261,25 +250,25 @@ QString setFolderName(const QString& name) {
 }
 
 QString boardSizesNote(int pictures) {
-    if (pictures >= LargeBoardPairs)
+    if (pictures >= LargestBoard.pairs)
         return PhotoTexts::tr("%1 pictures: enough for every board size.").arg(pictures);
-    if (pictures >= MediumBoardPairs)
+    if (pictures >= BoardSizes[1].pairs)
         return PhotoTexts::tr(
                    "%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the "
                    "large board needs %2.")
             .arg(pictures)
-            .arg(LargeBoardPairs);
-    if (pictures >= SmallBoardPairs)
+            .arg(LargestBoard.pairs);
+    if (pictures >= SmallestBoard.pairs)
         return PhotoTexts::tr(
                    "%1 pictures: enough for the small board (20 cards) only; the medium board "
                    "needs %2 and the large %3.")
             .arg(pictures)
-            .arg(MediumBoardPairs)
-            .arg(LargeBoardPairs);
+            .arg(BoardSizes[1].pairs)
+            .arg(LargestBoard.pairs);
     return PhotoTexts::tr(
                "%1 pictures: too few for any board; the small board needs %2 different pictures.")
         .arg(pictures)
-        .arg(SmallBoardPairs);
+        .arg(SmallestBoard.pairs);
 }
 
 QList<PhotoPreview> readPreviews(const QStringList& paths, const MakeHooks& hooks) {
@@ -452,7 +441,7 @@ MadeSet makeCardSet(const SetRequest& request, const MakeHooks& hooks) {
         kept.append(i);
         ratios.push_back(outcome.psnr);
     }
-    if (kept.size() < SmallBoardPairs) {
+    if (kept.size() < SmallestBoard.pairs) {
         made.problem = boardSizesNote(int(kept.size()));
         return made;
     }

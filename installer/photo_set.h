@@ -2,6 +2,7 @@
 // the photos for the preview, and making the set folder whole or not at all.
 #pragma once
 
+#include "board_sizes.h"
 #include "card_set.h"
 #include "photo_reader.h"
 
@@ -15,10 +16,6 @@
 
 namespace pairlo {
 
-// The board sizes' pairs: a set serves a size when it has as many different pictures.
-inline constexpr int SmallBoardPairs = 10;
-inline constexpr int MediumBoardPairs = 15;
-inline constexpr int LargeBoardPairs = 21;
 // The game reads at most this many characters of a prefix.
 inline constexpr int MaxPrefixLength = 5;
 inline constexpr int MaxSetNameLength = 40;

@@ -352,7 +352,7 @@ void PhotoSetWindow::updateChecks() {
         countLine->setText(tr("No photos chosen yet."));
     problemLine->setText(problem);
     problemLine->setVisible(!problem.isEmpty() && !nameBox->text().isEmpty());
-    makeSetButton->setEnabled(!busy() && problem.isEmpty() && cards >= SmallBoardPairs);
+    makeSetButton->setEnabled(!busy() && problem.isEmpty() && cards >= SmallestBoard.pairs);
 }
 
 void PhotoSetWindow::makeSet() {

@@ -19,6 +19,28 @@ void appendPictures(QStringList& list, const QString& folder, const QString& pre
 
 } // namespace
 
+CategoryStatement parseCategoryStatement(const QString& item) {
+    CategoryStatement statement;
+    const qsizetype keyword = StatementKeyword.size();
+    if (item.size() < keyword + 1 || !item.startsWith(StatementKeyword, Qt::CaseInsensitive))
+        return statement;
+    statement.kind = CategoryStatement::Kind::Invalid;
+    const qsizetype dot = item.indexOf(u'.', keyword);
+    if (dot < 0)
+        return statement;
+    statement.prefix = categoryPrefix(item.mid(dot + 1));
+    statement.lastPrefix = categoryPrefix(item.mid(item.lastIndexOf(u'.') + 1));
+    if (dot == keyword || statement.prefix.isEmpty())
+        return statement;
+    statement.kind = CategoryStatement::Kind::Valid;
+    statement.name = item.mid(keyword, dot - keyword);
+    return statement;
+}
+
+QString categoryPrefix(const QString& text) {
+    return text.left(isExcludedFromAll(text) ? 6 : 5);
+}
+
 QString filePrefix(const QString& prefix) {
     return prefix.startsWith(ExclusionMarker) ? prefix.mid(1) : prefix;
 }

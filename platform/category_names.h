@@ -20,6 +20,33 @@ inline const QString CoverPattern = QStringLiteral("blank*.gif");
 // The opening of a category statement; the game reads it in any case, the installer writes it so.
 inline const QString StatementKeyword = QStringLiteral("category=");
 
+// A line of the category file, "CATEGORY=" name "." prefix, read by the one rule that the game,
+// the installer and the making of game folders share.
+struct CategoryStatement {
+    enum class Kind {
+        Other,   // not a category statement at all; skipped without a word
+        Invalid, // a statement with no full stop, an empty name or an empty prefix; reported and
+                 // skipped by the game
+        Valid,
+    };
+    Kind kind = Kind::Other;
+    QString name; // up to the first full stop
+    // What follows the first full stop as categoryPrefix reads it; also for a statement that is
+    // invalid only for its empty name.
+    QString prefix;
+    // What follows the last full stop, read the same way: the prefix meant by a statement that
+    // was written with a full stop in its name.
+    QString lastPrefix;
+};
+
+// Reads one item of the category file: CATEGORY= in any case, the name up to the first full
+// stop, then the prefix.
+CategoryStatement parseCategoryStatement(const QString& item);
+
+// The prefix a category uses for the text given for it: its first five characters, or six with
+// the exclusion marker, which is kept.
+QString categoryPrefix(const QString& text);
+
 // The longest list of pictures a deal draws from.
 inline constexpr int MaxListedPictures = 1000;
 

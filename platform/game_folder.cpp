@@ -43,14 +43,13 @@ bool hasEntry(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// The prefix of a category statement as the game compares it, or empty for any other item.
+// The pictures a category statement names, as the game finds them (without regard to case), or
+// empty for any other item.
 QString statementPrefix(const QString& item) {
-    if (!item.startsWith(StatementKeyword, Qt::CaseInsensitive))
+    const CategoryStatement statement = parseCategoryStatement(item);
+    if (statement.kind == CategoryStatement::Kind::Other)
         return {};
-    const qsizetype dot = item.indexOf(u'.');
-    if (dot < 0)
-        return {};
-    return filePrefix(item.mid(dot + 1).trimmed()).toLower();
+    return filePrefix(statement.prefix).toLower();
 }
 
 struct Record {

@@ -7,6 +7,10 @@
 
 namespace pairlo {
 
+QString programVersion() {
+    return QStringLiteral(PAIRLO_VERSION);
+}
+
 CommandLine::CommandLine(const QString& program, const QString& description) : program(program) {
     parser.setApplicationDescription(description);
     parser.addHelpOption();
@@ -25,9 +29,8 @@ std::optional<int> CommandLine::answerInformation(int argc, char* argv[]) {
         return std::nullopt;
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(program);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PAIRLO_VERSION));
-    const QString text =
-        help ? parser.helpText() : program + u' ' + QStringLiteral(PAIRLO_VERSION) + u'\n';
+    QCoreApplication::setApplicationVersion(programVersion());
+    const QString text = help ? parser.helpText() : program + u' ' + programVersion() + u'\n';
     std::fputs(qPrintable(text), stdout);
     return 0;
 }

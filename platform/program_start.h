@@ -11,6 +11,10 @@
 
 namespace pairlo {
 
+// The version both programs show (--version, the about window), from the newest entry of the
+// package's changelog.
+QString programVersion();
+
 // --help and --version; a program may add options of its own to `parser`.
 class CommandLine {
 public:

@@ -146,10 +146,6 @@ QString QtSoundDevice::playingPath() const {
 }
 
 bool QtSoundDevice::playSound(const QString& path, std::uint32_t flags) {
-    const bool synchronous = !(flags & SND_ASYNC) && !(flags & SND_LOOP);
-    if (!started && synchronous && !path.isEmpty())
-        // The caller waits for the sound to end: it cannot be held back.
-        start();
     if (started) {
         // Nothing can be playing before the first sound: stopping needs no backend.
         if (path.isEmpty() && !loadTried)

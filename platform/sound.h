@@ -13,7 +13,6 @@ class QObject;
 
 namespace pairlo {
 
-inline constexpr std::uint32_t SND_SYNC = 0x0000;
 inline constexpr std::uint32_t SND_ASYNC = 0x0001;
 inline constexpr std::uint32_t SND_NODEFAULT = 0x0002;
 inline constexpr std::uint32_t SND_LOOP = 0x0008;
@@ -22,9 +21,10 @@ inline constexpr std::uint32_t SND_NOSTOP = 0x0010;
 class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
-    // Plays `path` with `flags`. An empty path stops the sound playing and returns true. With
-    // SND_NOSTOP a playing sound is left alone and the call returns false. A missing or bad file
-    // plays nothing and returns false. Otherwise the new sound cuts off the old one.
+    // Plays `path` with `flags` and returns at once: the caller never waits for a sound. An
+    // empty path stops the sound playing and returns true. With SND_NOSTOP a playing sound is
+    // left alone and the call returns false. A missing or bad file plays nothing and returns
+    // false. Otherwise the new sound cuts off the old one.
     virtual bool playSound(const QString& path, std::uint32_t flags) = 0;
 };
 

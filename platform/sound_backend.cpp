@@ -20,13 +20,10 @@
 // a loop is never written far ahead of what has played, whatever the server asks for.
 #include "sound.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <pulse/pulseaudio.h>
 
@@ -214,10 +211,8 @@ public:
         request.wave = std::move(wave);
         request.loop = flags & SND_LOOP;
         request.asked.start();
-        if (!ask(std::move(request)))
-            return true; // no server: the sound is lost, as on a machine without audio
-        if (!(flags & SND_ASYNC) && !(flags & SND_LOOP))
-            waitForEnd();
+        // Without a server the sound is lost, as on a machine without audio.
+        ask(std::move(request));
         return true;
     }
 
@@ -257,16 +252,14 @@ private:
     // --- the window thread ---
 
     // Leaves the request for the sound thread, replacing any it has not taken yet: only the
-    // latest sound matters. False when the server is known to be away and not yet due for
-    // another try; the request is then dropped.
-    bool ask(Request request) {
-        bool queued = true;
+    // latest sound matters. While the server is known to be away and not yet due for another
+    // try, a sound is dropped.
+    void ask(Request request) {
         {
             std::lock_guard<std::mutex> lock(mutex);
             playing.reset();
             if (request.wave && away.isValid() && away.elapsed() < ReconnectMs) {
                 pending = Request{}; // silence what may still be playing
-                queued = false;
             } else {
                 request.id = ++lastId;
                 if (request.wave)
@@ -275,7 +268,6 @@ private:
             }
         }
         wakeThread();
-        return queued;
     }
 
     std::shared_ptr<const Wave> waveFor(const QString& path) {
@@ -297,17 +289,6 @@ private:
     void wakeThread() {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
-    }
-
-    // A synchronous sound: the caller waits for its end, with the window still painting,
-    // bounded so a stuck server cannot hang the program.
-    void waitForEnd() {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 30'000 && isPlaying()) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(2);
-        }
     }
 
     // --- the sound thread ---

@@ -25,9 +25,12 @@ fail() {
     exit 1
 }
 
+# The package build would run the whole test suite too; CI runs it on the same sources, so this
+# proof of the package builds it with nocheck.
 build_package() {
     local log=$1
-    (cd "$source" && dpkg-buildpackage -us -uc -b -J"${JOBS:-2}") >"$log" 2>&1 ||
+    (cd "$source" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
+        dpkg-buildpackage -us -uc -b -J"${JOBS:-2}") >"$log" 2>&1 ||
         { tail -n 40 "$log"; fail "the package did not build (see $log)"; }
 }
 

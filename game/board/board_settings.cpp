@@ -1,17 +1,14 @@
 // How the player last left the board of each size: its size and whether it filled the screen.
 #include "board_settings.h"
 
+#include "board_sizes.h"
 #include "items.h"
 
 #include <QSettings>
 
-#include <array>
-
 namespace pairlo {
 
 namespace {
-
-constexpr std::array<int, 3> BoardSizes{20, 30, 42};
 
 QString pathIn(const QString& gameFolder) {
     return gameFolder + u'/' + QLatin1String(BoardSettingsFile);
@@ -52,7 +49,8 @@ bool writeBoardSettings(const QString& gameFolder, int cardCount,
                         const BoardWindowSettings& settings) {
     // Written whole from what is kept for every size, so the file never holds half an entry.
     QByteArray text;
-    for (int size : BoardSizes) {
+    for (const BoardSize& board : BoardSizes) {
+        const int size = board.cards();
         const BoardWindowSettings kept =
             size == cardCount ? settings : readBoardSettings(gameFolder, size);
         if (kept.size.isEmpty() && kept.show == BoardShow::Normal)

@@ -1,6 +1,7 @@
 // The keyboard player's place on the board: the card with the focus, kept while cards wait.
 #pragma once
 
+#include "board_sizes.h"
 #include "board_widgets.h"
 #include "card_focus.h"
 
@@ -8,7 +9,7 @@
 
 namespace pairlo {
 
-inline constexpr int BoardPositions = 42;
+inline constexpr int BoardPositions = LargestBoard.cards();
 
 class CardKeyboard {
 public:

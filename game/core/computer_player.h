@@ -2,6 +2,8 @@
 // the positions it turns, at three strengths, with the exact figures of the best play.
 #pragma once
 
+#include "board_sizes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,7 @@ std::optional<ComputerStrength> strengthFromKey(const QString& key);
 // may leave a pair it has found rather than take it). NaN outside the boards covered.
 namespace optimum {
 // The largest board the figures cover.
-inline constexpr int MaxPairs = 21;
+inline constexpr int MaxPairs = LargestBoard.pairs;
 // The fewest attempts a player alone needs on average to clear the board.
 double soloAttempts(int pairs, int known = 0, int knownPairs = 0);
 // The lead in pairs, on average, that the player to move ends with over one opponent when both

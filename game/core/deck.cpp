@@ -1,6 +1,7 @@
 // The deck of the board: layouts, deal orders, candidate pictures, deal, cover and reshuffle.
 #include "deck.h"
 
+#include "board_sizes.h"
 #include "category_names.h"
 #include "folder_search.h"
 #include "random.h"
@@ -11,13 +12,13 @@ namespace pairlo {
 
 namespace {
 
-// Client areas are the outer window sizes of the smaller boards less a frame, a caption and a
-// menu bar; the large board gives its client area directly.
+// In the order of BoardSizes. Client areas are the outer window sizes of the smaller boards less a
+// frame, a caption and a menu bar; the large board gives its client area directly.
 constexpr BoardLayout Layouts[] = {
     {
-        .pairCount = 10,
-        .rows = 4,
-        .columns = 5,
+        .pairCount = BoardSizes[0].pairs,
+        .rows = BoardSizes[0].rows,
+        .columns = BoardSizes[0].columns,
         .clientWidth = 9525,
         .clientHeight = 6720,
         .captionWidth = 9375,
@@ -32,9 +33,9 @@ constexpr BoardLayout Layouts[] = {
         .dealStepDelay = 60,
     },
     {
-        .pairCount = 15,
-        .rows = 5,
-        .columns = 6,
+        .pairCount = BoardSizes[1].pairs,
+        .rows = BoardSizes[1].rows,
+        .columns = BoardSizes[1].columns,
         .clientWidth = 11550,
         .clientHeight = 8220,
         .captionWidth = 11415,
@@ -49,9 +50,9 @@ constexpr BoardLayout Layouts[] = {
         .dealStepDelay = 45,
     },
     {
-        .pairCount = 21,
-        .rows = 6,
-        .columns = 7,
+        .pairCount = BoardSizes[2].pairs,
+        .rows = BoardSizes[2].rows,
+        .columns = BoardSizes[2].columns,
         .clientWidth = 13500,
         .clientHeight = 9600,
         .captionWidth = 13215,
@@ -95,6 +96,10 @@ constexpr const char* Orders42[DealOrderCount] = {
     "012413323710403421050322203033191211183606163835261707311508042742250902412928233914",
 };
 
+// The orders of each board, in the order of BoardSizes.
+constexpr const char* const* Orders[] = {Orders20, Orders30, Orders42};
+static_assert(std::size(Orders) == BoardSizes.size());
+
 constexpr int CardPitchLeft = 1920;
 constexpr int CardPitchTop = 1440;
 constexpr int FirstCardLeft = 120;
@@ -118,14 +123,10 @@ int cardTop(int position, int columns) {
 }
 
 QList<int> dealOrder(int cardCount, int order) {
-    const char* const* orders = cardCount == 20   ? Orders20
-                                : cardCount == 30 ? Orders30
-                                : cardCount == 42 ? Orders42
-                                                  : nullptr;
     QList<int> positions;
-    if (!orders || order < 1 || order > DealOrderCount)
+    if (!isBoardCardCount(cardCount) || order < 1 || order > DealOrderCount)
         return positions;
-    const char* digits = orders[order - 1];
+    const char* digits = Orders[boardSizeIndex(cardCount / 2)][order - 1];
     for (int j = 0; j < cardCount; ++j)
         positions.append((digits[2 * j] - '0') * 10 + (digits[2 * j + 1] - '0'));
     return positions;

@@ -1,6 +1,7 @@
 // The history of finished games kept beside the preferences, and the best games it holds.
 #include "game_history.h"
 
+#include "board_sizes.h"
 #include "items.h"
 #include "setup_choices.h"
 
@@ -22,7 +23,7 @@ QString dateItem(const QDateTime& moment) {
 }
 
 bool isValidCardCount(int cards) {
-    return cards == 20 || cards == 30 || cards == 42;
+    return isBoardCardCount(cards);
 }
 
 // Items of a line cannot hold a line end; a name that somehow does gets blanks instead, when it

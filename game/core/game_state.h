@@ -1,6 +1,7 @@
 // The shared game state through which the game's windows hand a game on.
 #pragma once
 
+#include "board_sizes.h"
 #include "category_names.h"
 #include "computer_player.h"
 #include "saved_game.h"
@@ -14,7 +15,7 @@ namespace pairlo {
 
 inline constexpr int MaxCategories = 50;
 inline constexpr int MaxPlayers = 4;
-inline constexpr int MaxCards = 42;
+inline constexpr int MaxCards = LargestBoard.cards();
 
 struct Category {
     QString name;

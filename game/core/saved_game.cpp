@@ -1,6 +1,7 @@
 // The game in progress as a file in the game folder, so that an interrupted game can go on.
 #include "saved_game.h"
 
+#include "board_sizes.h"
 #include "deck.h"
 #include "items.h"
 #include "setup_choices.h"
@@ -104,7 +105,7 @@ std::optional<SavedGame> parseSavedGame(ItemTaker& items) {
     if (!category || !pairs || !cover || !playerCount || !turn || !timed || !limit || !left ||
         !used || !shuffle || !sinceShuffle)
         return std::nullopt;
-    if (*pairs != 10 && *pairs != 15 && *pairs != 21)
+    if (boardSizeIndex(*pairs) < 0)
         return std::nullopt;
     if (*playerCount < 1 || *playerCount > 4 || *turn < 1 || *turn > *playerCount)
         return std::nullopt;

@@ -1,6 +1,7 @@
 // The choices of the setup window as a value.
 #include "setup_choices.h"
 
+#include "board_sizes.h"
 #include "preferences.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,7 @@ int SetupChoices::playerCount() const {
 }
 
 int pairCountForSize(int size) {
-    switch (size) {
-    case 0:
-        return 10;
-    case 1:
-        return 15;
-    case 2:
-        return 21;
-    default:
-        return 0;
-    }
+    return size >= 0 && size < int(BoardSizes.size()) ? BoardSizes[size].pairs : 0;
 }
 
 QString defaultPlayerName(int row) {

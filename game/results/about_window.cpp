@@ -3,6 +3,7 @@
 
 #include "help_commands.h"
 #include "pictures.h"
+#include "program_start.h"
 #include "results_window.h"
 #include "twips.h"
 
@@ -38,7 +39,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 
 AboutWindow::AboutWindow(GameContext& context)
     : NamedWindow(context.windows, QStringLiteral("AboutWindow")), context(context) {
-    setWindowTitle(tr("Pairlo - Version 2.0"));
+    setWindowTitle(tr("Pairlo - Version %1").arg(programVersion()));
     setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
     // A fixed window: a close box, but no minimise or maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

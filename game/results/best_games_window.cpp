@@ -25,7 +25,6 @@ namespace {
 
 constexpr double TextPoints = 10;
 constexpr double TitlePoints = 13.5;
-constexpr int BoardSizes[] = {20, 30, 42};
 constexpr RecordKind Kinds[BestGamesWindow::RecordKinds] = {
     RecordKind::OnePlayer, RecordKind::Timed, RecordKind::SeveralPlayers, RecordKind::WithComputer,
     RecordKind::BeatStrongest};
@@ -105,15 +104,17 @@ BestGamesWindow::BestGamesWindow(GameContext& context)
         heading->setText(kindName(kind));
         grid->addWidget(heading, 0, kind + 1);
     }
-    for (int size = 0; size < 3; ++size) {
-        QLabel* heading = textLabel(records, QStringLiteral("sizeHeading%1").arg(BoardSizes[size]),
-                                    TextPoints, true);
-        heading->setText(tr("%Ln cards", nullptr, BoardSizes[size]));
+    for (int size = 0; size < int(BoardSizes.size()); ++size) {
+        QLabel* heading =
+            textLabel(records, QStringLiteral("sizeHeading%1").arg(BoardSizes[size].cards()),
+                      TextPoints, true);
+        heading->setText(tr("%Ln cards", nullptr, BoardSizes[size].cards()));
         heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(heading, size + 1, 0);
         for (int kind = 0; kind < RecordKinds; ++kind) {
             QLabel* cell = textLabel(
-                records, QStringLiteral("recordLabels%1_%2").arg(BoardSizes[size]).arg(kind + 1),
+                records,
+                QStringLiteral("recordLabels%1_%2").arg(BoardSizes[size].cards()).arg(kind + 1),
                 TextPoints);
             cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             cell->setWordWrap(true);
@@ -230,12 +231,12 @@ void BestGamesWindow::refresh() {
 }
 
 void BestGamesWindow::showRecords() {
-    for (int size = 0; size < 3; ++size) {
+    for (int size = 0; size < int(BoardSizes.size()); ++size) {
         for (int kind = 0; kind < RecordKinds; ++kind) {
             QLabel* cell = recordLabels[size][kind];
             const std::optional<FinishedGame> best =
-                bestGame(history, Kinds[kind], BoardSizes[size]);
-            const QString boardSize = tr("%Ln cards", nullptr, BoardSizes[size]);
+                bestGame(history, Kinds[kind], BoardSizes[size].cards());
+            const QString boardSize = tr("%Ln cards", nullptr, BoardSizes[size].cards());
             if (!best) {
                 cell->setText(QStringLiteral("-"));
                 cell->setAccessibleName(tr("%1, %2: no game yet", "board size, kind of record")

@@ -2,6 +2,7 @@
 // latest one-player games.
 #pragma once
 
+#include "board_sizes.h"
 #include "core/game_history.h"
 #include "game_context.h"
 
@@ -31,7 +32,7 @@ public:
     // Records by board size (rows: 20, 30, 42 cards) and kind (one player, timed, several, with
     // the computer, a win against the strongest computer).
     static constexpr int RecordKinds = 5;
-    QLabel* recordLabels[3][RecordKinds];
+    QLabel* recordLabels[BoardSizes.size()][RecordKinds];
     QLabel* playerCaption;
     QComboBox* playerList;
     RatioChart* chart;

@@ -1,5 +1,5 @@
 // The setup window's files: the preferences it opens with and saves, and the category list.
-#include "core/category_statements.h"
+#include "category_names.h"
 #include "core/preferences.h"
 #include "items.h"
 #include "setup_window.h"

@@ -51,9 +51,9 @@ private slots:
     void dealOrderLaysEveryPositionOnce_data() {
         QTest::addColumn<int>("cardCount");
         QTest::addColumn<int>("order");
-        for (int cards : {20, 30, 42})
+        for (const BoardSize& board : BoardSizes)
             for (int k = 1; k <= DealOrderCount; ++k)
-                QTest::addRow("%d cards, order %d", cards, k) << cards << k;
+                QTest::addRow("%d cards, order %d", board.cards(), k) << board.cards() << k;
     }
     void dealOrderLaysEveryPositionOnce() {
         QFETCH(int, cardCount);
@@ -64,6 +64,18 @@ private slots:
         std::sort(sorted.begin(), sorted.end());
         for (int p = 1; p <= cardCount; ++p)
             QCOMPARE(sorted[p - 1], p);
+    }
+
+    // Each size of the one table has its layout, whose grid holds exactly its cards.
+    void everyBoardSizeHasItsLayout() {
+        for (const BoardSize& board : BoardSizes) {
+            const BoardLayout* layout = boardLayoutFor(board.pairs);
+            QVERIFY(layout);
+            QCOMPARE(layout->rows * layout->columns, board.cards());
+            QCOMPARE(layout->cardCount(), board.cards());
+        }
+        QCOMPARE(MaxCards, 42);
+        QVERIFY(!boardLayoutFor(12));
     }
 
     void dealOrderUnknownIsEmpty() {

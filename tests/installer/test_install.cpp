@@ -107,6 +107,9 @@ void TestInstall::mergesStatements_data() {
     QTest::newRow("prefix that only ends with it is another category")
         << QStringList{"category=Big Farm.bigfarm"} << QList<CardSet>{{"Farm", "farm"}}
         << QStringList{"category=Big Farm.bigfarm", "category=Farm.farm"};
+    QTest::newRow("prefixes the game reads alike are one category")
+        << QStringList{"category=Old.abcdefgh"} << QList<CardSet>{{"New", "ABCDExyz"}}
+        << QStringList{"category=New.ABCDExyz"};
     QTest::newRow("last of two equal statements replaced")
         << QStringList{"category=A.farm", "category=B.farm"} << QList<CardSet>{{"C", "farm"}}
         << QStringList{"category=A.farm", "category=C.farm"};

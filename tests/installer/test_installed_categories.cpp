@@ -1,6 +1,6 @@
 // The game's category reader accepts every statement the installer writes, and finds the
 // pictures the installer copied under the prefix it registered.
-#include "core/category_statements.h"
+#include "category_names.h"
 #include "folder_search.h"
 #include "install.h"
 #include "items.h"

@@ -48,6 +48,15 @@ QStringList names(const QString& folder, const QString& pattern) {
 
 const QStringList programs{"pairlo-game", "pairlo-card-install"};
 const QList<int> iconSizes{16, 24, 32, 48, 64, 128, 256};
+// The version of the newest entry of the package's changelog, without the epoch and the Debian
+// revision, read here on its own rather than through the build.
+QString changelogVersion() {
+    const QString head = QString::fromUtf8(contents(PAIRLO_CHANGELOG)).section(u'\n', 0, 0);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^\\S+ \\((?:\\d+:)?(.+?)(?:-[^-]*)?\\)")).match(head);
+    return match.captured(1);
+}
+
 // The languages the programs ship, from the build's one list.
 const QStringList languages = QString::fromUtf8(PAIRLO_LANGUAGES).split(u',');
 
@@ -131,7 +140,7 @@ private slots:
         for (const QString& program : programs) {
             QTest::addRow("%s --version", qPrintable(program))
                 << program << QStringList{"--version"} << 0
-                << QString(program + " " PAIRLO_VERSION "\n");
+                << QString(program + " " + changelogVersion() + "\n");
             QTest::addRow("%s --help", qPrintable(program))
                 << program << QStringList{"--help"} << 0 << QString("--version");
             QTest::addRow("%s -h", qPrintable(program))
@@ -162,6 +171,26 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(output.endsWith('\n') ? result.output == output : result.output.contains(output),
                  qPrintable(result.output));
+    }
+
+    // The package's changelog names the version: --version answers it (above), the installed
+    // manual pages carry it in their title line, and the metainfo's newest release is it.
+    void manualPagesAndMetainfoCarryTheChangelogsVersion() {
+        QVERIFY(!changelogVersion().isEmpty());
+        for (const QString& program : programs) {
+            const QString page =
+                QString::fromUtf8(contents(system + "/share/man/man6/" + program + ".6"));
+            const QString title = page.section(u'\n', 1, 1);
+            QVERIFY2(title.startsWith(".TH " + program.toUpper() + " 6 \"") &&
+                         title.contains(" \"Pairlo " + changelogVersion() + "\" "),
+                     qPrintable(title));
+            QVERIFY2(!page.contains("@PAIRLO_"), qPrintable(program));
+        }
+        const QString metainfo = QString::fromUtf8(
+            contents(system + "/share/metainfo/io.github.pairlo.pairlo.metainfo.xml"));
+        const QRegularExpressionMatch newest =
+            QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\"")).match(metainfo);
+        QCOMPARE(newest.captured(1), changelogVersion());
     }
 
     // The manual page documents every option --help lists, and no option --help does not.

@@ -1,4 +1,6 @@
-// Reading and writing the item syntax of the text files, and replacing files atomically.
+// Reading and writing the item syntax of the text files, the category statements read from them,
+// and replacing files atomically.
+#include "category_names.h"
 #include "items.h"
 #include "robustness/file_faults.h"
 
@@ -21,6 +23,8 @@ private slots:
     void writesEveryItemQuotedOnItsOwnLine();
     void writtenItemsReadBackUnchanged_data();
     void writtenItemsReadBackUnchanged();
+    void categoryStatements_data();
+    void categoryStatements();
     void replaceKeepsOldFileWhenItCannotWrite();
     void replaceWritesNewContent();
     void replaceWritesInPlaceInAReadOnlyFolder();
@@ -185,6 +189,61 @@ void ItemsTest::replaceKeepsOldFileOnAFullDisk() {
     QCOMPARE(bytes, before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              before.isEmpty() ? QStringList{} : QStringList{"pairlo.cfg"});
+}
+
+// The one reading of a category statement, which the game, the installer and the making of game
+// folders share.
+void ItemsTest::categoryStatements_data() {
+    using Kind = CategoryStatement::Kind;
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("lastPrefix");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("excluded");
+    const auto row = [](const char* rule, const QString& item, Kind kind, const QString& name,
+                        const QString& prefix, const QString& lastPrefix, const QString& pattern,
+                        bool excluded) {
+        QTest::newRow(rule) << item << kind << name << prefix << lastPrefix << pattern << excluded;
+    };
+    row("plain", "category=Farm Animals.farm", Kind::Valid, "Farm Animals", "farm", "farm",
+        "farm*.gif", false);
+    row("keyword in any case", "CaTeGoRy=Fish.fish", Kind::Valid, "Fish", "fish", "fish",
+        "fish*.gif", false);
+    row("prefix cut to five", "category=Long.abcdefg", Kind::Valid, "Long", "abcde", "abcde",
+        "abcde*.gif", false);
+    row("marked prefix cut to six", "category=Hidden.0abcdefg", Kind::Valid, "Hidden", "0abcde",
+        "0abcde", "abcde*.gif", true);
+    row("further full stop belongs to the prefix", "category=Dots.a.b", Kind::Valid, "Dots", "a.b",
+        "b", "a.b*.gif", false);
+    row("full stop in the name: the prefix after the last one", "category=Mr. Shapes.shap",
+        Kind::Valid, "Mr", " Shap", "shap", " Shap*.gif", false);
+    row("blanks and case kept", "category=Sea. SeA ", Kind::Valid, "Sea", " SeA ", " SeA ",
+        " SeA *.gif", false);
+    row("marker alone matches every picture", "category=All.0", Kind::Valid, "All", "0", "0",
+        "*.gif", true);
+    row("nine characters are no statement", "CATEGORY=", Kind::Other, "", "", "", "", false);
+    row("other settings are no statement", "colour=blue.red", Kind::Other, "", "", "", "", false);
+    row("keyword without its equals sign", "categoryfarm.farm", Kind::Other, "", "", "", "", false);
+    row("ten characters without a full stop", "CATEGORY=x", Kind::Invalid, "", "", "", "", false);
+    row("empty name, prefix still read", "category=.abc", Kind::Invalid, "", "abc", "abc", "",
+        false);
+    row("empty prefix", "category=abc.", Kind::Invalid, "", "", "", "", false);
+}
+
+void ItemsTest::categoryStatements() {
+    QFETCH(QString, item);
+    QFETCH(CategoryStatement::Kind, kind);
+    const CategoryStatement statement = parseCategoryStatement(item);
+    QCOMPARE(statement.kind, kind);
+    QTEST(statement.name, "name");
+    QTEST(statement.prefix, "prefix");
+    QTEST(statement.lastPrefix, "lastPrefix");
+    if (kind != CategoryStatement::Kind::Valid)
+        return;
+    QTEST(picturePattern(statement.prefix), "pattern");
+    QTEST(isExcludedFromAll(statement.prefix), "excluded");
 }
 
 void ItemsTest::replaceKeepsOldFileWhenItCannotWrite() {

@@ -3,7 +3,6 @@
 // to the file it came from, in order, whole or cut where the next request cut it.
 #include "sound.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -260,12 +259,6 @@ void SoundServerTest::reportsResults() {
     QVERIFY(device.playSound(gameFile("card4.wav"), Async));
     QTRY_VERIFY_WITH_TIMEOUT(!device.isPlaying(), 3000); // a sound ends by itself
     QVERIFY(device.playSound(QString(), Async));
-    // A synchronous sound returns once it has been played out.
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(device.playSound(gameFile("chng1.wav"), SND_NODEFAULT));
-    QVERIFY(!device.isPlaying());
-    QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
 }
 
 void SoundServerTest::noStopGivesWayToAPlayingSound() {

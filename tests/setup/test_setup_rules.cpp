@@ -1,6 +1,5 @@
 // The setup rules that need no window: the preferences file and the choices it holds, player
-// names, time limits, numbers and category statements.
-#include "core/category_statements.h"
+// names, time limits and numbers.
 #include "core/preferences.h"
 #include "items.h"
 
@@ -18,8 +17,6 @@ private slots:
     void numbersConvertHalfToEven();
     void timeLimitSteps_data();
     void timeLimitSteps();
-    void categoryStatements_data();
-    void categoryStatements();
     void preferencesReadAndWrittenBack_data();
     void preferencesReadAndWrittenBack();
     void computerSeatsKeptAsItemsOfTheirOwn_data();
@@ -121,67 +118,6 @@ void TestSetupRules::timeLimitSteps() {
     QFETCH(bool, up);
     QFETCH(QString, expected);
     QCOMPARE(stepTimeLimit(label, up).value_or(QString()), expected);
-}
-
-void TestSetupRules::categoryStatements_data() {
-    using Kind = CategoryStatement::Kind;
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<bool>("excluded");
-    QTest::newRow("plain") << "category=Farm Animals.farm" << Kind::Valid << "Farm Animals"
-                           << "farm"
-                           << "farm*.gif" << false;
-    QTest::newRow("keyword in any case") << "CaTeGoRy=Fish.fish" << Kind::Valid << "Fish"
-                                         << "fish"
-                                         << "fish*.gif" << false;
-    QTest::newRow("prefix cut to five") << "category=Long.abcdefg" << Kind::Valid << "Long"
-                                        << "abcde"
-                                        << "abcde*.gif" << false;
-    QTest::newRow("marked prefix cut to six")
-        << "category=Hidden.0abcdefg" << Kind::Valid << "Hidden"
-        << "0abcde"
-        << "abcde*.gif" << true;
-    QTest::newRow("further dot belongs to prefix") << "category=Dots.a.b" << Kind::Valid << "Dots"
-                                                   << "a.b"
-                                                   << "a.b*.gif" << false;
-    QTest::newRow("marker alone matches every picture") << "category=All.0" << Kind::Valid << "All"
-                                                        << "0"
-                                                        << "*.gif" << true;
-    QTest::newRow("nine characters are no statement") << "CATEGORY=" << Kind::Other << ""
-                                                      << ""
-                                                      << "" << false;
-    QTest::newRow("other settings are no statement") << "colour=blue.red" << Kind::Other << ""
-                                                     << ""
-                                                     << "" << false;
-    QTest::newRow("ten characters without dot") << "CATEGORY=x" << Kind::Invalid << ""
-                                                << ""
-                                                << "" << false;
-    QTest::newRow("empty name") << "category=.abc" << Kind::Invalid << ""
-                                << ""
-                                << "" << false;
-    QTest::newRow("empty prefix") << "category=abc." << Kind::Invalid << ""
-                                  << ""
-                                  << "" << false;
-}
-
-void TestSetupRules::categoryStatements() {
-    QFETCH(QString, item);
-    QFETCH(CategoryStatement::Kind, kind);
-    QFETCH(QString, name);
-    QFETCH(QString, prefix);
-    QFETCH(QString, pattern);
-    QFETCH(bool, excluded);
-    const CategoryStatement statement = parseCategoryStatement(item);
-    QCOMPARE(statement.kind, kind);
-    if (kind != CategoryStatement::Kind::Valid)
-        return;
-    QCOMPARE(statement.name, name);
-    QCOMPARE(statement.prefix, prefix);
-    QCOMPARE(picturePattern(statement.prefix), pattern);
-    QCOMPARE(isExcludedFromAll(statement.prefix), excluded);
 }
 
 namespace {

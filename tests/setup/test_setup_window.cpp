@@ -1,4 +1,5 @@
 // The setup window: preferences it opens with, its category list, and its buttons and menus.
+#include "program_start.h"
 #include "setup_fixture.h"
 
 #include <QLabel>
@@ -509,7 +510,7 @@ void TestIntroForm::aboutWindowIsSingleAndIndependent() {
     form->aboutAction->trigger();
     QCOMPARE(game.windows.find("AboutWindow"), about);
     QCOMPARE(game.windows.openNames(), (QStringList{"AboutWindow", "SetupWindow"}));
-    QCOMPARE(about->windowTitle(), QString("Pairlo - Version 2.0"));
+    QCOMPARE(about->windowTitle(), "Pairlo - Version " + programVersion());
     QCOMPARE(about->centralWidget()->size(), QSize(491, 259));
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
