@@ -5,23 +5,23 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -180,90 +180,90 @@
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln بطاقة</numerusform>
+            <numerusform>بطاقة واحدة</numerusform>
+            <numerusform>بطاقتان</numerusform>
+            <numerusform>%Ln بطاقات</numerusform>
+            <numerusform>%Ln بطاقة</numerusform>
+            <numerusform>%Ln بطاقة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2: لا ألعاب بعد</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1٪ في %Ln محاولة</numerusform>
+            <numerusform>%L1٪ في محاولة واحدة</numerusform>
+            <numerusform>%L1٪ في محاولتين</numerusform>
+            <numerusform>%L1٪ في %Ln محاولات</numerusform>
+            <numerusform>%L1٪ في %Ln محاولة</numerusform>
+            <numerusform>%L1٪ في %Ln محاولة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln محاولة</numerusform>
+            <numerusform>محاولة واحدة</numerusform>
+            <numerusform>محاولتان</numerusform>
+            <numerusform>%Ln محاولات</numerusform>
+            <numerusform>%Ln محاولة</numerusform>
+            <numerusform>%Ln محاولة</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفوز بفارق %1 في %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln زوج</numerusform>
+            <numerusform>زوج واحد</numerusform>
+            <numerusform>زوجين</numerusform>
+            <numerusform>%Ln أزواج</numerusform>
+            <numerusform>%Ln زوجًا</numerusform>
+            <numerusform>%Ln زوج</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln محاولة</numerusform>
+            <numerusform>محاولة واحدة</numerusform>
+            <numerusform>محاولتين</numerusform>
+            <numerusform>%Ln محاولات</numerusform>
+            <numerusform>%Ln محاولة</numerusform>
+            <numerusform>%Ln محاولة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2: %3، %4، %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1٪</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الألعاب المعروضة: %Ln، الأقدم أولًا. المتوسط %L1٪، الأفضل %L2٪، الأخيرة %L3٪.</numerusform>
+            <numerusform>الألعاب المعروضة: %Ln، الأقدم أولًا. المتوسط %L1٪، الأفضل %L2٪، الأخيرة %L3٪.</numerusform>
+            <numerusform>الألعاب المعروضة: %Ln، الأقدم أولًا. المتوسط %L1٪، الأفضل %L2٪، الأخيرة %L3٪.</numerusform>
+            <numerusform>الألعاب المعروضة: %Ln، الأقدم أولًا. المتوسط %L1٪، الأفضل %L2٪، الأخيرة %L3٪.</numerusform>
+            <numerusform>الألعاب المعروضة: %Ln، الأقدم أولًا. المتوسط %L1٪، الأفضل %L2٪، الأخيرة %L3٪.</numerusform>
+            <numerusform>الألعاب المعروضة: %Ln، الأقدم أولًا. المتوسط %L1٪، الأفضل %L2٪، الأخيرة %L3٪.</numerusform>
         </translation>
     </message>
 </context>
@@ -716,30 +716,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات بطاقاتي</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة PAIRLO.INI في مجلد اللعبة: ‏%1. لم تُثبَّت أي مجموعة بطاقات، ومجلد اللعبة كما كان.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة البطاقات في %1، لكنها لم تُثبَّت (انظر أعلاه).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة البطاقات في %1، وقد ثُبّتت في مجلد اللعبة %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة البطاقات في %1. لتثبيتها افتح مثبّت بطاقات Pairlo، وانقر «%2» ثم «ثبّت هذه المجموعات» (أو أنشئها في المرة القادمة مع ‎--install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة البطاقات في %1. لتثبيتها افتح مثبّت بطاقات Pairlo، وانتقل إلى المجلد %2، ثم انقر «ثبّت هذه المجموعات».</translation>
     </message>
 </context>
 <context>
@@ -1020,39 +1020,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: ‏%2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>ستعطي بطاقة لا يكاد يظهر عليها شيء (تكاد تكون كلها بلون واحد، كما في المواضع الشفافة من الصورة)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صورة للبطاقة</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ مكتبة الصور</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تسليم صورة البطاقة إلى libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت كتابة GIF</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة مجموعة البطاقات في %1: ‏%2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحويلها إلى صورة GIF: ‏%1</translation>
     </message>
 </context>
 <context>
@@ -1083,13 +1083,13 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
+            <numerusform>رقم قياسي جديد لبطاقة واحدة!</numerusform>
+            <numerusform>رقم قياسي جديد لبطاقتين!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقات!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
         </translation>
     </message>
 </context>
@@ -1129,13 +1129,13 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
+            <numerusform>رقم قياسي جديد لبطاقة واحدة!</numerusform>
+            <numerusform>رقم قياسي جديد لبطاقتين!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقات!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
         </translation>
     </message>
 </context>
@@ -1446,39 +1446,39 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;لغة...</translation>
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الشاشة أصغر من أن تتسع للوحة من %1 بطاقة، فهي تحتاج إلى %2 × %3 بكسل.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف %1 ‏(%2).</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة إعداداتك من %1: البند «%2» ليست له قيمة تستطيع اللعبة استعمالها. صحّحه أو احذفه من فضلك.</translation>
     </message>
     <message>
         <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة «%1» في PAIRLO.INI بادئتها فارغة، فستضم كل صور اللعبة. ستُتخطّى هذه الفئة.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Show Pairlo in:</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض Pairlo باللغة:</translation>
     </message>
     <message>
         <source>Desktop language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة سطح المكتب</translation>
     </message>
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ اللغة للتشغيل القادم: لا يمكن الكتابة في ملف الإعدادات.</translation>
     </message>
 </context>
 <context>
@@ -1537,13 +1537,13 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
+            <numerusform>رقم قياسي جديد لبطاقة واحدة!</numerusform>
+            <numerusform>رقم قياسي جديد لبطاقتين!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقات!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
+            <numerusform>رقم قياسي جديد لـ%Ln بطاقة!</numerusform>
         </translation>
     </message>
 </context>

@@ -5,23 +5,23 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;כן</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;לא</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">סגירה</translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
@@ -180,66 +180,66 @@
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>קלף אחד</numerusform>
+            <numerusform>%Ln קלפים</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: עדיין אין משחק</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1% בניסיון אחד</numerusform>
+            <numerusform>%L1% ב־%Ln ניסיונות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ניסיון אחד</numerusform>
+            <numerusform>%Ln ניסיונות</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>ניצחון בהפרש %1 תוך %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>זוג אחד</numerusform>
+            <numerusform>%Ln זוגות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ניסיון אחד</numerusform>
+            <numerusform>%Ln ניסיונות</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1%</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>משחקים מוצגים: %Ln, הישן ביותר ראשון. ממוצע %L1%, הטוב ביותר %L2%, האחרון %L3%.</numerusform>
+            <numerusform>משחקים מוצגים: %Ln, הישן ביותר ראשון. ממוצע %L1%, הטוב ביותר %L2%, האחרון %L3%.</numerusform>
         </translation>
     </message>
 </context>
@@ -692,30 +692,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכות הקלפים שלי</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את PAIRLO.INI שבתיקיית המשחק: ‏%1. לא הותקנה אף ערכת קלפים; תיקיית המשחק נשארה כמו שהייתה.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת הקלפים נמצאת ב־%1, אבל היא לא הותקנה (ראו למעלה).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת הקלפים נמצאת ב־%1 והותקנה בתיקיית המשחק %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת הקלפים נמצאת ב־%1. כדי להתקין אותה, פתחו את מתקין הקלפים של Pairlo, לחצו על &quot;%2&quot; ואז על &quot;התקנת הערכות האלה&quot; (או בפעם הבאה צרו אותה עם ‎--install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ערכת הקלפים נמצאת ב־%1. כדי להתקין אותה, פתחו את מתקין הקלפים של Pairlo, עברו לתיקייה %2 ולחצו על &quot;התקנת הערכות האלה&quot;.</translation>
     </message>
 </context>
 <context>
@@ -996,39 +996,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: ‏%2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>ייתן קלף שכמעט אין עליו כלום (כמעט כולו בצבע אחד, כמו במקום שבו התמונה שקופה)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תמונת קלף</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>ספריית התמונות לא הופעלה</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להעביר את תמונת הקלף ל־libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>כתיבת ה־GIF נכשלה</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את ערכת הקלפים ב־%1: ‏%2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להפוך אותו לתמונת GIF: ‏%1</translation>
     </message>
 </context>
 <context>
@@ -1059,9 +1059,9 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>שיא חדש לקלף אחד!</numerusform>
+            <numerusform>שיא חדש ל־%Ln קלפים!</numerusform>
         </translation>
     </message>
 </context>
@@ -1101,9 +1101,9 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>שיא חדש לקלף אחד!</numerusform>
+            <numerusform>שיא חדש ל־%Ln קלפים!</numerusform>
         </translation>
     </message>
 </context>
@@ -1414,39 +1414,39 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>ש&amp;פה...</translation>
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>המסך הזה קטן מדי ללוח של %1 קלפים, שצריך %2 x %3 פיקסלים.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את הקובץ %1 ‏(%2).</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את ההגדרות שלכם מתוך %1: לפריט &quot;%2&quot; אין ערך שהמשחק יכול להשתמש בו. אפשר לתקן אותו או להסיר אותו.</translation>
     </message>
     <message>
         <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>לקטגוריה &quot;%1&quot; ב־PAIRLO.INI יש קידומת ריקה, שהייתה מכניסה את כל התמונות של המשחק. מדלגים על הקטגוריה הזו.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>שפה</translation>
     </message>
     <message>
         <source>Show Pairlo in:</source>
-        <translation type="unfinished"></translation>
+        <translation>שפת התצוגה של Pairlo:</translation>
     </message>
     <message>
         <source>Desktop language</source>
-        <translation type="unfinished"></translation>
+        <translation>שפת שולחן העבודה</translation>
     </message>
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לשמור את השפה להפעלה הבאה: אי אפשר לכתוב לקובץ ההגדרות.</translation>
     </message>
 </context>
 <context>
@@ -1505,9 +1505,9 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>שיא חדש לקלף אחד!</numerusform>
+            <numerusform>שיא חדש ל־%Ln קלפים!</numerusform>
         </translation>
     </message>
 </context>
