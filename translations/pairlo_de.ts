@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Dieser Bildschirm ist zu klein für das Spiel mit %1 Karten; es braucht %2 x %3 Pixel.</translation>
+        <translation>Dieser Bildschirm ist zu klein für den Tisch mit %1 Karten; er braucht %2 x %3 Pixel.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
