@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Esta pantalla es demasiado pequeña para el tablero de %1 cartas, que necesita %2 x %3 píxeles.</translation>
+        <translation>Esta pantalla es demasiado pequeña para la mesa de %1 cartas, que necesita %2 x %3 píxeles.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
