@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Cet écran est trop petit pour le plateau de %1 cartes, qui demande %2 x %3 pixels.</translation>
+        <translation>Cet écran est trop petit pour la table de %1 cartes, qui demande %2 x %3 pixels.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
