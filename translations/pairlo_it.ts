@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Questo schermo è troppo piccolo per il gioco da %1 carte, che richiede %2 x %3 pixel.</translation>
+        <translation>Questo schermo è troppo piccolo per il tavolo da %1 carte, che richiede %2 x %3 pixel.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
