@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Dit scherm is te klein voor het spel met %1 kaarten; dat heeft %2 x %3 pixels nodig.</translation>
+        <translation>Dit scherm is te klein voor de tafel met %1 kaarten; die heeft %2 x %3 pixels nodig.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
