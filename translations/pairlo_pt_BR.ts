@@ -1418,7 +1418,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Esta tela é pequena demais para o jogo de %1 cartas, que precisa de %2 x %3 pixels.</translation>
+        <translation>Esta tela é pequena demais para a mesa de %1 cartas, que precisa de %2 x %3 pixels.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
