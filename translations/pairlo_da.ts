@@ -5,23 +5,23 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nej</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Luk</translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
@@ -95,10 +95,6 @@
         <translation>Bedste spil</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kort</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Træfprocent for &amp;spiller:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Historikken over spil kunne ikke læses: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">intet spil endnu</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % på %2 forsøg</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 forsøg</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 tilbage af %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">vundet med 1 par på %1 forsøg</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">vundet med %1 par på %2 forsøg</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,75 +147,71 @@
         <translation>%1 har endnu ikke et spil med træfprocent.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Viste spil: %1, det ældste først. Gennemsnit %2 %, bedste %3 %, seneste %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Træfprocenter for %1, det ældste spil først: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kort</numerusform>
+            <numerusform>%Ln kort</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: intet spil endnu</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % på %Ln forsøg</numerusform>
+            <numerusform>%L1 % på %Ln forsøg</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln forsøg</numerusform>
+            <numerusform>%Ln forsøg</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>vundet med %1 på %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln par</numerusform>
+            <numerusform>%Ln par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln forsøg</numerusform>
+            <numerusform>%Ln forsøg</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vist spil: %Ln. Gennemsnit %L1 %, bedste %L2 %, seneste %L3 %.</numerusform>
+            <numerusform>Viste spil: %Ln, det ældste først. Gennemsnit %L1 %, bedste %L2 %, seneste %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -692,30 +664,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine kortsæt</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLO.INI i spilmappen kunne ikke læses: %1. Der blev ikke installeret noget kortsæt; spilmappen er som før.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortsættet ligger i %1, men det blev ikke installeret (se ovenfor).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortsættet ligger i %1 og er installeret i spilmappen %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortsættet ligger i %1. Du installerer det ved at åbne Pairlo-kortinstallation og klikke på »%2« og derefter på »Installer disse kortsæt« (eller lav det med --install næste gang).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortsættet ligger i %1. Du installerer det ved at åbne Pairlo-kortinstallation, gå til mappen %2 og klikke på »Installer disse kortsæt«.</translation>
     </message>
 </context>
 <context>
@@ -871,24 +843,8 @@
         <translation>Billedbiblioteket (libvips) startede ikke.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Der kan ikke skrives noget i mappen til kortsæt %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">kunne ikke gemmes som GIF-billede</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>er ét foto mere, end et kortsæt kan rumme (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Billederne kunne ikke gemmes i %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Kortsætfilen kunne ikke gemmes i %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -996,39 +952,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>ville give et kort med næsten intet på (næsten det hele i én farve, som hvor et billede er gennemsigtigt)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>der er intet kortbillede</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>billedbiblioteket startede ikke</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>kortbilledet kunne ikke gives videre til libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-skrivningen mislykkedes</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortsættet kunne ikke gemmes i %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kunne ikke laves om til et GIF-billede: %1</translation>
     </message>
 </context>
 <context>
@@ -1053,15 +1009,11 @@
         <source>Matches: %1</source>
         <translation>Par: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Ny rekord med %1 kort!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ny rekord med %Ln kort!</numerusform>
+            <numerusform>Ny rekord med %Ln kort!</numerusform>
         </translation>
     </message>
 </context>
@@ -1095,15 +1047,11 @@
         <source>Ratio: %1</source>
         <translation>Træfprocent: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Ny rekord med %1 kort!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ny rekord med %Ln kort!</numerusform>
+            <numerusform>Ny rekord med %Ln kort!</numerusform>
         </translation>
     </message>
 </context>
@@ -1373,14 +1321,6 @@
         <translation>Bland undervejs: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Et mellemstort spil kræver en skærmopløsning på mindst 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Et stort spil kræver en skærmopløsning på mindst 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vil du virkelig afslutte?</translation>
     </message>
@@ -1414,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;prog...</translation>
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skærmen er for lille til brættet med %1 kort, som kræver %2 x %3 pixel.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunne ikke læses (%2).</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine indstillinger kunne ikke læses fra %1: punktet »%2« har ingen værdi, som spillet kan bruge. Ret det, eller fjern det.</translation>
     </message>
     <message>
         <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien »%1« i PAIRLO.INI har et tomt præfiks, som ville tage alle spillets billeder med. Denne kategori springes over.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog</translation>
     </message>
     <message>
         <source>Show Pairlo in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis Pairlo på:</translation>
     </message>
     <message>
         <source>Desktop language</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebordets sprog</translation>
     </message>
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproget kunne ikke gemmes til næste start: indstillingsfilen kan ikke skrives.</translation>
     </message>
 </context>
 <context>
@@ -1499,15 +1439,11 @@
         <source>Ratio: %1</source>
         <translation>Træfprocent: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Ny rekord med %1 kort!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ny rekord med %Ln kort!</numerusform>
+            <numerusform>Ny rekord med %Ln kort!</numerusform>
         </translation>
     </message>
 </context>

@@ -5,23 +5,23 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kyllä</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ei</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sulje</translation>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>
@@ -95,10 +95,6 @@
         <translation>Parhaat pelit</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 korttia</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Pelaajan &amp;osumaprosentti:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Pelihistoriaa ei voitu lukea: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">ei vielä pelejä</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, %2 yritystä</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 yritystä</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 jäljellä / %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">voitto 1 parilla, %1 yritystä</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">voitto %1 parilla, %2 yritystä</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,75 +147,71 @@
         <translation>Pelaajalla %1 ei ole vielä osumaprosenttia.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Näytetyt pelit: %1, vanhin ensin. Keskiarvo %2 %, paras %3 %, viimeisin %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Pelaajan %1 osumaprosentit, vanhin peli ensin: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kortti</numerusform>
+            <numerusform>%Ln korttia</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: ei vielä pelejä</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 %, %Ln yritys</numerusform>
+            <numerusform>%L1 %, %Ln yritystä</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln yritys</numerusform>
+            <numerusform>%Ln yritystä</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>voitto %1 erolla %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln parin</numerusform>
+            <numerusform>%Ln parin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln yrityksellä</numerusform>
+            <numerusform>%Ln yrityksellä</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Näytetty peli: %Ln. Keskiarvo %L1 %, paras %L2 %, viimeisin %L3 %.</numerusform>
+            <numerusform>Näytetyt pelit: %Ln, vanhin ensin. Keskiarvo %L1 %, paras %L2 %, viimeisin %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -692,30 +664,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Omat korttisarjat</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelikansion PAIRLO.INI-tiedostoa ei voitu lukea: %1. Yhtään korttisarjaa ei asennettu; pelikansio on ennallaan.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttisarja on kansiossa %1, mutta sitä ei asennettu (katso yllä).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttisarja on kansiossa %1, ja se on asennettu pelikansioon %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttisarja on kansiossa %1. Asenna se avaamalla Pairlon korttiasennus ja napsauttamalla ensin ”%2” ja sitten ”Asenna nämä korttisarjat” (tai tee se ensi kerralla valinnalla --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttisarja on kansiossa %1. Asenna se avaamalla Pairlon korttiasennus, siirtymällä kansioon %2 ja napsauttamalla ”Asenna nämä korttisarjat”.</translation>
     </message>
 </context>
 <context>
@@ -871,24 +843,8 @@
         <translation>Kuvakirjasto (libvips) ei käynnistynyt.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Korttisarjojen kansioon %1 ei voi kirjoittaa mitään.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">tallennus GIF-kuvaksi ei onnistunut</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>yksi kuva enemmän kuin korttisarjaan mahtuu (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Kuvia ei voitu tallentaa kansioon %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Korttisarjan tiedostoa ei voitu tallentaa kansioon %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -996,39 +952,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>kortista tulisi lähes tyhjä (lähes kokonaan yhtä väriä, kuten kuvan läpinäkyvissä kohdissa)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>kortin kuvaa ei ole</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>kuvakirjasto ei käynnistynyt</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>kortin kuvaa ei voitu antaa libvips-kirjastolle</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-tallennus epäonnistui</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttisarjaa ei voitu tallentaa kansioon %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF-kuvan teko ei onnistunut: %1</translation>
     </message>
 </context>
 <context>
@@ -1053,15 +1009,11 @@
         <source>Matches: %1</source>
         <translation>Parit: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Uusi ennätys: %1 korttia!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uusi ennätys: %Ln kortti!</numerusform>
+            <numerusform>Uusi ennätys: %Ln korttia!</numerusform>
         </translation>
     </message>
 </context>
@@ -1095,15 +1047,11 @@
         <source>Ratio: %1</source>
         <translation>Osumaprosentti: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Uusi ennätys: %1 korttia!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uusi ennätys: %Ln kortti!</numerusform>
+            <numerusform>Uusi ennätys: %Ln korttia!</numerusform>
         </translation>
     </message>
 </context>
@@ -1373,14 +1321,6 @@
         <translation>Välisekoitus: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Keskikokoista peliä ei voi pelata, jos näytön tarkkuus on alle 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Suurta peliä ei voi pelata, jos näytön tarkkuus on alle 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Haluatko varmasti lopettaa?</translation>
     </message>
@@ -1414,39 +1354,39 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kieli...</translation>
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttö on liian pieni %1 kortin pelilaudalle, joka tarvitsee %2 x %3 pikseliä.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu lukea (%2).</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksiasi ei voitu lukea tiedostosta %1: kohdan ”%2” arvoa peli ei voi käyttää. Korjaa kohta tai poista se.</translation>
     </message>
     <message>
         <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLO.INI-tiedoston aiheen ”%1” etuliite on tyhjä, joten aiheeseen kuuluisivat kaikki pelin kuvat. Tämä aihe ohitetaan.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieli</translation>
     </message>
     <message>
         <source>Show Pairlo in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairlon kieli:</translation>
     </message>
     <message>
         <source>Desktop language</source>
-        <translation type="unfinished"></translation>
+        <translation>Työpöydän kieli</translation>
     </message>
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kieltä ei voitu tallentaa seuraavaa käynnistystä varten: asetustiedostoon ei voi kirjoittaa.</translation>
     </message>
 </context>
 <context>
@@ -1499,15 +1439,11 @@
         <source>Ratio: %1</source>
         <translation>Osumaprosentti: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Uusi ennätys: %1 korttia!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uusi ennätys: %Ln kortti!</numerusform>
+            <numerusform>Uusi ennätys: %Ln korttia!</numerusform>
         </translation>
     </message>
 </context>

@@ -5,23 +5,23 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceart ma-thà</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sguir dheth</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tha</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chan eil</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Dùin</translation>
+        <translation>Dùin</translation>
     </message>
 </context>
 <context>
@@ -95,10 +95,6 @@
         <translation>Na geamannan as fheàrr</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">Cairtean: %1</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Soirbheas a’ &amp;chluicheadair:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Cha b’ urrainn dhuinn eachdraidh nan geamannan a leughadh: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">gun gheama fhathast</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1%, oidhirpean: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">oidhirpean: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 air fhàgail de %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">buaidh le 1 phaidhir a bharrachd, oidhirpean: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">buaidh le barrachd phaidhrichean (%1), oidhirpean: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,87 +147,83 @@
         <translation>Chan eil soirbheas aig geama sam bith aig %1 fhathast.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Geamannan: %1, an fheadhainn as sine an toiseach. Cuibheas %2%, as fheàrr %3%, as ùire %4%.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Soirbheas %1, an geama as sine an toiseach: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln chairt</numerusform>
+            <numerusform>%Ln chairt</numerusform>
+            <numerusform>%Ln cairtean</numerusform>
+            <numerusform>%Ln cairt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: gun gheama fhathast</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1% le %Ln oidhirp</numerusform>
+            <numerusform>%L1% le %Ln oidhirp</numerusform>
+            <numerusform>%L1% le %Ln oidhirpean</numerusform>
+            <numerusform>%L1% le %Ln oidhirp</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln oidhirp</numerusform>
+            <numerusform>%Ln oidhirp</numerusform>
+            <numerusform>%Ln oidhirpean</numerusform>
+            <numerusform>%Ln oidhirp</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>buaidh le %1 a bharrachd, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln phaidhir</numerusform>
+            <numerusform>%Ln phaidhir</numerusform>
+            <numerusform>%Ln paidhrichean</numerusform>
+            <numerusform>%Ln paidhir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le %Ln oidhirp</numerusform>
+            <numerusform>le %Ln oidhirp</numerusform>
+            <numerusform>le %Ln oidhirpean</numerusform>
+            <numerusform>le %Ln oidhirp</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1%</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geamannan: %Ln, an fheadhainn as sine an toiseach. Cuibheas %L1%, as fheàrr %L2%, as ùire %L3%.</numerusform>
+            <numerusform>Geamannan: %Ln, an fheadhainn as sine an toiseach. Cuibheas %L1%, as fheàrr %L2%, as ùire %L3%.</numerusform>
+            <numerusform>Geamannan: %Ln, an fheadhainn as sine an toiseach. Cuibheas %L1%, as fheàrr %L2%, as ùire %L3%.</numerusform>
+            <numerusform>Geamannan: %Ln, an fheadhainn as sine an toiseach. Cuibheas %L1%, as fheàrr %L2%, as ùire %L3%.</numerusform>
         </translation>
     </message>
 </context>
@@ -704,30 +676,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Na seataichean agam</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn PAIRLO.INI ann am pasgan a’ gheama a leughadh: %1. Cha deach seata chairtean sam bith a stàladh; tha pasgan a’ gheama mar a bha e.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an seata chairtean ann an %1, ach cha deach a stàladh (faic gu h-àrd).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an seata chairtean ann an %1 agus chaidh a stàladh ann am pasgan a’ gheama %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an seata chairtean ann an %1. Airson a stàladh, fosgail Stàladh chairtean Pairlo, briog air “%2” agus an uairsin air “Stàlaich na seataichean seo” (no dèan e le --install an ath thuras).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an seata chairtean ann an %1. Airson a stàladh, fosgail Stàladh chairtean Pairlo, rach dhan phasgan %2 agus briog air “Stàlaich na seataichean seo”.</translation>
     </message>
 </context>
 <context>
@@ -883,24 +855,8 @@
         <translation>Cha do thòisich leabharlann nan dealbhan (libvips).</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Cha ghabh dad a sgrìobhadh ann am pasgan nan seataichean chairtean %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">cha b’ urrainn dhuinn a shàbhaladh mar dhealbh GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>aon dealbh a bharrachd air na chumas seata chairtean (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Cha b’ urrainn dhuinn na dealbhan a shàbhaladh ann an %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Cha b’ urrainn dhuinn faidhle an t-seata chairtean a shàbhaladh ann an %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1008,39 +964,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>dhèanadh e cairt air nach biodh cha mhòr dad (cha mhòr gu lèir san aon dath, mar far a bheil dealbh trìd-shoilleir)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>chan eil dealbh cairte ann</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>cha do thòisich leabharlann nan dealbhan</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>cha b’ urrainn dhuinn dealbh na cairte a thoirt do libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>dh’fhàillig sgrìobhadh an GIF</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn an seata chairtean a shàbhaladh ann an %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cha b’ urrainn dhuinn dealbh GIF a dhèanamh dheth: %1</translation>
     </message>
 </context>
 <context>
@@ -1065,17 +1021,13 @@
         <source>Matches: %1</source>
         <translation>Paidhrichean: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Toradh ùr as fheàrr (cairtean: %1)!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toradh ùr as fheàrr le %Ln chairt!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln chairt!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln cairtean!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln cairt!</numerusform>
         </translation>
     </message>
 </context>
@@ -1109,17 +1061,13 @@
         <source>Ratio: %1</source>
         <translation>Soirbheas: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Toradh ùr as fheàrr (cairtean: %1)!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toradh ùr as fheàrr le %Ln chairt!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln chairt!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln cairtean!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln cairt!</numerusform>
         </translation>
     </message>
 </context>
@@ -1389,14 +1337,6 @@
         <translation>Measgaich uaireannan: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Chan urrainn dhut geama meadhanach a chluich ma tha dùmhlachd-bhreacaidh na sgrìn nas lugha na 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Chan urrainn dhut geama mòr a chluich ma tha dùmhlachd-bhreacaidh na sgrìn nas lugha na 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>A bheil thu cinnteach gu bheil thu airson fàgail?</translation>
     </message>
@@ -1430,39 +1370,39 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cànan...</translation>
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha an sgrìn seo ro bheag airson a’ bhùird le %1 cairt: feumaidh e %2 x %3 piogsail.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn am faidhle %1 a leughadh (%2).</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn na roghainnean agad a leughadh à %1: chan eil luach aig “%2” as urrainn dhan gheama a chleachdadh. Ceartaich e no thoir air falbh e.</translation>
     </message>
     <message>
         <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tha ro-leasachan falamh aig an roinn-seòrsa “%1” ann am PAIRLO.INI, agus ghabhadh e a-steach gach dealbh sa gheama. Thèid an roinn-seòrsa seo a leigeil seachad.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cànan</translation>
     </message>
     <message>
         <source>Show Pairlo in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seall Pairlo sa chànan seo:</translation>
     </message>
     <message>
         <source>Desktop language</source>
-        <translation type="unfinished"></translation>
+        <translation>Cànan an deasga</translation>
     </message>
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha b’ urrainn dhuinn an cànan a chumail airson an ath thuras: cha ghabh faidhle nan roghainnean a sgrìobhadh.</translation>
     </message>
 </context>
 <context>
@@ -1515,17 +1455,13 @@
         <source>Ratio: %1</source>
         <translation>Soirbheas: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Toradh ùr as fheàrr (cairtean: %1)!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toradh ùr as fheàrr le %Ln chairt!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln chairt!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln cairtean!</numerusform>
+            <numerusform>Toradh ùr as fheàrr le %Ln cairt!</numerusform>
         </translation>
     </message>
 </context>

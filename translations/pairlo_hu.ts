@@ -5,23 +5,23 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Igen</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nem</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
@@ -95,10 +95,6 @@
         <translation>Legjobb játékok</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kártya</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>&amp;Játékos találati aránya:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>A játékok előzményei nem olvashatók: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">még nincs játék</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1%, %2 próbálkozás</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 próbálkozás</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 maradt / %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">1 pár előnnyel, %1 próbálkozás</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">%1 pár előnnyel, %2 próbálkozás</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,69 +147,65 @@
         <translation>Még nincs találati arány ehhez a játékoshoz: %1.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Mutatott játékok: %1, a legrégebbi elöl. Átlag %2%, legjobb %3%, legutóbbi %4%.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>%1 találati arányai, a legrégebbi játék elöl: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kártya</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: még nincs játék</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1%, %Ln próbálkozás</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln próbálkozás</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 előnnyel, %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pár</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln próbálkozással</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1%</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Megjelenített játékok: %Ln, a legrégebbi elöl. Átlag %L1%, legjobb %L2%, legutóbbi %L3%.</numerusform>
         </translation>
     </message>
 </context>
@@ -686,30 +658,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját kártyacsomagok</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>A játékmappa PAIRLO.INI fájlja nem olvasható: %1. Egy kártyacsomag sem települt; a játékmappa változatlan.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>A kártyacsomag itt van: %1, de nem települt (lásd fent).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kártyacsomag itt van: %1, és települt a játékmappába (%2).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>A kártyacsomag itt van: %1. A telepítéséhez nyisd meg a Pairlo kártyatelepítőt, kattints a „%2”, majd az „Ezek telepítése” gombra (vagy legközelebb készítsd a --install kapcsolóval).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kártyacsomag itt van: %1. A telepítéséhez nyisd meg a Pairlo kártyatelepítőt, lépj be a mappába (%2), és kattints az „Ezek telepítése” gombra.</translation>
     </message>
 </context>
 <context>
@@ -865,24 +837,8 @@
         <translation>A képkönyvtár (libvips) nem indult el.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">A kártyacsomagok mappájába (%1) nem lehet írni.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">nem menthető GIF-képként</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>eggyel több fotó, mint amennyi egy kártyacsomagba fér (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">A képek nem menthetők ide: %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">A kártyacsomag fájlja nem menthető ide: %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -990,39 +946,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>szinte üres kártya lenne belőle (majdnem teljesen egyszínű, mint ahol a kép átlátszó)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs kártyakép</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>a képkönyvtár nem indult el</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>a kártyaképet nem sikerült átadni a libvips könyvtárnak</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>a GIF-kép írása nem sikerült</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kártyacsomagot nem sikerült ide menteni: %1 (%2).</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nem készíthető belőle GIF-kép: %1</translation>
     </message>
 </context>
 <context>
@@ -1047,14 +1003,10 @@
         <source>Matches: %1</source>
         <translation>Párok: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Új csúcs %1 kártyával!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Új csúcs %Ln kártyával!</numerusform>
         </translation>
     </message>
 </context>
@@ -1088,14 +1040,10 @@
         <source>Ratio: %1</source>
         <translation>Találati arány: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Új csúcs %1 kártyával!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Új csúcs %Ln kártyával!</numerusform>
         </translation>
     </message>
 </context>
@@ -1365,14 +1313,6 @@
         <translation>Közbeni keverés: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Közepes játék nem játszható, ha a képernyőfelbontás kisebb, mint 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Nagy játék nem játszható, ha a képernyőfelbontás kisebb, mint 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Biztosan ki akarsz lépni?</translation>
     </message>
@@ -1406,39 +1346,39 @@
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;yelv...</translation>
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a képernyő túl kicsi a %1 kártyás táblához, amelynek %2 x %3 képpont kell.</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem olvasható a fájl: %1 (%2).</translation>
     </message>
     <message>
         <source>Your settings could not be read from %1: the item &quot;%2&quot; has no value the game can use. Please correct it or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításaid nem olvashatók be innen: %1. Ennek az elemnek nincs a játék számára használható értéke: „%2”. Javítsd ki vagy töröld.</translation>
     </message>
     <message>
         <source>The category &quot;%1&quot; in PAIRLO.INI has an empty prefix, which would take in every picture of the game.  This category will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PAIRLO.INI „%1” kategóriájának üres az előtagja, így a játék összes képét magába foglalná. Ez a kategória kimarad.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Show Pairlo in:</source>
-        <translation type="unfinished"></translation>
+        <translation>A Pairlo nyelve:</translation>
     </message>
     <message>
         <source>Desktop language</source>
-        <translation type="unfinished"></translation>
+        <translation>Az asztali környezet nyelve</translation>
     </message>
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyelvet nem sikerült megjegyezni a következő indításra: a beállításfájl nem írható.</translation>
     </message>
 </context>
 <context>
@@ -1491,14 +1431,10 @@
         <source>Ratio: %1</source>
         <translation>Találati arány: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Új csúcs %1 kártyával!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Új csúcs %Ln kártyával!</numerusform>
         </translation>
     </message>
 </context>
