@@ -180,72 +180,72 @@
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln karta</numerusform>
+            <numerusform>%Ln karty</numerusform>
+            <numerusform>%Ln karet</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: zatím žádná hra</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % za %Ln pokus</numerusform>
+            <numerusform>%L1 % za %Ln pokusy</numerusform>
+            <numerusform>%L1 % za %Ln pokusů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pokus</numerusform>
+            <numerusform>%Ln pokusy</numerusform>
+            <numerusform>%Ln pokusů</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>výhra o %1 za %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dvojici</numerusform>
+            <numerusform>%Ln dvojice</numerusform>
+            <numerusform>%Ln dvojic</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pokus</numerusform>
+            <numerusform>%Ln pokusy</numerusform>
+            <numerusform>%Ln pokusů</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zobrazena %Ln hra, od nejstarší. Průměr %L1 %, nejlepší %L2 %, poslední %L3 %.</numerusform>
+            <numerusform>Zobrazeny %Ln hry, od nejstarší. Průměr %L1 %, nejlepší %L2 %, poslední %L3 %.</numerusform>
+            <numerusform>Zobrazeno %Ln her, od nejstarší. Průměr %L1 %, nejlepší %L2 %, poslední %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +698,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje sady karet</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLO.INI v herní složce se nepodařilo přečíst: %1. Žádná sada nebyla nainstalována; herní složka zůstala beze změny.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada karet je v %1, ale nebyla nainstalována (viz výše).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada karet je v %1 a je nainstalovaná v herní složce %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada karet je v %1. Nainstaluješ ji tak, že otevřeš Instalaci karet Pairlo, klikneš na „%2“ a pak na „Nainstalovat tyto sady“ (nebo ji příště vytvoř s --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada karet je v %1. Nainstaluješ ji tak, že otevřeš Instalaci karet Pairlo, přejdeš do složky %2 a klikneš na „Nainstalovat tyto sady“.</translation>
     </message>
 </context>
 <context>
@@ -1002,39 +1002,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>dala by kartu, na které skoro nic není (skoro celá je jedné barvy, jako tam, kde je obrázek průhledný)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí obrázek karty</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>knihovna obrázků se nespustila</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek karty se nepodařilo předat knihovně libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zápis GIF selhal</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadu karet se nepodařilo zapsat do %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodařilo se převést na obrázek GIF: %1</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1065,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nový rekord pro %Ln kartu!</numerusform>
+            <numerusform>Nový rekord pro %Ln karty!</numerusform>
+            <numerusform>Nový rekord pro %Ln karet!</numerusform>
         </translation>
     </message>
 </context>
@@ -1108,10 +1108,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nový rekord pro %Ln kartu!</numerusform>
+            <numerusform>Nový rekord pro %Ln karty!</numerusform>
+            <numerusform>Nový rekord pro %Ln karet!</numerusform>
         </translation>
     </message>
 </context>
@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato obrazovka je příliš malá pro plochu s %1 kartami, která potřebuje %2 x %3 pixelů.</translation>
     </message>
 </context>
 <context>
@@ -1513,10 +1513,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nový rekord pro %Ln kartu!</numerusform>
+            <numerusform>Nový rekord pro %Ln karty!</numerusform>
+            <numerusform>Nový rekord pro %Ln karet!</numerusform>
         </translation>
     </message>
 </context>

@@ -180,72 +180,72 @@
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln karta</numerusform>
+            <numerusform>%Ln karte</numerusform>
+            <numerusform>%Ln karata</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: još nema igre</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % u %Ln pokušaju</numerusform>
+            <numerusform>%L1 % u %Ln pokušaja</numerusform>
+            <numerusform>%L1 % u %Ln pokušaja</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pokušaj</numerusform>
+            <numerusform>%Ln pokušaja</numerusform>
+            <numerusform>%Ln pokušaja</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>pobjeda za %1 u %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln par</numerusform>
+            <numerusform>%Ln para</numerusform>
+            <numerusform>%Ln parova</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pokušaju</numerusform>
+            <numerusform>%Ln pokušaja</numerusform>
+            <numerusform>%Ln pokušaja</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prikazana je %Ln igra, od najstarije. Prosjek %L1 %, najbolja %L2 %, posljednja %L3 %.</numerusform>
+            <numerusform>Prikazane su %Ln igre, od najstarije. Prosjek %L1 %, najbolja %L2 %, posljednja %L3 %.</numerusform>
+            <numerusform>Prikazano je %Ln igara, od najstarije. Prosjek %L1 %, najbolja %L2 %, posljednja %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +698,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji kompleti</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLO.INI u mapi igre nije se mogao pročitati: %1. Nijedan komplet nije instaliran; mapa igre ostala je kakva je bila.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplet karata nalazi se u %1, ali nije instaliran (vidi gore).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplet karata nalazi se u %1 i instaliran je u mapu igre %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplet karata nalazi se u %1. Da ga instaliraš, otvori Instalaciju karata za Pairlo, klikni „%2“, a zatim „Instaliraj ove komplete“ (ili ga sljedeći put napravi s --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplet karata nalazi se u %1. Da ga instaliraš, otvori Instalaciju karata za Pairlo, idi u mapu %2 i klikni „Instaliraj ove komplete“.</translation>
     </message>
 </context>
 <context>
@@ -1002,39 +1002,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>dala bi kartu na kojoj gotovo ništa nema (gotovo je cijela jedne boje, kao ondje gdje je slika prozirna)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>nema slike karte</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka slika nije se pokrenula</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>slika karte nije se mogla predati biblioteci libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisivanje GIF-a nije uspjelo</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplet karata nije se mogao zapisati u %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nije se mogla pretvoriti u sliku GIF: %1</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1065,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Novi rekord za %Ln kartu!</numerusform>
+            <numerusform>Novi rekord za %Ln karte!</numerusform>
+            <numerusform>Novi rekord za %Ln karata!</numerusform>
         </translation>
     </message>
 </context>
@@ -1108,10 +1108,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Novi rekord za %Ln kartu!</numerusform>
+            <numerusform>Novi rekord za %Ln karte!</numerusform>
+            <numerusform>Novi rekord za %Ln karata!</numerusform>
         </translation>
     </message>
 </context>
@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj je zaslon premalen za ploču (broj karata: %1), koja treba %2 x %3 piksela.</translation>
     </message>
 </context>
 <context>
@@ -1513,10 +1513,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Novi rekord za %Ln kartu!</numerusform>
+            <numerusform>Novi rekord za %Ln karte!</numerusform>
+            <numerusform>Novi rekord za %Ln karata!</numerusform>
         </translation>
     </message>
 </context>

@@ -180,72 +180,72 @@
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kārts</numerusform>
+            <numerusform>%Ln kārtis</numerusform>
+            <numerusform>%Ln kāršu</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: vēl nav spēļu</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % ar %Ln mēģinājumu</numerusform>
+            <numerusform>%L1 % ar %Ln mēģinājumiem</numerusform>
+            <numerusform>%L1 % ar %Ln mēģinājumiem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln mēģinājums</numerusform>
+            <numerusform>%Ln mēģinājumi</numerusform>
+            <numerusform>%Ln mēģinājumu</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>uzvara ar %1 vairāk %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pāri</numerusform>
+            <numerusform>%Ln pāriem</numerusform>
+            <numerusform>%Ln pāriem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln mēģinājumā</numerusform>
+            <numerusform>%Ln mēģinājumos</numerusform>
+            <numerusform>%Ln mēģinājumos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parādīta %Ln spēle, no vecākās. Vidēji %L1 %, labākā %L2 %, pēdējā %L3 %.</numerusform>
+            <numerusform>Parādītas %Ln spēles, no vecākās. Vidēji %L1 %, labākā %L2 %, pēdējā %L3 %.</numerusform>
+            <numerusform>Parādītas spēles: %Ln, no vecākās. Vidēji %L1 %, labākā %L2 %, pēdējā %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +698,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mani komplekti</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLO.INI spēles mapē neizdevās nolasīt: %1. Neviens komplekts nav instalēts; spēles mape ir tāda pati kā iepriekš.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāršu komplekts ir mapē %1, bet tas netika instalēts (skat. augstāk).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāršu komplekts ir mapē %1 un ir instalēts spēles mapē %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāršu komplekts ir mapē %1. Lai to instalētu, atver Pairlo kāršu instalēšanu, klikšķini „%2“ un pēc tam „Instalēt šos komplektus“ (vai nākamreiz izveido to ar --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāršu komplekts ir mapē %1. Lai to instalētu, atver Pairlo kāršu instalēšanu, ej uz mapi %2 un klikšķini „Instalēt šos komplektus“.</translation>
     </message>
 </context>
 <context>
@@ -1002,39 +1002,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>dotu kārti, uz kuras gandrīz nekā nav (gandrīz visa ir vienā krāsā, kā tur, kur attēls ir caurspīdīgs)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>nav kārts attēla</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>attēlu bibliotēka nepalaidās</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>kārts attēlu neizdevās nodot bibliotēkai libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF ierakstīšana neizdevās</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kāršu komplektu neizdevās ierakstīt mapē %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neizdevās pārveidot par GIF attēlu: %1</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1065,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jauns rekords ar %Ln kārti!</numerusform>
+            <numerusform>Jauns rekords ar %Ln kārtīm!</numerusform>
+            <numerusform>Jauns rekords ar %Ln kārtīm!</numerusform>
         </translation>
     </message>
 </context>
@@ -1108,10 +1108,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jauns rekords ar %Ln kārti!</numerusform>
+            <numerusform>Jauns rekords ar %Ln kārtīm!</numerusform>
+            <numerusform>Jauns rekords ar %Ln kārtīm!</numerusform>
         </translation>
     </message>
 </context>
@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis ekrāns ir par mazu laukumam ar %1 kārtīm: tam vajag %2 x %3 pikseļus.</translation>
     </message>
 </context>
 <context>
@@ -1513,10 +1513,10 @@
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jauns rekords ar %Ln kārti!</numerusform>
+            <numerusform>Jauns rekords ar %Ln kārtīm!</numerusform>
+            <numerusform>Jauns rekords ar %Ln kārtīm!</numerusform>
         </translation>
     </message>
 </context>
