@@ -95,10 +95,6 @@
         <translation>Najlepsze gry</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">Plansza z %1 kart</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Celność &amp;gracza:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Nie udało się odczytać historii gier: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">jeszcze żadnej gry</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, prób: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">prób: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>zostało %1 z %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">przewaga par: 1, prób: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">przewaga par: %1, prób: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,81 +147,77 @@
         <translation>%1 nie ma jeszcze gry z celnością.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Pokazane gry: %1, od najstarszej. Średnio %2 %, najlepsza %3 %, ostatnia %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Celność gracza %1, od najstarszej gry: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln karta</numerusform>
+            <numerusform>%Ln karty</numerusform>
+            <numerusform>%Ln kart</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: jeszcze żadnej gry</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % w %Ln próbie</numerusform>
+            <numerusform>%L1 % w %Ln próbach</numerusform>
+            <numerusform>%L1 % w %Ln próbach</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln próba</numerusform>
+            <numerusform>%Ln próby</numerusform>
+            <numerusform>%Ln prób</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>wygrana o %1 w %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln parę</numerusform>
+            <numerusform>%Ln pary</numerusform>
+            <numerusform>%Ln par</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln próbie</numerusform>
+            <numerusform>%Ln próbach</numerusform>
+            <numerusform>%Ln próbach</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pokazano %Ln grę. Średnio %L1 %, najlepsza %L2 %, ostatnia %L3 %.</numerusform>
+            <numerusform>Pokazano %Ln gry, od najstarszej. Średnio %L1 %, najlepsza %L2 %, ostatnia %L3 %.</numerusform>
+            <numerusform>Pokazano %Ln gier, od najstarszej. Średnio %L1 %, najlepsza %L2 %, ostatnia %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +670,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje zestawy</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać PAIRLO.INI w folderze gry: %1. Nie zainstalowano żadnego zestawu; folder gry jest taki jak przedtem.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw kart jest w %1, ale nie został zainstalowany (zobacz wyżej).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw kart jest w %1 i został zainstalowany w folderze gry %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw kart jest w %1. Aby go zainstalować, otwórz Instalator kart Pairlo, kliknij „%2”, a potem „Zainstaluj te zestawy” (albo następnym razem utwórz go z opcją --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw kart jest w %1. Aby go zainstalować, otwórz Instalator kart Pairlo, przejdź do folderu %2 i kliknij „Zainstaluj te zestawy”.</translation>
     </message>
 </context>
 <context>
@@ -877,24 +849,8 @@
         <translation>Biblioteka obrazów (libvips) się nie uruchomiła.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">W folderze zestawów kart %1 nie da się niczego zapisać.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">nie udało się zapisać jako obrazka GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>to o jedno zdjęcie za dużo: zestaw mieści najwyżej %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Nie udało się zapisać obrazków w %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Nie udało się zapisać pliku zestawu w %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1002,39 +958,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>dałoby kartę, na której prawie nic nie widać (prawie cała byłaby w jednym kolorze, jak tam, gdzie obrazek jest przezroczysty)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>brak obrazka karty</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka obrazów się nie uruchomiła</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przekazać obrazka karty do libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis GIF się nie powiódł</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać zestawu kart w %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przerobić na obrazek GIF: %1</translation>
     </message>
 </context>
 <context>
@@ -1059,16 +1015,12 @@
         <source>Matches: %1</source>
         <translation>Pary: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nowy rekord na planszy z %1 kart!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nowy rekord na planszy z %Ln karty!</numerusform>
+            <numerusform>Nowy rekord na planszy z %Ln kart!</numerusform>
+            <numerusform>Nowy rekord na planszy z %Ln kart!</numerusform>
         </translation>
     </message>
 </context>
@@ -1102,16 +1054,12 @@
         <source>Ratio: %1</source>
         <translation>Celność: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nowy rekord na planszy z %1 kart!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nowy rekord na planszy z %Ln karty!</numerusform>
+            <numerusform>Nowy rekord na planszy z %Ln kart!</numerusform>
+            <numerusform>Nowy rekord na planszy z %Ln kart!</numerusform>
         </translation>
     </message>
 </context>
@@ -1381,14 +1329,6 @@
         <translation>Tasowanie w trakcie: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Do średniej planszy potrzebny jest ekran co najmniej 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Do dużej planszy potrzebny jest ekran co najmniej 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Na pewno chcesz wyjść?</translation>
     </message>
@@ -1454,7 +1394,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten ekran jest za mały na planszę z %1 kart, która potrzebuje %2 x %3 pikseli.</translation>
     </message>
 </context>
 <context>
@@ -1507,16 +1447,12 @@
         <source>Ratio: %1</source>
         <translation>Celność: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nowy rekord na planszy z %1 kart!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nowy rekord na planszy z %Ln karty!</numerusform>
+            <numerusform>Nowy rekord na planszy z %Ln kart!</numerusform>
+            <numerusform>Nowy rekord na planszy z %Ln kart!</numerusform>
         </translation>
     </message>
 </context>

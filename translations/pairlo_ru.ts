@@ -95,10 +95,6 @@
         <translation>Лучшие игры</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">Карточек: %1</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Точность &amp;игрока:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Не удалось прочитать историю игр: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">игр пока нет</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, попыток: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">попыток: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>осталось %1 из %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">перевес в парах: 1, попыток: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">перевес в парах: %1, попыток: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,81 +147,77 @@
         <translation>У игрока %1 ещё нет игр с точностью.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Показано игр: %1, от старых к новым. В среднем %2 %, лучшая %3 %, последняя %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Точность игрока %1, от старых игр к новым: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln карточка</numerusform>
+            <numerusform>%Ln карточки</numerusform>
+            <numerusform>%Ln карточек</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: игр пока нет</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % за %Ln попытку</numerusform>
+            <numerusform>%L1 % за %Ln попытки</numerusform>
+            <numerusform>%L1 % за %Ln попыток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln попытка</numerusform>
+            <numerusform>%Ln попытки</numerusform>
+            <numerusform>%Ln попыток</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>перевес в %1 за %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln пару</numerusform>
+            <numerusform>%Ln пары</numerusform>
+            <numerusform>%Ln пар</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln попытку</numerusform>
+            <numerusform>%Ln попытки</numerusform>
+            <numerusform>%Ln попыток</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Показана %Ln игра, от старых к новым. В среднем %L1 %, лучшая %L2 %, последняя %L3 %.</numerusform>
+            <numerusform>Показаны %Ln игры, от старых к новым. В среднем %L1 %, лучшая %L2 %, последняя %L3 %.</numerusform>
+            <numerusform>Показано %Ln игр, от старых к новым. В среднем %L1 %, лучшая %L2 %, последняя %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +670,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои наборы</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать PAIRLO.INI в игровой папке: %1. Ни один набор не установлен; игровая папка осталась прежней.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор карточек лежит в %1, но не установлен (см. выше).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор карточек лежит в %1 и установлен в игровую папку %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор карточек лежит в %1. Чтобы установить его, открой программу «Установка карточек Pairlo», нажми «%2», а затем «Установить эти наборы» (или в следующий раз создай набор с --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор карточек лежит в %1. Чтобы установить его, открой программу «Установка карточек Pairlo», перейди в папку %2 и нажми «Установить эти наборы».</translation>
     </message>
 </context>
 <context>
@@ -877,24 +849,8 @@
         <translation>Библиотека картинок (libvips) не запустилась.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">В папку наборов карточек %1 ничего нельзя записать.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">не удалось сохранить как картинку GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>лишнее фото: в набор помещается не больше %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Не удалось записать картинки в %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Не удалось записать файл набора в %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1002,39 +958,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>получится карточка, на которой почти ничего нет (почти вся одного цвета, как там, где картинка прозрачная)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>нет картинки для карточки</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>библиотека картинок не запустилась</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось передать картинку карточки в libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать GIF</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать набор карточек в %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось превратить в картинку GIF: %1</translation>
     </message>
 </context>
 <context>
@@ -1059,16 +1015,12 @@
         <source>Matches: %1</source>
         <translation>Пары: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Новый рекорд на поле из %1 карточек!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новый рекорд на поле из %Ln карточки!</numerusform>
+            <numerusform>Новый рекорд на поле из %Ln карточек!</numerusform>
+            <numerusform>Новый рекорд на поле из %Ln карточек!</numerusform>
         </translation>
     </message>
 </context>
@@ -1102,16 +1054,12 @@
         <source>Ratio: %1</source>
         <translation>Точность: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Новый рекорд на поле из %1 карточек!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новый рекорд на поле из %Ln карточки!</numerusform>
+            <numerusform>Новый рекорд на поле из %Ln карточек!</numerusform>
+            <numerusform>Новый рекорд на поле из %Ln карточек!</numerusform>
         </translation>
     </message>
 </context>
@@ -1381,14 +1329,6 @@
         <translation>Перемешивать: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Для среднего поля нужен экран не меньше 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Для большого поля нужен экран не меньше 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Точно хочешь выйти?</translation>
     </message>
@@ -1454,7 +1394,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот экран слишком мал для поля из %1 карточек: ему нужно %2 x %3 пикселей.</translation>
     </message>
 </context>
 <context>
@@ -1507,16 +1447,12 @@
         <source>Ratio: %1</source>
         <translation>Точность: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Новый рекорд на поле из %1 карточек!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новый рекорд на поле из %Ln карточки!</numerusform>
+            <numerusform>Новый рекорд на поле из %Ln карточек!</numerusform>
+            <numerusform>Новый рекорд на поле из %Ln карточек!</numerusform>
         </translation>
     </message>
 </context>

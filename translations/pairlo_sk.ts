@@ -95,10 +95,6 @@
         <translation>Najlepšie hry</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kariet</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Úspešnosť &amp;hráča:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Históriu hier sa nepodarilo prečítať: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">zatiaľ žiadna hra</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, pokusy: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">pokusy: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>zostalo %1 z %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">náskok v dvojiciach: 1, pokusy: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">náskok v dvojiciach: %1, pokusy: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,81 +147,77 @@
         <translation>%1 zatiaľ nemá žiadnu hru s úspešnosťou.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Zobrazené hry: %1, od najstaršej. Priemer %2 %, najlepšia %3 %, posledná %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Úspešnosť hráča %1, od najstaršej hry: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln karta</numerusform>
+            <numerusform>%Ln karty</numerusform>
+            <numerusform>%Ln kariet</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: zatiaľ žiadna hra</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % na %Ln pokus</numerusform>
+            <numerusform>%L1 % na %Ln pokusy</numerusform>
+            <numerusform>%L1 % na %Ln pokusov</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pokus</numerusform>
+            <numerusform>%Ln pokusy</numerusform>
+            <numerusform>%Ln pokusov</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>výhra o %1 na %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dvojicu</numerusform>
+            <numerusform>%Ln dvojice</numerusform>
+            <numerusform>%Ln dvojíc</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln pokus</numerusform>
+            <numerusform>%Ln pokusy</numerusform>
+            <numerusform>%Ln pokusov</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zobrazená %Ln hra. Priemer %L1 %, najlepšia %L2 %, posledná %L3 %.</numerusform>
+            <numerusform>Zobrazené %Ln hry, od najstaršej. Priemer %L1 %, najlepšia %L2 %, posledná %L3 %.</numerusform>
+            <numerusform>Zobrazených %Ln hier, od najstaršej. Priemer %L1 %, najlepšia %L2 %, posledná %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +670,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje sady</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIRLO.INI v hernom priečinku sa nepodarilo prečítať: %1. Nenainštalovala sa žiadna sada; herný priečinok zostal bez zmeny.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada kariet je v %1, ale nenainštalovala sa (pozri vyššie).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada kariet je v %1 a je nainštalovaná v hernom priečinku %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada kariet je v %1. Ak ju chceš nainštalovať, otvor Inštaláciu kariet Pairlo, klikni na „%2“ a potom na „Nainštalovať tieto sady“ (alebo ju nabudúce vytvor s --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada kariet je v %1. Ak ju chceš nainštalovať, otvor Inštaláciu kariet Pairlo, prejdi do priečinka %2 a klikni na „Nainštalovať tieto sady“.</translation>
     </message>
 </context>
 <context>
@@ -877,24 +849,8 @@
         <translation>Knižnica obrázkov (libvips) sa nespustila.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Do priečinka sád kariet %1 sa nedá nič zapísať.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">nepodarilo sa uložiť ako obrázok GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>fotka navyše: sada pojme najviac %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Obrázky sa nepodarilo zapísať do %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Súbor sady sa nepodarilo zapísať do %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1002,39 +958,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>dala by kartu, na ktorej takmer nič nie je (takmer celá by mala jednu farbu, ako tam, kde je obrázok priehľadný)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>chýba obrázok karty</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>knižnica obrázkov sa nespustila</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázok karty sa nepodarilo odovzdať knižnici libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zápis GIF zlyhal</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadu kariet sa nepodarilo zapísať do %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodarilo sa z nej urobiť obrázok GIF: %1</translation>
     </message>
 </context>
 <context>
@@ -1059,16 +1015,12 @@
         <source>Matches: %1</source>
         <translation>Dvojice: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nový rekord pre %1 kariet!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nový rekord pre %Ln kartu!</numerusform>
+            <numerusform>Nový rekord pre %Ln karty!</numerusform>
+            <numerusform>Nový rekord pre %Ln kariet!</numerusform>
         </translation>
     </message>
 </context>
@@ -1102,16 +1054,12 @@
         <source>Ratio: %1</source>
         <translation>Úspešnosť: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nový rekord pre %1 kariet!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nový rekord pre %Ln kartu!</numerusform>
+            <numerusform>Nový rekord pre %Ln karty!</numerusform>
+            <numerusform>Nový rekord pre %Ln kariet!</numerusform>
         </translation>
     </message>
 </context>
@@ -1381,14 +1329,6 @@
         <translation>Priebežné miešanie: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Na strednú hru musí mať obrazovka aspoň 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Na veľkú hru musí mať obrazovka aspoň 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Naozaj chceš skončiť?</translation>
     </message>
@@ -1454,7 +1394,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto obrazovka je príliš malá na plochu s %1 kartami, ktorá potrebuje %2 x %3 pixelov.</translation>
     </message>
 </context>
 <context>
@@ -1507,16 +1447,12 @@
         <source>Ratio: %1</source>
         <translation>Úspešnosť: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nový rekord pre %1 kariet!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nový rekord pre %Ln kartu!</numerusform>
+            <numerusform>Nový rekord pre %Ln karty!</numerusform>
+            <numerusform>Nový rekord pre %Ln kariet!</numerusform>
         </translation>
     </message>
 </context>

@@ -95,10 +95,6 @@
         <translation>Найкращі ігри</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">Карток: %1</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Влучність &amp;гравця:</translation>
     </message>
@@ -139,28 +135,8 @@
         <translation>Не вдалося прочитати історію ігор: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">ігор ще немає</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, спроб: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">спроб: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>залишилося %1 з %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">перевага в парах: 1, спроб: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">перевага в парах: %1, спроб: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -171,81 +147,77 @@
         <translation>У гравця %1 ще немає ігор із влучністю.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Показано ігор: %1, від старих до нових. У середньому %2 %, найкраща %3 %, остання %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Влучність гравця %1, від старих ігор до нових: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln картка</numerusform>
+            <numerusform>%Ln картки</numerusform>
+            <numerusform>%Ln карток</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: no game yet</source>
         <comment>board size, kind of record</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: ігор ще немає</translation>
     </message>
     <message numerus="yes">
         <source>%L1 % in %Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 % за %Ln спробу</numerusform>
+            <numerusform>%L1 % за %Ln спроби</numerusform>
+            <numerusform>%L1 % за %Ln спроб</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln спроба</numerusform>
+            <numerusform>%Ln спроби</numerusform>
+            <numerusform>%Ln спроб</numerusform>
         </translation>
     </message>
     <message>
         <source>won by %1 in %2</source>
         <comment>pairs ahead, attempts</comment>
-        <translation type="unfinished"></translation>
+        <translation>перевага в %1 за %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pairs</source>
         <comment>won by ...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln пару</numerusform>
+            <numerusform>%Ln пари</numerusform>
+            <numerusform>%Ln пар</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln attempts</source>
         <comment>won by ... in</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln спробу</numerusform>
+            <numerusform>%Ln спроби</numerusform>
+            <numerusform>%Ln спроб</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2: %3, %4, %5</source>
         <comment>board size, kind of record, figure, players, date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, %4, %5</translation>
     </message>
     <message>
         <source>%L1 %</source>
         <comment>a success ratio</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 %</translation>
     </message>
     <message numerus="yes">
         <source>Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Показано %Ln гру, від старих до нових. У середньому %L1 %, найкраща %L2 %, остання %L3 %.</numerusform>
+            <numerusform>Показано %Ln гри, від старих до нових. У середньому %L1 %, найкраща %L2 %, остання %L3 %.</numerusform>
+            <numerusform>Показано %Ln ігор, від старих до нових. У середньому %L1 %, найкраща %L2 %, остання %L3 %.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,30 +670,30 @@
     </message>
     <message>
         <source>My Card Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Мої набори</translation>
     </message>
     <message>
         <source>PAIRLO.INI in the game folder could not be read: %1. No cardset was installed; the game folder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати PAIRLO.INI в ігровій теці: %1. Жодного набору не встановлено; ігрова тека лишилася такою, як була.</translation>
     </message>
 </context>
 <context>
     <name>pairlo::MakeSetCommand</name>
     <message>
         <source>The card set is in %1, but it was not installed (see above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір карток лежить у %1, але його не встановлено (див. вище).</translation>
     </message>
     <message>
         <source>The card set is in %1 and is installed in the game folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір карток лежить у %1, його встановлено в ігрову теку %2.</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, click &quot;%2&quot; and then &quot;Install These CardSets&quot; (or make it with --install next time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір карток лежить у %1. Щоб установити його, відкрий «Установлення карток Pairlo», натисни «%2», а потім «Установити ці набори» (або наступного разу створи набір із --install).</translation>
     </message>
     <message>
         <source>The card set is in %1. To install it, open Pairlo Card Install, go to the folder %2 and click &quot;Install These CardSets&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір карток лежить у %1. Щоб установити його, відкрий «Установлення карток Pairlo», перейди до теки %2 і натисни «Установити ці набори».</translation>
     </message>
 </context>
 <context>
@@ -877,24 +849,8 @@
         <translation>Бібліотека картинок (libvips) не запустилася.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">У теку наборів карток %1 нічого не можна записати.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">не вдалося зберегти як картинку GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>зайве фото: у набір уміщається не більше %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Не вдалося записати картинки в %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Не вдалося записати файл набору в %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1002,39 +958,39 @@
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (libvips: %2)</translation>
     </message>
     <message>
         <source>would give a card with nearly nothing on it (nearly all of it one colour, as where a picture is transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>вийде картка, на якій майже нічого немає (майже вся одного кольору, як там, де картинка прозора)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>there is no card picture</source>
-        <translation type="unfinished"></translation>
+        <translation>немає картинки для картки</translation>
     </message>
     <message>
         <source>the picture library did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>бібліотека картинок не запустилася</translation>
     </message>
     <message>
         <source>the card picture could not be handed to libvips</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося передати картинку картки в libvips</translation>
     </message>
     <message>
         <source>the GIF writer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося записати GIF</translation>
     </message>
     <message>
         <source>The card set could not be written in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати набір карток у %1: %2.</translation>
     </message>
     <message>
         <source>could not be made into a GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося перетворити на картинку GIF: %1</translation>
     </message>
 </context>
 <context>
@@ -1059,16 +1015,12 @@
         <source>Matches: %1</source>
         <translation>Пари: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Новий рекорд на полі з %1 карток!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новий рекорд на полі з %Ln картки!</numerusform>
+            <numerusform>Новий рекорд на полі з %Ln карток!</numerusform>
+            <numerusform>Новий рекорд на полі з %Ln карток!</numerusform>
         </translation>
     </message>
 </context>
@@ -1102,16 +1054,12 @@
         <source>Ratio: %1</source>
         <translation>Влучність: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Новий рекорд на полі з %1 карток!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новий рекорд на полі з %Ln картки!</numerusform>
+            <numerusform>Новий рекорд на полі з %Ln карток!</numerusform>
+            <numerusform>Новий рекорд на полі з %Ln карток!</numerusform>
         </translation>
     </message>
 </context>
@@ -1381,14 +1329,6 @@
         <translation>Перемішувати: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Для середнього поля потрібен екран щонайменше 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Для великого поля потрібен екран щонайменше 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Справді хочеш вийти?</translation>
     </message>
@@ -1454,7 +1394,7 @@
     </message>
     <message>
         <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей екран замалий для поля з %1 карток: йому потрібно %2 x %3 пікселів.</translation>
     </message>
 </context>
 <context>
@@ -1507,16 +1447,12 @@
         <source>Ratio: %1</source>
         <translation>Влучність: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Новий рекорд на полі з %1 карток!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новий рекорд на полі з %Ln картки!</numerusform>
+            <numerusform>Новий рекорд на полі з %Ln карток!</numerusform>
+            <numerusform>Новий рекорд на полі з %Ln карток!</numerusform>
         </translation>
     </message>
 </context>
