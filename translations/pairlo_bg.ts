@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>for more cardsets!</source>
-        <translation>там има още комплекти карти!</translation>
+        <translation>още комплекти карти!</translation>
     </message>
     <message>
         <source>Back</source>
@@ -628,11 +628,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>НАГОРЕ</translation>
+        <translation>ГОРЕ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>НАДОЛУ</translation>
+        <translation>ДОЛУ</translation>
     </message>
     <message>
         <source>Sample (if available)</source>

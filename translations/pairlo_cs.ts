@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>– PODÍVEJ SE NA –</translation>
+        <translation>– VIZ –</translation>
     </message>
     <message>
         <source>for more cardsets!</source>
@@ -634,11 +634,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>NAHORU</translation>
+        <translation>VÝŠ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>DOLŮ</translation>
+        <translation>NÍŽ</translation>
     </message>
     <message>
         <source>Sample (if available)</source>

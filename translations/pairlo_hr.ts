@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>– POGLEDAJ –</translation>
+        <translation>– VIDI –</translation>
     </message>
     <message>
         <source>for more cardsets!</source>

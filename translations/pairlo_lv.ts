@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>– SKATIES –</translation>
+        <translation>– SKAT –</translation>
     </message>
     <message>
         <source>for more cardsets!</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Nosaukums (klikšķini, lai redzētu paraugu)</translation>
+        <translation>Nosaukums (klikšķini)</translation>
     </message>
     <message>
         <source>Select row %1</source>
@@ -634,11 +634,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>AUGŠUP</translation>
+        <translation>AUGŠĀ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>LEJUP</translation>
+        <translation>LEJĀ</translation>
     </message>
     <message>
         <source>Sample (if available)</source>

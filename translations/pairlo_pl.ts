@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>– ZAJRZYJ –</translation>
+        <translation>– PATRZ –</translation>
     </message>
     <message>
         <source>for more cardsets!</source>
-        <translation>tam znajdziesz więcej zestawów kart!</translation>
+        <translation>więcej zestawów kart!</translation>
     </message>
     <message>
         <source>Back</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Nazwa (kliknij, aby zobaczyć przykład)</translation>
+        <translation>Nazwa (kliknij: przykład)</translation>
     </message>
     <message>
         <source>Select row %1</source>
@@ -606,11 +606,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>W GÓRĘ</translation>
+        <translation>WYŻEJ</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>W DÓŁ</translation>
+        <translation>NIŻEJ</translation>
     </message>
     <message>
         <source>Sample (if available)</source>

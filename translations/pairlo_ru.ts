@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>— ЗАГЛЯНИ —</translation>
+        <translation>— СМ. —</translation>
     </message>
     <message>
         <source>for more cardsets!</source>
-        <translation>там ещё больше наборов карточек!</translation>
+        <translation>ещё больше наборов!</translation>
     </message>
     <message>
         <source>Back</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Название (щёлкни, чтобы увидеть пример)</translation>
+        <translation>Набор (щёлкни — пример)</translation>
     </message>
     <message>
         <source>Select row %1</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>– POZRI SA NA –</translation>
+        <translation>– VIĎ –</translation>
     </message>
     <message>
         <source>for more cardsets!</source>

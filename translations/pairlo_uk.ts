@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>- SEE -</source>
-        <translation>— ЗАЗИРНИ —</translation>
+        <translation>— ДИВ. —</translation>
     </message>
     <message>
         <source>for more cardsets!</source>
-        <translation>там ще більше наборів карток!</translation>
+        <translation>ще більше наборів!</translation>
     </message>
     <message>
         <source>Back</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Game Title (click to see sample)</source>
-        <translation>Назва (клацни, щоб побачити зразок)</translation>
+        <translation>Набір (клацни — зразок)</translation>
     </message>
     <message>
         <source>Select row %1</source>
