@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo - الإصدار 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>صنع مشروع Pairlo هذه اللعبة. العب بها مجانًا وشاركها مع من تحب.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;طريقة اللعب</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo - الإصدار %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>أفضل النتائج</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 بطاقة</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>تعذّرت قراءة سجل الألعاب: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">لا ألعاب بعد</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1٪، المحاولات: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">المحاولات: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>بقي %1 من %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">الفوز بفارق زوج واحد، المحاولات: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">الفوز بفارق %1 من الأزواج، المحاولات: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>لا توجد نسبة نجاح بعد لأي لعبة لـ%1.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">الألعاب المعروضة: %1، الأقدم أولًا. المتوسط %2٪، الأفضل %3٪، الأخيرة %4٪.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -895,24 +867,8 @@
         <translation>لم تبدأ مكتبة الصور (libvips).</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">لا يمكن كتابة أي شيء في مجلد مجموعات البطاقات %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">تعذّرت كتابتها صورةَ GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>صورة فوتوغرافية زائدة عمّا تتسع له مجموعة البطاقات (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">تعذّرت كتابة الصور في %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">تعذّرت كتابة ملف مجموعة البطاقات في %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1077,10 +1033,6 @@
         <source>Matches: %1</source>
         <translation>الأزواج: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">رقم قياسي جديد لـ%1 بطاقة!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1122,10 +1074,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>النسبة: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">رقم قياسي جديد لـ%1 بطاقة!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1405,14 +1353,6 @@
         <translation>خلط من حين لآخر: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">لا يمكن لعب اللعبة المتوسطة إذا كانت دقة الشاشة أقل من 800 × 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">لا يمكن لعب اللعبة الكبيرة إذا كانت دقة الشاشة أقل من 1024 × 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>هل تريد الخروج حقًا؟</translation>
     </message>
@@ -1530,10 +1470,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>النسبة: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">رقم قياسي جديد لـ%1 بطاقة!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – версия 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo е създадена от проекта Pairlo. Играй и споделяй безплатно!</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Как се играе</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – версия %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>Най-добри игри</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 карти</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>Историята на игрите не може да се прочете: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">още няма игра</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % с опити: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">опити: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>остават %1 от %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">победа с 1 двойка, опити: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">победа с %1 двойки, опити: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1 още няма игра с точност.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Показани игри: %1, от най-старата. Средно %2 %, най-добра %3 %, последна %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -871,24 +843,8 @@
         <translation>Библиотеката за картинки (libvips) не се стартира.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">В папката за комплекти карти %1 не може да се записва.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">не можа да се запише като картинка GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>е една снимка повече, отколкото побира комплект (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Картинките не можаха да се запишат в %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Файлът на комплекта не можа да се запише в %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Двойки: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Нов рекорд при %1 карти!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Точност: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Нов рекорд при %1 карти!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1373,14 +1321,6 @@
         <translation>Разбъркване: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">За средно поле екранът трябва да е поне 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">За голямо поле екранът трябва да е поне 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Наистина ли искаш да излезеш?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Точност: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Нов рекорд при %1 карти!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

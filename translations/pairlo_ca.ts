@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – Versió 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo és obra del projecte Pairlo. Gratis per jugar-hi i compartir-lo.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Com es juga</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – Versió %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>Millors partides</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 cartes</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>No s’ha pogut llegir l’historial de partides: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">encara cap partida</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % en %2 intents</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 intents</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>en sobren %1 de %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">1 parella d’avantatge en %1 intents</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">%1 parelles d’avantatge en %2 intents</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1 encara no té cap partida amb percentatge.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Partides: %1, de la més antiga a la més nova. Mitjana %2 %, millor %3 %, última %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -871,24 +843,8 @@
         <translation>La biblioteca d’imatges (libvips) no s’ha iniciat.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">No es pot escriure res a la carpeta de jocs de cartes %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">no s’ha pogut desar com a imatge GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>és una foto més de les que caben en un joc de cartes (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">No s’han pogut desar les imatges a %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">No s’ha pogut desar el fitxer del joc de cartes a %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Parelles: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nou rècord amb %1 cartes!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Encert: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nou rècord amb %1 cartes!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1373,14 +1321,6 @@
         <translation>Barrejar a estones: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">No es pot jugar una partida mitjana si la resolució de la pantalla és inferior a 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">No es pot jugar una partida gran si la resolució de la pantalla és inferior a 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Segur que vols sortir?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Encert: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nou rècord amb %1 cartes!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

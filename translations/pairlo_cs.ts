@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – verze 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo vytváří projekt Pairlo. Hraj a sdílej zdarma!</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Jak hrát</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – verze %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>Nejlepší hry</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 karet</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>Historii her se nepodařilo přečíst: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">zatím žádná hra</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, pokusy: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">pokusy: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>zbylo %1 z %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">náskok ve dvojicích: 1, pokusy: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">náskok ve dvojicích: %1, pokusy: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1 zatím nemá žádnou hru s úspěšností.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Zobrazené hry: %1, od nejstarší. Průměr %2 %, nejlepší %3 %, poslední %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -877,24 +849,8 @@
         <translation>Knihovna obrázků (libvips) se nespustila.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Do složky sad karet %1 nelze nic zapsat.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">nepodařilo se uložit jako obrázek GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>fotka navíc: sada pojme nejvýš %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Obrázky se nepodařilo zapsat do %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Soubor sady se nepodařilo zapsat do %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1059,10 +1015,6 @@
         <source>Matches: %1</source>
         <translation>Dvojice: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nový rekord pro %1 karet!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1101,10 +1053,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Úspěšnost: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nový rekord pro %1 karet!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1381,14 +1329,6 @@
         <translation>Průběžné míchání: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Na střední hru musí mít obrazovka aspoň 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Na velkou hru musí mít obrazovka aspoň 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Opravdu chceš skončit?</translation>
     </message>
@@ -1506,10 +1446,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Úspěšnost: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nový rekord pro %1 karet!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

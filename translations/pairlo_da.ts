@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – version 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo er lavet af Pairlo-projektet. Gratis at spille og dele.</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>&amp;How to Play</source>
         <translation>&amp;Sådan spiller du</translation>
+    </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – version %1</translation>
     </message>
 </context>
 <context>

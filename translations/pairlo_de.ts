@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – Version 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo kommt vom Pairlo-Projekt. Kostenlos spielen und weitergeben!</translation>
     </message>
@@ -83,6 +79,10 @@
         <comment>access key of Back</comment>
         <translation>Alt+Z</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – Version %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -107,10 +107,6 @@
         <translation>Mehrere Spieler</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 Karten</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Trefferquote von &amp;Spieler:</translation>
     </message>
@@ -131,18 +127,6 @@
         <translation>Der Spielverlauf konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">noch kein Spiel</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % in %2 Versuchen</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 Versuche</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 übrig von %2</translation>
     </message>
@@ -155,10 +139,6 @@
         <translation>Noch kein Spiel von %1 hat eine Quote.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Gezeigte Spiele: %1, das älteste zuerst. Durchschnitt %2 %, bestes %3 %, letztes %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Trefferquoten von %1, das älteste Spiel zuerst: %2.</translation>
     </message>
@@ -169,14 +149,6 @@
     <message>
         <source>Won against %1</source>
         <translation>Gewonnen gegen %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">mit 1 Paar Vorsprung in %1 Versuchen</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">mit %1 Paaren Vorsprung in %2 Versuchen</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
@@ -975,24 +947,8 @@
         <translation>Die Bildbibliothek (libvips) ist nicht gestartet.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Im Ordner der Kartensätze %1 lässt sich nichts schreiben.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">ließ sich nicht als GIF-Bild schreiben</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>ist ein Foto mehr, als ein Kartensatz fasst (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Die Bilder ließen sich nicht in %1 schreiben.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Die Kartensatz-Datei ließ sich nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Paare: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Neuer Rekord bei %1 Karten!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Quote: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Neuer Rekord bei %1 Karten!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1337,14 +1285,6 @@
         <translation>Zwischendurch mischen: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Für ein mittleres Spiel muss der Bildschirm mindestens 800 x 600 Pixel groß sein.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Für ein großes Spiel muss der Bildschirm mindestens 1024 x 867 Pixel groß sein.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Möchtest du wirklich aufhören?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio:</source>
         <translation>Quote:</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Neuer Rekord bei %1 Karten!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

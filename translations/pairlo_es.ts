@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versión 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo lo hace el proyecto Pairlo. Gratis para jugar y compartir.</translation>
     </message>
@@ -83,6 +79,10 @@
         <comment>access key of Back</comment>
         <translation>Alt+V</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versión %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -107,10 +107,6 @@
         <translation>Varios jugadores</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 cartas</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Acierto del &amp;jugador:</translation>
     </message>
@@ -131,18 +127,6 @@
         <translation>No se pudo leer el historial de partidas: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">todavía ninguna partida</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % en %2 intentos</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 intentos</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>quedan %1 de %2</translation>
     </message>
@@ -155,10 +139,6 @@
         <translation>Ninguna partida de %1 tiene todavía porcentaje.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Partidas mostradas: %1, la más antigua primero. Media %2 %, mejor %3 %, última %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Porcentajes de acierto de %1, la partida más antigua primero: %2.</translation>
     </message>
@@ -169,14 +149,6 @@
     <message>
         <source>Won against %1</source>
         <translation>Ganadas contra %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">ganada por 1 pareja en %1 intentos</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">ganada por %1 parejas en %2 intentos</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
@@ -975,24 +947,8 @@
         <translation>La biblioteca de imágenes (libvips) no arrancó.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">No se puede escribir nada en la carpeta de juegos de cartas %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">no se pudo escribir como imagen GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>es una foto más de las que caben en un juego (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">No se pudieron escribir las imágenes en %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">No se pudo escribir el archivo del juego de cartas en %1.</translation>
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Parejas: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">¡Nuevo récord con %1 cartas!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Acierto: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">¡Nuevo récord con %1 cartas!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1337,14 +1285,6 @@
         <translation>Barajar a ratos: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Para una partida mediana la pantalla necesita al menos 800 x 600 píxeles.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Para una partida grande la pantalla necesita al menos 1024 x 867 píxeles.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>¿Seguro que quieres salir?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio:</source>
         <translation>Acierto:</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">¡Nuevo récord con %1 cartas!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo - نسخهٔ ۲٫۰</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo را پروژهٔ Pairlo ساخته است. رایگان بازی کنید و آن را با دیگران به اشتراک بگذارید.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;طرز بازی</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo - نسخهٔ %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>بهترین بازی‌ها</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 کارت</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>تاریخچهٔ بازی‌ها خوانده نشد: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">هنوز بازی‌ای نیست</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1٪ در %2 تلاش</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 تلاش</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 مانده از %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">برد با ۱ جفت اختلاف در %1 تلاش</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">برد با %1 جفت اختلاف در %2 تلاش</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>هنوز هیچ بازی‌ای از %1 درصد موفقیت ندارد.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">بازی‌های نمایش‌داده‌شده: %1، قدیمی‌ترین اول. میانگین %2٪، بهترین %3٪، آخرین %4٪.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -865,24 +837,8 @@
         <translation>کتابخانهٔ تصویر (libvips) راه نیفتاد.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">در پوشهٔ مجموعه کارت‌ها %1 چیزی نوشته نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">به شکل تصویر GIF نوشته نشد</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>یک عکس بیشتر از گنجایش یک مجموعه کارت است (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">تصویرها در %1 نوشته نشدند.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">پروندهٔ مجموعه کارت در %1 نوشته نشد.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1047,10 +1003,6 @@
         <source>Matches: %1</source>
         <translation>جفت‌ها: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">رکورد تازه برای %1 کارت!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1087,10 +1039,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>درصد موفقیت: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">رکورد تازه برای %1 کارت!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1365,14 +1313,6 @@
         <translation>بر زدن گاه‌به‌گاه: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">اگر وضوح صفحه‌نمایش کمتر از ۸۰۰ × ۶۰۰ باشد، بازی متوسط ممکن نیست.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">اگر وضوح صفحه‌نمایش کمتر از ۱۰۲۴ × ۸۶۷ باشد، بازی بزرگ ممکن نیست.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>واقعاً می‌خواهید خارج شوید؟</translation>
     </message>
@@ -1490,10 +1430,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>درصد موفقیت: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">رکورد تازه برای %1 کارت!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versio 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlon tekee Pairlo-projekti. Ilmainen pelata ja jakaa.</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>&amp;How to Play</source>
         <translation>&amp;Näin pelataan</translation>
+    </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versio %1</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – version 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo est fait par le projet Pairlo. Libre de jouer et de partager.</translation>
     </message>
@@ -83,6 +79,10 @@
         <comment>access key of Back</comment>
         <translation>Alt+R</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – version %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -107,10 +107,6 @@
         <translation>Plusieurs joueurs</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 cartes</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Taux de réussite du &amp;joueur&#xa0;:</translation>
     </message>
@@ -131,18 +127,6 @@
         <translation>L&apos;historique des parties n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">aucune partie pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % en %2 essais</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 essais</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 restant sur %2</translation>
     </message>
@@ -155,10 +139,6 @@
         <translation>Aucune partie de %1 n&apos;a encore de taux.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Parties affichées&#xa0;: %1, la plus ancienne d&apos;abord. Moyenne %2 %, meilleure %3 %, dernière %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Taux de réussite de %1, la partie la plus ancienne d&apos;abord&#xa0;: %2.</translation>
     </message>
@@ -169,14 +149,6 @@
     <message>
         <source>Won against %1</source>
         <translation>Gagnées contre %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">gagnée d&apos;une paire en %1 essais</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">gagnée de %1 paires en %2 essais</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
@@ -975,24 +947,8 @@
         <translation>La bibliothèque d’images (libvips) n’a pas démarré.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Rien ne peut être écrit dans le dossier des jeux de cartes %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">n’a pas pu être écrite en image GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>est une photo de plus que ce qu’un jeu peut contenir (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Les images n’ont pas pu être écrites dans %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Le fichier du jeu de cartes n’a pas pu être écrit dans %1.</translation>
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Paires&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nouveau record pour %1 cartes !</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Réussite&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nouveau record pour %1 cartes !</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1337,14 +1285,6 @@
         <translation>Mélanger en cours de jeu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Pour une partie moyenne, l&apos;écran doit faire au moins 800 x 600 pixels.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Pour une grande partie, l&apos;écran doit faire au moins 1024 x 867 pixels.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Tu veux vraiment quitter&#xa0;?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio:</source>
         <translation>Réussite&#xa0;:</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nouveau record pour %1 cartes !</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

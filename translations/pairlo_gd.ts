@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – Tionndadh 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Tha Pairlo ’ga dhèanamh leis a’ phròiseact Pairlo. Saor ’ga chluich is ’ga cho-roinneadh.</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>&amp;How to Play</source>
         <translation>&amp;Mar a chluicheas tu</translation>
+    </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – Tionndadh %1</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo - גרסה 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>את Pairlo יצר מיזם Pairlo. חינם לשחק ולשתף.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;איך משחקים</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo - גרסה %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>שיאים</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 קלפים</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>לא ניתן לקרוא את היסטוריית המשחקים: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">עדיין אין משחק</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1% ב־%2 ניסיונות</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 ניסיונות</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>נותרו %1 מתוך %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">ניצחון בהפרש זוג אחד ב־%1 ניסיונות</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">ניצחון בהפרש %1 זוגות ב־%2 ניסיונות</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>לאף משחק של %1 אין עדיין אחוז הצלחה.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">משחקים מוצגים: %1, הישן ביותר ראשון. ממוצע %2%, הטוב ביותר %3%, האחרון %4%.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -871,24 +843,8 @@
         <translation>ספריית התמונות (libvips) לא הופעלה.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">אי אפשר לכתוב שום דבר בתיקיית ערכות הקלפים %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">לא ניתן לכתוב אותו כתמונת GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>הוא תצלום אחד יותר ממה שערכת קלפים מכילה (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">לא ניתן לכתוב את התמונות ב־%1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">לא ניתן לכתוב את קובץ ערכת הקלפים ב־%1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>זוגות: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">שיא חדש ל־%1 קלפים!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>אחוז הצלחה: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">שיא חדש ל־%1 קלפים!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1373,14 +1321,6 @@
         <translation>ערבוב מדי פעם: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">אי אפשר לשחק משחק בינוני כשרזולוציית המסך קטנה מ־800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">אי אפשר לשחק משחק גדול כשרזולוציית המסך קטנה מ־1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>לצאת באמת?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>אחוז הצלחה: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">שיא חדש ל־%1 קלפים!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

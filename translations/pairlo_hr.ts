@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – verzija 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo izrađuje projekt Pairlo. Igraj i dijeli besplatno!</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Kako se igra</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – verzija %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>Najbolje igre</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">Broj karata: %1</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>Povijest igara nije se mogla pročitati: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">još nema igre</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, pokušaji: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">pokušaji: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>preostalo %1 od %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">prednost u parovima: 1, pokušaji: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">prednost u parovima: %1, pokušaji: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1 još nema igru s uspješnošću.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Prikazane igre: %1, od najstarije. Prosjek %2 %, najbolja %3 %, posljednja %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -877,24 +849,8 @@
         <translation>Biblioteka slika (libvips) nije se pokrenula.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">U mapu kompleta karata %1 ne može se ništa zapisati.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">nije se mogla spremiti kao slika GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>fotografija viška: komplet prima najviše %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Slike se nisu mogle zapisati u %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Datoteka kompleta nije se mogla zapisati u %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1059,10 +1015,6 @@
         <source>Matches: %1</source>
         <translation>Parovi: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Novi rekord! Broj karata: %1</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1101,10 +1053,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Uspješnost: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Novi rekord! Broj karata: %1</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1381,14 +1329,6 @@
         <translation>Miješanje usput: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Za srednju igru zaslon mora biti barem 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Za veliku igru zaslon mora biti barem 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Želiš li stvarno izaći?</translation>
     </message>
@@ -1506,10 +1446,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Uspješnost: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Novi rekord! Broj karata: %1</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

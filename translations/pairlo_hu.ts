@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – 2.0-s verzió</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>A Pairlót a Pairlo projekt készíti. Ingyen játszhatod és továbbadhatod.</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>&amp;How to Play</source>
         <translation>&amp;Játékszabály</translation>
+    </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – %1-s verzió</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versione 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo è fatto dal progetto Pairlo. Gratis da giocare e da condividere.</translation>
     </message>
@@ -83,6 +79,10 @@
         <comment>access key of Back</comment>
         <translation>Alt+I</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versione %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -107,10 +107,6 @@
         <translation>Più giocatori</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 carte</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Percentuale di successo del &amp;giocatore:</translation>
     </message>
@@ -131,18 +127,6 @@
         <translation>Non è stato possibile leggere la cronologia delle partite: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">ancora nessuna partita</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % in %2 tentativi</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 tentativi</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 rimasti su %2</translation>
     </message>
@@ -155,10 +139,6 @@
         <translation>Nessuna partita di %1 ha ancora una percentuale.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Partite mostrate: %1, la più vecchia per prima. Media %2 %, migliore %3 %, ultima %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Percentuali di successo di %1, la partita più vecchia per prima: %2.</translation>
     </message>
@@ -169,14 +149,6 @@
     <message>
         <source>Won against %1</source>
         <translation>Vinte contro %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">vinta di 1 coppia in %1 tentativi</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">vinta di %1 coppie in %2 tentativi</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
@@ -975,24 +947,8 @@
         <translation>La libreria di immagini (libvips) non è partita.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Non si può scrivere nulla nella cartella dei mazzi %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">non si è potuta scrivere come immagine GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>è una foto in più di quante ne contenga un mazzo (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Non è stato possibile scrivere le immagini in %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Non è stato possibile scrivere il file del mazzo in %1.</translation>
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Coppie: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nuovo record con %1 carte!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Successo: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nuovo record con %1 carte!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1337,14 +1285,6 @@
         <translation>Mescola ogni tanto: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Per una partita media lo schermo deve essere di almeno 800 x 600 pixel.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Per una partita grande lo schermo deve essere di almeno 1024 x 867 pixel.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio:</source>
         <translation>Successo:</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nuovo record con %1 carte!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

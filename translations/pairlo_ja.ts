@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo - バージョン 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo は Pairlo プロジェクトが作ったゲームです。無料で遊べて、自由に配れます。</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>遊び方(&amp;H)</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo - バージョン %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>ベスト記録</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">カード%1枚</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>ゲームの記録を読み込めませんでした：%1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">まだ記録なし</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%2回で%1%</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1回</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%2のうち残り%1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">%1回で1ペア差の勝ち</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">%2回で%1ペア差の勝ち</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1の正解率はまだありません。</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">表示したゲーム：%1（古い順）。平均%2%、最高%3%、最新%4%。</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -865,24 +837,8 @@
         <translation>画像ライブラリー（libvips）が起動しませんでした。</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">カードセットのフォルダー%1には何も書き込めません。</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">GIFの絵として書き込めませんでした</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>カードセットに入る枚数（%1）より1枚多い写真です</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">%1に絵を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">%1にカードセットのファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1047,10 +1003,6 @@
         <source>Matches: %1</source>
         <translation>ペア：%1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">カード%1枚の新記録！</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1087,10 +1039,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>正解率：%1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">カード%1枚の新記録！</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1365,14 +1313,6 @@
         <translation>ときどきシャッフル：%1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">画面の解像度が800 x 600より小さいと、中のゲームは遊べません。</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">画面の解像度が1024 x 867より小さいと、大のゲームは遊べません。</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>本当に終了しますか？</translation>
     </message>
@@ -1490,10 +1430,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>正解率：%1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">カード%1枚の新記録！</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

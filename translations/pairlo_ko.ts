@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo - 버전 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo는 Pairlo 프로젝트가 만들었어요. 무료로 즐기고 마음껏 나눠 주세요.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>게임 방법(&amp;H)</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo - 버전 %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>최고 기록</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">카드 %1장</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>게임 기록을 읽을 수 없어요: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">아직 게임 없음</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%2번 만에 %1%</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1번</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%2 중 %1 남음</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">%1번 만에 1짝 차이로 승리</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">%2번 만에 %1짝 차이로 승리</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1의 게임에는 아직 성공률이 없어요.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">보이는 게임: %1개, 오래된 것부터. 평균 %2%, 최고 %3%, 최근 %4%.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -865,24 +837,8 @@
         <translation>그림 라이브러리(libvips)가 시작되지 않았어요.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">카드 세트 폴더 %1에 아무것도 쓸 수 없어요.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">GIF 그림으로 쓸 수 없었어요</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>카드 세트에 들어가는 사진(%1장)보다 한 장 더 많아요</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">%1에 그림을 쓸 수 없었어요.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">%1에 카드 세트 파일을 쓸 수 없었어요.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1047,10 +1003,6 @@
         <source>Matches: %1</source>
         <translation>찾은 짝: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">카드 %1장 새 기록!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1087,10 +1039,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>성공률: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">카드 %1장 새 기록!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1365,14 +1313,6 @@
         <translation>중간중간 섞기: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">화면 해상도가 800 x 600보다 작으면 중간 게임을 할 수 없어요.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">화면 해상도가 1024 x 867보다 작으면 큰 게임을 할 수 없어요.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>정말 끝낼까요?</translation>
     </message>
@@ -1490,10 +1430,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>성공률: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">카드 %1장 새 기록!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

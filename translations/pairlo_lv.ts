@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versija 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo veido projekts Pairlo. Spēlē un dalies bez maksas!</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Kā spēlēt</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versija %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>Labākās spēles</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kārtis</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>Spēļu vēsturi neizdevās nolasīt: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">vēl nav spēļu</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 %, mēģinājumi: %2</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">mēģinājumi: %1</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>atlika %1 no %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">pārsvars pāros: 1, mēģinājumi: %1</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">pārsvars pāros: %1, mēģinājumi: %2</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>Spēlētājam %1 vēl nav spēles ar trāpīgumu.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Parādītās spēles: %1, no vecākās. Vidēji %2 %, labākā %3 %, pēdējā %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -877,24 +849,8 @@
         <translation>Attēlu bibliotēka (libvips) nepalaidās.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Kāršu komplektu mapē %1 neko nevar ierakstīt.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">neizdevās saglabāt kā GIF attēlu</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>lieks foto: komplektā ietilpst ne vairāk kā %1</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Attēlus neizdevās ierakstīt mapē %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Komplekta failu neizdevās ierakstīt mapē %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1059,10 +1015,6 @@
         <source>Matches: %1</source>
         <translation>Pāri: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Jauns rekords ar %1 kārtīm!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1101,10 +1053,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Trāpīgums: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Jauns rekords ar %1 kārtīm!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1381,14 +1329,6 @@
         <translation>Sajaukt starplaikā: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Vidējai spēlei ekrānam jābūt vismaz 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Lielai spēlei ekrānam jābūt vismaz 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vai tiešām gribi iziet?</translation>
     </message>
@@ -1506,10 +1446,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Trāpīgums: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Jauns rekords ar %1 kārtīm!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

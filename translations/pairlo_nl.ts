@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versie 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo is gemaakt door het Pairlo-project. Gratis spelen en delen.</translation>
     </message>
@@ -83,6 +79,10 @@
         <comment>access key of Back</comment>
         <translation>Alt+T</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versie %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -107,10 +107,6 @@
         <translation>Meerdere spelers</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kaarten</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Slagingspercentage van &amp;speler:</translation>
     </message>
@@ -131,18 +127,6 @@
         <translation>De spelgeschiedenis kon niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">nog geen spel</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % in %2 pogingen</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 pogingen</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 over van %2</translation>
     </message>
@@ -155,10 +139,6 @@
         <translation>Nog geen spel van %1 heeft een percentage.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Getoonde spellen: %1, het oudste eerst. Gemiddeld %2 %, beste %3 %, laatste %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Slagingspercentages van %1, het oudste spel eerst: %2.</translation>
     </message>
@@ -169,14 +149,6 @@
     <message>
         <source>Won against %1</source>
         <translation>Gewonnen van %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">gewonnen met 1 paar verschil in %1 pogingen</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">gewonnen met %1 paren verschil in %2 pogingen</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
@@ -975,24 +947,8 @@
         <translation>De beeldbibliotheek (libvips) is niet gestart.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">In de map met kaartensets %1 kan niets worden geschreven.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">kon niet als GIF-plaatje worden geschreven</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>is een foto meer dan een set kan bevatten (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">De plaatjes konden niet in %1 worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Het bestand van de kaartenset kon niet in %1 worden geschreven.</translation>
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Paren: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nieuw record voor %1 kaarten!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Score: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nieuw record voor %1 kaarten!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1337,14 +1285,6 @@
         <translation>Tussendoor schudden: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Voor een middelgroot spel moet het scherm minstens 800 x 600 pixels zijn.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Voor een groot spel moet het scherm minstens 1024 x 867 pixels zijn.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio:</source>
         <translation>Score:</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Nieuw record voor %1 kaarten!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versjon 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo er laga av Pairlo-prosjektet. Gratis å spele og dele.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Slik spelar du</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versjon %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>Beste spel</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kort</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>Spelhistorikken kunne ikkje lesast: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">ingen spel enno</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % på %2 forsøk</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 forsøk</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 att av %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">vann med 1 par på %1 forsøk</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">vann med %1 par på %2 forsøk</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1 har ikkje noko spel med treffprosent enno.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Viste spel: %1, det eldste først. Snitt %2 %, beste %3 %, siste %4 %.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -871,24 +843,8 @@
         <translation>Biletbiblioteket (libvips) starta ikkje.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Ingenting kan skrivast i mappa for kortsett %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">kunne ikkje lagrast som GIF-bilete</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>er eitt foto meir enn eit kortsett kan halde (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Bileta kunne ikkje lagrast i %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Kortsettfila kunne ikkje lagrast i %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Par: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Ny rekord med %1 kort!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Treffprosent: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Ny rekord med %1 kort!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1373,14 +1321,6 @@
         <translation>Stokk undervegs: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Eit middels spel krev ei skjermoppløysing på minst 800 x 600.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Eit stort spel krev ei skjermoppløysing på minst 1024 x 867.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Vil du verkeleg avslutte?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Treffprosent: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Ny rekord med %1 kort!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – versão 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>O Pairlo é feito pelo projeto Pairlo. Grátis para jogar e compartilhar.</translation>
     </message>
@@ -83,6 +79,10 @@
         <comment>access key of Back</comment>
         <translation>Alt+V</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – versão %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -107,10 +107,6 @@
         <translation>Vários jogadores</translation>
     </message>
     <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 cartas</translation>
-    </message>
-    <message>
         <source>Success ratio of &amp;player:</source>
         <translation>Taxa de acerto do &amp;jogador:</translation>
     </message>
@@ -131,18 +127,6 @@
         <translation>Não foi possível ler o histórico de partidas: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">nenhuma partida ainda</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%1 % em %2 tentativas</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 tentativas</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>restam %1 de %2</translation>
     </message>
@@ -155,10 +139,6 @@
         <translation>Nenhuma partida de %1 tem taxa ainda.</translation>
     </message>
     <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Partidas mostradas: %1, a mais antiga primeiro. Média %2 %, melhor %3 %, última %4 %.</translation>
-    </message>
-    <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
         <translation>Taxas de acerto de %1, a partida mais antiga primeiro: %2.</translation>
     </message>
@@ -169,14 +149,6 @@
     <message>
         <source>Won against %1</source>
         <translation>Vitórias contra %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">vitória por 1 par em %1 tentativas</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">vitória por %1 pares em %2 tentativas</translation>
     </message>
     <message numerus="yes">
         <source>%Ln cards</source>
@@ -975,24 +947,8 @@
         <translation>A biblioteca de imagens (libvips) não iniciou.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Nada pode ser gravado na pasta de conjuntos de cartas %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">não pôde ser gravada como imagem GIF</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>é uma foto a mais do que um conjunto comporta (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">As imagens não puderam ser gravadas em %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">O arquivo do conjunto de cartas não pôde ser gravado em %1.</translation>
     </message>
     <message>
         <source>%1 (libvips: %2)</source>
@@ -1053,10 +1009,6 @@
         <source>Matches: %1</source>
         <translation>Pares: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Novo recorde com %1 cartas!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1094,10 +1046,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Acertos: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Novo recorde com %1 cartas!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1337,14 +1285,6 @@
         <translation>Embaralhar às vezes: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Para uma partida média a tela precisa ter pelo menos 800 x 600 pixels.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Para uma partida grande a tela precisa ter pelo menos 1024 x 867 pixels.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Quer mesmo sair?</translation>
     </message>
@@ -1498,10 +1438,6 @@
     <message>
         <source>Ratio:</source>
         <translation>Acertos:</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">Novo recorde com %1 cartas!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

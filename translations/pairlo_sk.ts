@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – verzia 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo vytvára projekt Pairlo. Hraj a zdieľaj zadarmo!</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>&amp;How to Play</source>
         <translation>&amp;Ako hrať</translation>
+    </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – verzia %1</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo – Sürüm 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo, Pairlo projesi tarafından yapılır. Oynaması ve paylaşması ücretsiz.</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>&amp;Nasıl oynanır</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo – Sürüm %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>En iyi oyunlar</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 kart</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>Oyun geçmişi okunamadı: %1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">henüz oyun yok</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">yüzde %1, %2 deneme</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 deneme</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>%1 kaldı / %2</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">1 çift farkla, %1 deneme</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">%1 çift farkla, %2 deneme</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>Bu oyuncunun henüz başarı oranı olan bir oyunu yok: %1.</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">Gösterilen oyunlar: %1, en eskisi önce. Ortalama yüzde %2, en iyi yüzde %3, en son yüzde %4.</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -865,24 +837,8 @@
         <translation>Resim kitaplığı (libvips) başlamadı.</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">Kart setleri klasörüne hiçbir şey yazılamıyor: %1.</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">GIF resmi olarak kaydedilemedi</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>bir kart setinin alabileceğinden bir fotoğraf fazla (%1)</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">Resimler şuraya kaydedilemedi: %1.</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">Kart seti dosyası şuraya kaydedilemedi: %1.</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1047,10 +1003,6 @@
         <source>Matches: %1</source>
         <translation>Çiftler: %1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">%1 kartta yeni rekor!</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1087,10 +1039,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Başarı oranı: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">%1 kartta yeni rekor!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1365,14 +1313,6 @@
         <translation>Arada karıştır: %1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">Ekran çözünürlüğü 800 x 600’den küçükse orta boy oyun oynanamaz.</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">Ekran çözünürlüğü 1024 x 867’den küçükse büyük oyun oynanamaz.</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>Çıkmak istediğinden emin misin?</translation>
     </message>
@@ -1490,10 +1430,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>Başarı oranı: %1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">%1 kartta yeni rekor!</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

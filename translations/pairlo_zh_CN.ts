@@ -27,10 +27,6 @@
 <context>
     <name>pairlo::AboutWindow</name>
     <message>
-        <source>Pairlo - Version 2.0</source>
-        <translation>Pairlo - 版本 2.0</translation>
-    </message>
-    <message>
         <source>Pairlo is made by the Pairlo project. Free to play and share.</source>
         <translation>Pairlo 由 Pairlo 项目制作，可以免费玩，也可以随意分享。</translation>
     </message>
@@ -83,6 +79,10 @@
         <source>&amp;How to Play</source>
         <translation>玩法(&amp;H)</translation>
     </message>
+    <message>
+        <source>Pairlo - Version %1</source>
+        <translation>Pairlo - 版本 %1</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::BestGamesWindow</name>
@@ -93,10 +93,6 @@
     <message>
         <source>Best Games</source>
         <translation>最佳纪录</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation type="vanished">%1 张卡片</translation>
     </message>
     <message>
         <source>Success ratio of &amp;player:</source>
@@ -139,28 +135,8 @@
         <translation>无法读取游戏记录：%1</translation>
     </message>
     <message>
-        <source>no game yet</source>
-        <translation type="vanished">还没有游戏</translation>
-    </message>
-    <message>
-        <source>%1 % in %2 attempts</source>
-        <translation type="vanished">%2 次，成功率 %1%</translation>
-    </message>
-    <message>
-        <source>%1 attempts</source>
-        <translation type="vanished">%1 次</translation>
-    </message>
-    <message>
         <source>%1 left of %2</source>
         <translation>共 %2，剩余 %1</translation>
-    </message>
-    <message>
-        <source>won by 1 pair in %1 attempts</source>
-        <translation type="vanished">%1 次，领先 1 对获胜</translation>
-    </message>
-    <message>
-        <source>won by %1 pairs in %2 attempts</source>
-        <translation type="vanished">%2 次，领先 %1 对获胜</translation>
     </message>
     <message>
         <source>No one-player game has been finished yet.</source>
@@ -169,10 +145,6 @@
     <message>
         <source>No game of %1 has a ratio yet.</source>
         <translation>%1 还没有成功率。</translation>
-    </message>
-    <message>
-        <source>Games shown: %1, oldest first. Average %2 %, best %3 %, latest %4 %.</source>
-        <translation type="vanished">显示的游戏：%1 局，最早的在前。平均 %2%，最佳 %3%，最近 %4%。</translation>
     </message>
     <message>
         <source>Success ratios of %1, oldest game first: %2.</source>
@@ -865,24 +837,8 @@
         <translation>图片库（libvips）没有启动。</translation>
     </message>
     <message>
-        <source>Nothing can be written in the card sets folder %1.</source>
-        <translation type="vanished">无法在卡片组文件夹 %1 中写入任何内容。</translation>
-    </message>
-    <message>
-        <source>could not be written as a GIF picture</source>
-        <translation type="vanished">无法写成 GIF 图片</translation>
-    </message>
-    <message>
         <source>is one photo more than a card set holds (%1)</source>
         <translation>比一个卡片组能放的照片多了一张（%1）</translation>
-    </message>
-    <message>
-        <source>The pictures could not be written in %1.</source>
-        <translation type="vanished">无法在 %1 中写入图片。</translation>
-    </message>
-    <message>
-        <source>The card set file could not be written in %1.</source>
-        <translation type="vanished">无法在 %1 中写入卡片组文件。</translation>
     </message>
     <message>
         <source>Make a Card Set from Photos</source>
@@ -1047,10 +1003,6 @@
         <source>Matches: %1</source>
         <translation>配对：%1</translation>
     </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">%1 张卡片的新纪录！</translation>
-    </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
         <translation>
@@ -1087,10 +1039,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>成功率：%1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">%1 张卡片的新纪录！</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
@@ -1365,14 +1313,6 @@
         <translation>中途洗牌：%1</translation>
     </message>
     <message>
-        <source>Cannot play Medium Game if screen resolution is less than 800 x 600.</source>
-        <translation type="vanished">屏幕分辨率低于 800 x 600 时不能玩中尺寸游戏。</translation>
-    </message>
-    <message>
-        <source>Cannot play Large Game if screen resolution is less than 1024 x 867.</source>
-        <translation type="vanished">屏幕分辨率低于 1024 x 867 时不能玩大尺寸游戏。</translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
@@ -1490,10 +1430,6 @@
     <message>
         <source>Ratio: %1</source>
         <translation>成功率：%1</translation>
-    </message>
-    <message>
-        <source>New best for %1 cards!</source>
-        <translation type="vanished">%1 张卡片的新纪录！</translation>
     </message>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>
