@@ -15,6 +15,8 @@ namespace {
 
 // The place a control was given, as a left-to-right window lays it out.
 constexpr char PlaceProperty[] = "pairloPlace";
+// The place a control had before fitFont made it taller for its script.
+constexpr char OwnPlaceProperty[] = "pairloOwnPlace";
 // Set on a parent once the keeper below watches it.
 constexpr char WatchedProperty[] = "pairloPlacesWatched";
 
@@ -46,6 +48,7 @@ public:
 
 void placeControl(QWidget* widget, const QRect& place) {
     widget->setProperty(PlaceProperty, place);
+    widget->setProperty(OwnPlaceProperty, QVariant());
     if (QWidget* parent = widget->parentWidget();
         parent && !parent->property(WatchedProperty).toBool()) {
         parent->setProperty(WatchedProperty, true);
@@ -75,6 +78,9 @@ QFont uiFont(double pointSize, bool bold) {
 }
 
 void fitFont(QWidget* widget, const QString& text) {
+    // A box grown for an earlier text starts again from its own place.
+    if (const QVariant own = widget->property(OwnPlaceProperty); own.isValid())
+        placeControl(widget, own.toRect());
     QFont font = widget->font();
     const QRect box = widget->contentsRect().adjusted(2, 0, -2, 0);
     int size = font.pixelSize() > 0 ? font.pixelSize() : 16;
@@ -83,14 +89,22 @@ void fitFont(QWidget* widget, const QString& text) {
     // Only a label that wraps its words may take more than one line; a button never does.
     const auto* label = qobject_cast<const QLabel*>(widget);
     const int flags = label && label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    while (size > smallest) {
+    QRect needed;
+    for (;; --size) {
         font.setPixelSize(size);
-        const QRect needed = QFontMetrics(font).boundingRect(box, flags, text);
-        if (needed.width() <= box.width() && needed.height() <= box.height())
+        needed = QFontMetrics(font).boundingRect(box, flags, text);
+        // Only a text too wide for its box is made smaller; one whose script needs taller lines
+        // (Chinese, Japanese, Arabic) gets a taller box below.
+        if (needed.width() <= box.width() || size <= smallest)
             break;
-        --size;
     }
     widget->setFont(font);
+    const int extra = needed.height() - box.height();
+    if (extra > 0 && widget->property(PlaceProperty).isValid()) {
+        const QRect own = logicalPlace(widget);
+        placeControl(widget, own.adjusted(0, -extra / 2, 0, extra - extra / 2));
+        widget->setProperty(OwnPlaceProperty, own);
+    }
 }
 
 } // namespace pairlo

@@ -1334,11 +1334,11 @@
     </message>
     <message>
         <source>on</source>
-        <translation>مفعّل</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>متوقف</translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Time limit: %1</source>

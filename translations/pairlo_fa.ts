@@ -1294,11 +1294,11 @@
     </message>
     <message>
         <source>on</source>
-        <translation>روشن</translation>
+        <translation>بله</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>خاموش</translation>
+        <translation>نه</translation>
     </message>
     <message>
         <source>Time limit: %1</source>

@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Player:</source>
-        <translation>プレイヤー：</translation>
+        <translation>名前：</translation>
     </message>
     <message>
         <source>Matches:</source>
@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>Player:</source>
-        <translation>プレイヤー：</translation>
+        <translation>名前：</translation>
     </message>
     <message>
         <source># of Cards:</source>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source>Player:</source>
-        <translation>プレイヤー：</translation>
+        <translation>名前：</translation>
     </message>
     <message>
         <source>Time Limit:</source>

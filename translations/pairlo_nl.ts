@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>OMHOOG</translation>
+        <translation>OP</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>OMLAAG</translation>
+        <translation>NEER</translation>
     </message>
     <message>
         <source>Sample (if available)</source>

@@ -12,9 +12,9 @@ QString clockText(int seconds) {
 QString shownClockText(int seconds) {
     const QLocale locale;
     // Digits as the language writes them (Arabic-Indic in Arabic, Persian in Persian).
-    return QStringLiteral("%1:%2").arg(locale.toString(seconds / 60),
-                                       locale.toString(seconds % 60)
-                                           .rightJustified(2, locale.zeroDigit().front()));
+    return QStringLiteral("%1:%2").arg(
+        locale.toString(seconds / 60),
+        locale.toString(seconds % 60).rightJustified(2, locale.zeroDigit().front()));
 }
 
 int clockSeconds(const QString& text) {

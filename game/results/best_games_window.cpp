@@ -249,9 +249,9 @@ void BestGamesWindow::showRecords() {
                 figure = ratio ? tr("%L1 % in %Ln attempts", nullptr, best->attempts).arg(*ratio)
                                : tr("%Ln attempts", nullptr, best->attempts);
             } else if (Kinds[kind] == RecordKind::Timed) {
-                figure =
-                    tr("%1 left of %2")
-                        .arg(shownClockText(best->secondsLeft()), shownClockText(best->timeLimitSeconds));
+                figure = tr("%1 left of %2")
+                             .arg(shownClockText(best->secondsLeft()),
+                                  shownClockText(best->timeLimitSeconds));
             } else if (Kinds[kind] == RecordKind::BeatStrongest) {
                 const int lead = leadOverStrongest(*best).value_or(0);
                 // Two counts, each with its own plural, in one sentence a translator can turn.
@@ -299,11 +299,12 @@ void BestGamesWindow::showPlayer(const QString& name) {
         figures.append(tr("%L1 %", "a success ratio").arg(ratio));
     }
     const int average = (sum + int(ratios.size()) / 2) / int(ratios.size());
-    chartText->setText(tr("Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.",
-                          nullptr, int(ratios.size()))
-                           .arg(average)
-                           .arg(best)
-                           .arg(ratios.last()));
+    chartText->setText(
+        tr("Games shown: %Ln, oldest first. Average %L1 %, best %L2 %, latest %L3 %.", nullptr,
+           int(ratios.size()))
+            .arg(average)
+            .arg(best)
+            .arg(ratios.last()));
     chartText->show();
     chart->setAccessibleDescription(tr("Success ratios of %1, oldest game first: %2.")
                                         .arg(name, QLocale().createSeparatedList(figures)));
