@@ -1,6 +1,7 @@
 // The board's own controls: the card image box, the caption label and the background surface.
 #include "board_widgets.h"
 
+#include "board_motion.h"
 #include "board_scale.h"
 #include "folder_search.h"
 #include "pictures.h"
@@ -29,6 +30,12 @@ CardPicture loadCardPicture(const QString& folder, const QString& name) {
     if (!image.isNull())
         picture.pixmap = QPixmap::fromImage(std::move(image));
     return picture;
+}
+
+double MotionSpan::progress(qint64 nowMs) const {
+    if (durationMs <= 0)
+        return nowMs >= startMs ? 1.0 : 0.0;
+    return std::clamp(double(nowMs - startMs) / durationMs, 0.0, 1.0);
 }
 
 namespace {
@@ -123,43 +130,118 @@ void CardImage::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+void CardImage::setMotion(Motion kind, const BoardMotion* clock, const MotionSpan& motionSpan,
+                          const CardPicture& pictureBefore) {
+    motionKind = kind;
+    motion = clock;
+    span = motionSpan;
+    before = pictureBefore;
+    update();
+}
+
+double CardImage::motionProgress() const {
+    if (motionKind == Motion::None || !motion)
+        return 1;
+    return span.progress(motion->nowMs());
+}
+
+CardImage::Motion CardImage::motionShown() const {
+    return motionProgress() < 1 ? motionKind : Motion::None;
+}
+
+QTransform CardImage::turnAt(double t) const {
+    // Past the edge the card shows its other side, which faces the player the right way round.
+    const double angle = t < 0.5 ? 180 * t : 180 * t - 180;
+    const QPointF centre = QRectF(rect()).center();
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(angle, Qt::YAxis);
+    turn.translate(-centre.x(), -centre.y());
+    return turn;
+}
+
+int CardImage::drawnWidth() const {
+    if (motionShown() != Motion::Turn)
+        return width();
+    const double t = motionProgress();
+    if (t == 0.5)
+        return 0;
+    return turnAt(t).mapRect(QRectF(rect())).toAlignedRect().width();
+}
+
 void CardImage::paintEvent(QPaintEvent*) {
-    if (!shown)
+    const Motion moving = motionShown();
+    if (moving == Motion::None && motionKind != Motion::None) {
+        // The motion is over: the picture before it is no longer needed.
+        before = CardPicture{};
+        motionKind = Motion::None;
+    }
+    if (!shown || moving == Motion::Arrive)
         return;
     QPainter painter(this);
-    paintPicture(painter);
-    if (showsFocusFrame()) {
-        // A bright frame with a dark edge inside, plain to see on light and dark cards alike.
+    const double t = motionProgress();
+    const qreal ratio = devicePixelRatioF();
+    if (moving == Motion::Turn) {
+        if (t == 0.5)
+            return;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(turnAt(t));
+        paintCardPicture(painter, rect(), t < 0.5 ? before : picture, ratio, true);
+        painter.resetTransform();
+    } else if (moving == Motion::Appear) {
+        // Dealt: it grows in from the middle of its place as it becomes opaque.
+        const double scale = 0.6 + 0.4 * t;
+        const QSize size = (QSizeF(this->size()) * scale).toSize();
+        QRect box(QPoint(), size);
+        box.moveCenter(rect().center());
+        painter.setOpacity(t);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintCardPicture(painter, box, picture, ratio, false);
+        return;
+    } else {
+        paintCardPicture(painter, rect(), picture, ratio, true);
+    }
+    if (showsFocusFrame()) {
+        // A bright frame with a dark edge inside, plain to see on light and dark cards alike, with
+        // the card's own square corners.
         painter.setBrush(Qt::NoBrush);
         const qreal scale = std::max(0.5, double(width()) / ClassicCardWidth);
-        const qreal frameWidth = FocusFrameWidth * scale;
+        const qreal frameWidth = std::round(FocusFrameWidth * scale);
         const qreal inset = frameWidth / 2.0;
         const QRectF frame = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-        painter.setPen(QPen(FocusFrameColour, frameWidth));
-        painter.drawRoundedRect(frame, 6 * scale, 6 * scale);
-        painter.setPen(QPen(QColor(60, 30, 0, 200), std::max(1.0, scale)));
-        const qreal edge = inset + 0.5 * std::max(1.0, scale);
-        painter.drawRoundedRect(frame.adjusted(edge, edge, -edge, -edge), 4 * scale, 4 * scale);
+        QPen bright(FocusFrameColour, frameWidth);
+        bright.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(bright);
+        painter.drawRect(frame);
+        const qreal edgeWidth = std::max(1.0, std::round(scale));
+        QPen edge(QColor(60, 30, 0, 200), edgeWidth);
+        edge.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(edge);
+        const qreal step = inset + edgeWidth / 2.0;
+        painter.drawRect(frame.adjusted(step, step, -step, -step));
     }
 }
 
-void CardImage::paintPicture(QPainter& painter) {
-    const QRect box = rect();
+void paintCardPicture(QPainter& painter, const QRect& box, const CardPicture& picture, qreal ratio,
+                      bool keepScaled) {
     if (!picture.pixmap.isNull()) {
         // Scaled once to the device pixels the card covers, so a high-density screen shows a
         // smooth picture rather than a blocky one.
-        const qreal ratio = devicePixelRatioF();
         const QSize target = (QSizeF(box.size()) * ratio).toSize();
         QPixmap& scaled = *picture.scaled;
-        if (scaled.isNull() || scaled.size() != target) {
+        if (keepScaled && (scaled.isNull() || scaled.size() != target)) {
             scaled = picture.pixmap.size() == target
                          ? picture.pixmap
                          : picture.pixmap.scaled(target, Qt::IgnoreAspectRatio,
                                                  Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(ratio);
         }
-        painter.drawPixmap(box.topLeft(), scaled);
+        const QPixmap& source = scaled.isNull() ? picture.pixmap : scaled;
+        if (source.size() == target)
+            painter.drawPixmap(box.topLeft(), source);
+        else
+            painter.drawPixmap(box, source);
         return;
     }
     painter.save();
@@ -179,7 +261,7 @@ void CardImage::paintPicture(QPainter& painter) {
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(card, 6, 6);
         QFont font = painter.font();
-        font.setPixelSize(std::max(6, qRound(11.0 * width() / ClassicCardWidth)));
+        font.setPixelSize(std::max(6, qRound(11.0 * box.width() / ClassicCardWidth)));
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(card.adjusted(5, 5, -5, -5), Qt::AlignCenter | Qt::TextWrapAnywhere,
@@ -276,7 +358,8 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     // The picture's part covers the classic board; a smaller picture covers its share.
     const QSize across = portrait ? classicSize.transposed() : classicSize;
     const QSizeF scale(double(width()) / across.width(), double(height()) / across.height());
-    const QSizeF drawn(scaledSource.width() * scale.width(), scaledSource.height() * scale.height());
+    const QSizeF drawn(scaledSource.width() * scale.width(),
+                       scaledSource.height() * scale.height());
     const QPointF corner(portrait ? width() - drawn.width() : 0, 0);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(corner, drawn), scaledSource);

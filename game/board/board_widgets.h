@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,22 @@ struct CardPicture {
 // Loads the named file from the folder; an empty name gives an empty picture.
 CardPicture loadCardPicture(const QString& folder, const QString& name);
 
+// Paints the picture over `box`. A card keeps the picture scaled to its own size (`keepScaled`);
+// a card in motion, whose size changes at every frame, is scaled from it as it is drawn.
+void paintCardPicture(QPainter& painter, const QRect& box, const CardPicture& picture,
+                      qreal deviceRatio, bool keepScaled = false);
+
+class BoardMotion;
+
+// A span of game time a motion takes.
+struct MotionSpan {
+    qint64 startMs = 0;
+    int durationMs = 0;
+    // How far the motion has come at `nowMs`, from 0 to 1.
+    double progress(qint64 nowMs) const;
+    bool isOver(qint64 nowMs) const { return nowMs >= startMs + durationMs; }
+};
+
 // An image box that scales its picture to its own size and raises clicked only while enabled and
 // visible. Without a picture it shows nothing. Tab gives it the keyboard focus (a click does not);
 // Space or Enter then raises clicked as a mouse click would. Arrow keys are left to the board.
@@ -40,6 +57,17 @@ public:
     bool hasPicture() const { return shown; }
     // The file name of the picture shown, empty when none.
     QString pictureName() const { return picture.name; }
+    const CardPicture& shownPicture() const { return picture; }
+
+    // Motion, painted only: the card turns over from the picture it showed before to the one it
+    // shows now; appears where it was dealt; or stays unseen while its picture slides to it.
+    // Each runs for the span, measured on the motion's clock; `motion` outlives the card's use.
+    enum class Motion { None, Turn, Appear, Arrive };
+    void setMotion(Motion kind, const BoardMotion* motion, const MotionSpan& span,
+                   const CardPicture& before = {});
+    Motion motionShown() const;
+    // The width the card is drawn at now: its own, but less while it turns on its edge.
+    int drawnWidth() const;
 
     // Raises clicked when the card can take one: enabled and visible.
     void activate();
@@ -61,9 +89,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void paintPicture(QPainter& painter);
+    // How far the motion has come, from 0 to 1; 1 without a motion.
+    double motionProgress() const;
+    // The turn drawn at `t`: a quarter turn about the card's upright axis with a slight
+    // perspective, the picture before up to the edge and the one after from there.
+    QTransform turnAt(double t) const;
 
     CardPicture picture;
+    CardPicture before;
+    Motion motionKind = Motion::None;
+    const BoardMotion* motion = nullptr;
+    MotionSpan span;
     bool shown = false;
     bool pressed = false;
     bool focusMarked = false;
