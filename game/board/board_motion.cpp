@@ -14,9 +14,9 @@ namespace pairlo {
 
 namespace {
 
-// Starts briskly and settles softly.
-double easeOut(double t) {
-    return 1 - (1 - t) * (1 - t) * (1 - t);
+// Sets off and arrives softly.
+double easeInOut(double t) {
+    return t * t * (3 - 2 * t);
 }
 
 QRect between(const QRect& from, const QRect& to, double t) {
@@ -36,7 +36,7 @@ MotionLayer::MotionLayer(QWidget* parent) : QWidget(parent) {
 QRect MotionLayer::placeOf(const Flight& flight, qint64 nowMs) {
     if (flight.span.durationMs <= 0)
         return flight.from;
-    return between(flight.from, flight.to, easeOut(flight.span.progress(nowMs)));
+    return between(flight.from, flight.to, easeInOut(flight.span.progress(nowMs)));
 }
 
 bool MotionLayer::advance() {
@@ -78,7 +78,8 @@ void MotionLayer::paintEvent(QPaintEvent* event) {
         flight.drawn = place;
         if (!event->region().intersects(place))
             continue;
-        painter.setOpacity(flight.fades ? 1.0 - 0.8 * flight.span.progress(at) : 1.0);
+        const double t = flight.span.progress(at);
+        painter.setOpacity(flight.fades ? 1.0 - t * t : 1.0);
         paintCardPicture(painter, place, flight.picture, devicePixelRatioF());
     }
 }

@@ -18,7 +18,7 @@ namespace motion {
 inline constexpr int Frame = 16;
 inline constexpr int Turn = 12 * Frame; // 192 ms
 inline constexpr int Appear = 10 * Frame;
-inline constexpr int Leave = 24 * Frame;     // a found pair going to its finder
+inline constexpr int Leave = 20 * Frame;     // a found pair going to its finder
 inline constexpr int Reshuffle = 30 * Frame; // 480 ms
 } // namespace motion
 

@@ -303,6 +303,36 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     painter.drawText(box, flags, text());
 }
 
+PausePanel::PausePanel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+}
+
+void PausePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal unit = std::max(1.0, font().pointSizeF() / 24.0);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // The board's own felt colour, a shade deeper, so the panel reads as a cloth laid over the
+    // cards.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(14, 70, 43));
+    painter.drawRoundedRect(box, 10 * unit, 10 * unit);
+    QPen seam(QColor(236, 222, 170, 190), 1.5 * unit, Qt::DashLine);
+    painter.setPen(seam);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = 7 * unit;
+    painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), 6 * unit, 6 * unit);
+    painter.setFont(font());
+    const QRect textBox =
+        rect().adjusted(int(3 * inset), int(3 * inset), int(-3 * inset), int(-3 * inset));
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    painter.setPen(QColor(0, 0, 0, 120));
+    painter.drawText(textBox.translated(qRound(unit), qRound(unit)), flags, text());
+    painter.setPen(QColor(250, 246, 228));
+    painter.drawText(textBox, flags, text());
+}
+
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -115,6 +115,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The panel that covers the cards while the game is paused: felt with a stitched edge, drawn as
+// part of the board, and its message in the middle.
+class PausePanel : public QLabel {
+    Q_OBJECT
+public:
+    PausePanel(const QString& text, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // The client area of the board: its background picture scaled with the board and covering the
 // margins around it too (turned with a portrait grid), on the board's colour.
 class BoardSurface : public QWidget {

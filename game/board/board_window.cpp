@@ -97,6 +97,12 @@ BoardWindow::BoardWindow(GameContext& context)
     turnPrompt = makeLabel("turnPrompt", 1440, 9000, 5415, 495, LabelPoints);
     matchesCaption = makeLabel("matchesCaption", 7200, 9000, 1575, 495, LabelPoints);
     matchCount = makeLabel("matchCount", 9120, 9000, 615, 495, LabelPoints);
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        scoreLabels[player] = makeLabel("", 0, 0, 0, 0, LabelPoints);
+        scoreLabels[player]->setObjectName(QStringLiteral("score[%1]").arg(player));
+        scoreLabels[player]->setAlignment(Qt::AlignCenter);
+        scoreLabels[player]->hide();
+    }
     // The clock and the reshuffle notice lie above the cards.
     clockDisplay->raise();
     reshuffleNotice->raise();
@@ -129,12 +135,10 @@ BoardWindow::BoardWindow(GameContext& context)
     connect(pauseAction, &QAction::triggered, this, [this] { pauseOrResume(); });
     connect(exitAction, &QAction::triggered, this, [this] { quit(); });
 
-    // One plain panel over every card, so that a paused board cannot be studied.
-    pausePanel = new QLabel(tr("Paused - press P to go on"), surface);
+    // A panel of felt over every card, so that a paused board cannot be studied.
+    pausePanel = new PausePanel(tr("Paused - press P to go on"), surface);
     pausePanel->setObjectName(QStringLiteral("pausePanel"));
-    pausePanel->setAlignment(Qt::AlignCenter);
     pausePanel->setFont(uiFont(ReshufflePoints));
-    pausePanel->setAutoFillBackground(true);
     pausePanel->hide();
     connect(howToPlayAction, &QAction::triggered, this, [this] { showInstructions(); });
     connect(aboutAction, &QAction::triggered, this, [this] { showAbout(); });
@@ -205,9 +209,9 @@ void BoardWindow::restoreWindow() {
     // Title bar and frame, which the window does not know of before it is shown.
     const QSize frame(16, 40);
     const QSize room = free.size() - extra - frame;
-    surface->setFixedSize(openingBoardSize(*boardLayout, room));
+    surface->setFixedSize(openingBoardSize(*boardLayout, room, showsScores()));
     adjustSize();
-    surface->setMinimumSize(smallestBoardSize(*boardLayout));
+    surface->setMinimumSize(smallestBoardSize(*boardLayout, showsScores()));
     surface->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!kept.size.isEmpty())
         resize(free.isEmpty() ? kept.size : kept.size.boundedTo(free.size() - frame));
@@ -248,7 +252,7 @@ void BoardWindow::layOutBoard() {
     // Motion is measured between the places of one layout: a new one shows every motion's end.
     stopMotion();
     motionLayer->setGeometry(surface->rect());
-    boardFit = fitBoard(*boardLayout, surface->size());
+    boardFit = fitBoard(*boardLayout, surface->size(), showsScores());
     const BoardFit& fit = boardFit;
     const BoardPlaces& places = fit.places;
     // Every card the same size, so that one scaled cover serves them all.
@@ -268,10 +272,22 @@ void BoardWindow::layOutBoard() {
     place(clockDisplay, places.clock, LabelPoints);
     place(reshuffleNotice, places.reshuffle, ReshufflePoints);
     fitFont(reshuffleNotice, reshuffleNotice->text());
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        if (player <= state.playerCount() && showsScores())
+            place(scoreLabels[player], places.score(player, state.playerCount()), LabelPoints);
+        scoreLabels[player]->setVisible(player <= state.playerCount() && showsScores());
+    }
+    showScores();
     pausePanel->setFont(uiFont(ReshufflePoints * fit.scale));
-    const QRect board = fit.board();
-    placeControl(pausePanel,
-                 QRect(board.x(), board.y(), board.width(), turnPrompt->y() - board.y()));
+    // Over the cards only, a little beyond their edges: the caption, the prompt, the counts and
+    // the scores stay in view.
+    const QRect cardsPlace = places.cards(state.cardCount());
+    const int margin =
+        std::min({120, cardsPlace.top() - (places.caption.bottom() + 1) - 15,
+                  places.prompt.top() - (cardsPlace.bottom() + 1) - 15, cardsPlace.left(),
+                  places.client.width() - (cardsPlace.right() + 1)});
+    placeControl(pausePanel, fit.map(cardsPlace.adjusted(-margin, -margin, margin, margin)));
+    // The picture's part with its seam is the classic board's; a row of scores stretches it.
     surface->setBoardShape(classicBoardSize(*boardLayout), places.portrait);
     // The arrow keys follow the cards as the screen shows them.
     keyboard.setBoard(state.cardCount(), places.columns);
@@ -583,6 +599,9 @@ QString BoardWindow::resultsWindowName(Results results) {
 // Every text below the cards and above them is made here, in the player's language, from what the
 // game says happened; names of players and categories are shown as they are.
 void BoardWindow::draw(const event::Table& table) {
+    // Every player's score as the game stands: the start of play, or a game resumed.
+    for (int player = 1; player <= state.playerCount(); ++player)
+        shownMatches[player] = game().players.value(player - 1).matches;
     const QString category =
         table.allCategories
             ? QCoreApplication::translate("pairlo::SetupWindow", " Random (all categories)")
@@ -596,10 +615,43 @@ void BoardWindow::draw(const event::Turn& turn) {
     const QString name = game().players.value(turn.player - 1).name;
     turnPrompt->setText((turn.timedGame ? tr("HURRY, %1") : tr("Go, %1")).arg(name));
     showMatches(turn.matches);
+    scoresPlayer = turn.player;
+    shownMatches[turn.player] = turn.matches;
+    showScores();
 }
 
 void BoardWindow::draw(const event::Matches& matches) {
     showMatches(matches.matches);
+    shownMatches[matches.player] = matches.matches;
+    showScores();
+}
+
+bool BoardWindow::showsScores() const {
+    return state.playerCount() >= 2;
+}
+
+void BoardWindow::showScores() {
+    if (!showsScores() || !gamePlayed)
+        return;
+    for (int player = 1; player <= state.playerCount(); ++player) {
+        CaptionLabel* label = scoreLabels[player];
+        const QString name = game().players.value(player - 1).name;
+        const int pairs = shownMatches[player];
+        const bool current = player == scoresPlayer;
+        QFont font = label->font();
+        font.setBold(current);
+        label->setFont(font);
+        // The player to move is marked by an arrow and bold type; a long name gives way first.
+        const QString mark = current ? QStringLiteral("\u25CF ") : QString();
+        const QString count = QStringLiteral(": %1").arg(pairs);
+        const QString shownName = QFontMetrics(font).elidedText(
+            name, Qt::ElideRight,
+            label->width() - QFontMetrics(font).horizontalAdvance(mark + count) - 4);
+        label->setText(mark + shownName + count);
+        const QString spoken = tr("%1: %n pair(s)", "a player's score", pairs).arg(name);
+        label->setAccessibleName(current ? tr("%1, playing now", "a player's score").arg(spoken)
+                                         : spoken);
+    }
 }
 
 void BoardWindow::draw(const event::Clock& clock) {
@@ -687,7 +739,8 @@ void BoardWindow::stopMotion() {
 }
 
 QRect BoardWindow::scorePlace(int finder) const {
-    Q_UNUSED(finder);
+    if (showsScores() && finder >= 1 && finder <= state.playerCount())
+        return scoreLabels[finder]->geometry();
     return matchCount->geometry();
 }
 

@@ -78,7 +78,10 @@ public:
     QAction* fullScreenAction = nullptr;
     QAction* animationsAction = nullptr;
     QAction* exitAction = nullptr;
-    QLabel* pausePanel = nullptr;
+    PausePanel* pausePanel = nullptr;
+    // Every player's name and pairs, 1 to the number of players, in a game of several players.
+    std::array<CaptionLabel*, MaxPlayers + 1> scoreLabels{};
+    bool showsScores() const;
     QMenu* helpMenu = nullptr;
     QAction* howToPlayAction = nullptr;
     QAction* aboutAction = nullptr;
@@ -152,6 +155,7 @@ private:
     void draw(const event::SetTimer& set);
     void draw(const event::GameOver&);
     void showMatches(int matches);
+    void showScores();
     static QString resultsWindowName(Results results);
     void showResultsOverBoard(const QString& name);
     void describeCard(int position, const QString& condition);
@@ -201,6 +205,9 @@ private:
     QSize openedSize;
     bool coveredByWindow = false;
     bool desktopAsksLessMotion = false;
+    // The scores as the board shows them: a pair counts once it has left the board.
+    std::array<int, MaxPlayers + 1> shownMatches{};
+    int scoresPlayer = 0;
     int menusOpen = 0;
 };
 

@@ -225,6 +225,79 @@ private slots:
         for (int p = 1; p <= 20; ++p)
             QCOMPARE(form->cards[p]->motionShown(), CardImage::Motion::None);
     }
+
+    // With two or more players every player's name and pairs stay on the board, the player to
+    // move marked, and a screen reader reads them. A pair counts once it has left the board.
+    void everyPlayersScore() {
+        Board board(Choice{.players = 3, .shuffle = true});
+        BoardWindow* form = board.start();
+        const auto texts = [form] {
+            QStringList shown;
+            for (int player = 1; player <= 3; ++player)
+                shown.append(form->scoreLabels[player]->text());
+            return shown;
+        };
+        QCOMPARE(texts(), (QStringList{"\u25CF Player1: 0", "Player2: 0", "Player3: 0"}));
+        QVERIFY(form->scoreLabels[1]->font().bold() && !form->scoreLabels[2]->font().bold());
+        QVERIFY(form->scoreLabels[4]->isHidden());
+        QCOMPARE(form->scoreLabels[1]->accessibleName(),
+                 QStringLiteral("Player1: 0 pair(s), playing now"));
+        QCOMPARE(form->scoreLabels[2]->accessibleName(), QStringLiteral("Player2: 0 pair(s)"));
+
+        const auto [a, b] = board.pair();
+        board.click(a);
+        board.click(b);
+        QCOMPARE(texts().first(), QStringLiteral("\u25CF Player1: 0"));
+        board.settle();
+        QCOMPARE(texts(), (QStringList{"\u25CF Player1: 1", "Player2: 0", "Player3: 0"}));
+        board.missAndSettle();
+        QCOMPARE(texts(), (QStringList{"Player1: 1", "\u25CF Player2: 0", "Player3: 0"}));
+        // The tenth attempt brings a reshuffle, and the turn passes after it: eight more misses
+        // bring it round to the first player.
+        for (int i = 0; i < 8; ++i)
+            board.missAndSettle();
+        QVERIFY(board.sound.playedNames().contains("reshuff1.wav"));
+        QCOMPARE(texts(), (QStringList{"\u25CF Player1: 1", "Player2: 0", "Player3: 0"}));
+
+        // Below everything else, clear of the cards and the counts, at every size.
+        for (const QSize& size : {QSize(), QSize(1600, 1000), QSize(500, 1100)}) {
+            if (size.isValid())
+                form->surface->resize(size);
+            for (int player = 1; player <= 3; ++player) {
+                const QRect score = form->scoreLabels[player]->geometry();
+                QVERIFY(form->surface->rect().contains(score));
+                QVERIFY(!score.intersects(form->turnPrompt->geometry()));
+                QVERIFY(!score.intersects(form->matchCount->geometry()));
+                QVERIFY(!score.intersects(form->pausePanel->geometry()));
+                QVERIFY(score.top() > form->cards[20]->geometry().bottom());
+            }
+        }
+    }
+
+    // The scores' row makes the first size of a game of several players taller by the row and
+    // moves nothing else; a one-player game keeps the classic board.
+    void scoresRowOnlyGrowsTheBoard() {
+        for (int pairs : {10, 15, 21}) {
+            const BoardLayout& layout = *boardLayoutFor(pairs);
+            for (bool portrait : {false, true}) {
+                const BoardPlaces alone = boardPlaces(layout, portrait, false);
+                const BoardPlaces several = boardPlaces(layout, portrait, true);
+                QCOMPARE(several.client.width(), alone.client.width());
+                QCOMPARE(several.client.height(), alone.client.height() + several.scores.height());
+                QVERIFY(alone.scores.isEmpty());
+                for (const auto place :
+                     {&BoardPlaces::caption, &BoardPlaces::prompt, &BoardPlaces::matchCount,
+                      &BoardPlaces::clock, &BoardPlaces::reshuffle})
+                    QCOMPARE(several.*place, alone.*place);
+                QCOMPARE(several.card(2 * pairs), alone.card(2 * pairs));
+            }
+        }
+        Board one(Choice{});
+        QCOMPARE(one.start()->surface->size(), classicBoardSize(*boardLayoutFor(10)));
+        Board two(Choice{.players = 2});
+        QCOMPARE(two.start()->surface->size(), classicBoardSize(*boardLayoutFor(10), true));
+        QVERIFY(two.form->scoreLabels[1]->isVisible() && two.form->scoreLabels[2]->isVisible());
+    }
 };
 
 QTEST_MAIN(TestBoardMotion)
