@@ -36,7 +36,16 @@ MotionLayer::MotionLayer(QWidget* parent) : QWidget(parent) {
 QRect MotionLayer::placeOf(const Flight& flight, qint64 nowMs) {
     if (flight.span.durationMs <= 0)
         return flight.from;
-    return between(flight.from, flight.to, easeInOut(flight.span.progress(nowMs)));
+    const double t = flight.span.progress(nowMs);
+    QRect place = between(flight.from, flight.to, easeInOut(t));
+    if (!flight.fades) {
+        // A card sliding across the board is lifted a little: smaller on the way, which also
+        // keeps the felt each frame repaints small.
+        const QPoint centre = place.center();
+        place.setSize((QSizeF(place.size()) * (1 - 0.3 * std::sin(M_PI * t))).toSize());
+        place.moveCenter(centre);
+    }
+    return place;
 }
 
 bool MotionLayer::advance() {
@@ -140,7 +149,10 @@ void BoardMotion::run() {
 void BoardMotion::frame() {
     const qint64 at = clock();
     for (qsizetype i = 0; i < followed.size();) {
-        followed[i].widget->update();
+        if (auto* card = qobject_cast<CardImage*>(followed[i].widget))
+            card->updateMotion();
+        else
+            followed[i].widget->update();
         if (followed[i].span.isOver(at))
             followed.removeAt(i);
         else

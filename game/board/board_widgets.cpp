@@ -17,6 +17,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pairlo {
 
@@ -136,6 +137,7 @@ void CardImage::setMotion(Motion kind, const BoardMotion* clock, const MotionSpa
     motion = clock;
     span = motionSpan;
     before = pictureBefore;
+    lastDrawn = rect();
     update();
 }
 
@@ -149,24 +151,39 @@ CardImage::Motion CardImage::motionShown() const {
     return motionProgress() < 1 ? motionKind : Motion::None;
 }
 
-QTransform CardImage::turnAt(double t) const {
-    // Past the edge the card shows its other side, which faces the player the right way round.
-    const double angle = t < 0.5 ? 180 * t : 180 * t - 180;
-    const QPointF centre = QRectF(rect()).center();
-    QTransform turn;
-    turn.translate(centre.x(), centre.y());
-    turn.rotate(angle, Qt::YAxis);
-    turn.translate(-centre.x(), -centre.y());
-    return turn;
+QRect CardImage::turnedBox(double t) const {
+    // Seen from the front, a card turning about its upright axis is as wide as the cosine of its
+    // angle; past the edge it shows its other side.
+    const int drawn = int(std::lround(width() * std::abs(std::cos(M_PI * t))));
+    QRect box(0, 0, drawn, height());
+    box.moveLeft((width() - drawn) / 2);
+    return box;
 }
 
 int CardImage::drawnWidth() const {
     if (motionShown() != Motion::Turn)
         return width();
-    const double t = motionProgress();
-    if (t == 0.5)
-        return 0;
-    return turnAt(t).mapRect(QRectF(rect())).toAlignedRect().width();
+    return turnedBox(motionProgress()).width();
+}
+
+void CardImage::updateMotion() {
+    // A turning card repaints only what it covered and covers now: its felt is the costly part.
+    const QRect now = motionShown() == Motion::Turn ? turnedBox(motionProgress()) : rect();
+    update(lastDrawn.united(now));
+    lastDrawn = now;
+}
+
+void CardImage::changeEvent(QEvent* event) {
+    if (event->type() != QEvent::EnabledChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    // A card looks the same enabled or not: every card of a full-screen board would repaint at
+    // each click for nothing. Assistive technology still hears of the change.
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent notice(this, changed);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void CardImage::paintEvent(QPaintEvent*) {
@@ -182,13 +199,14 @@ void CardImage::paintEvent(QPaintEvent*) {
     const double t = motionProgress();
     const qreal ratio = devicePixelRatioF();
     if (moving == Motion::Turn) {
-        if (t == 0.5)
+        const QRect box = turnedBox(t);
+        if (box.width() == 0)
             return;
+        const CardPicture& side = t < 0.5 ? before : picture;
+        // Scaled once to the card's size, then only narrowed at each frame.
+        keepScaled(side, size(), ratio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(turnAt(t));
-        paintCardPicture(painter, rect(), t < 0.5 ? before : picture, ratio, true);
-        painter.resetTransform();
+        paintCardPicture(painter, box, side, ratio, false);
     } else if (moving == Motion::Appear) {
         // Dealt: it grows in from the middle of its place as it becomes opaque.
         const double scale = 0.6 + 0.4 * t;
@@ -223,22 +241,29 @@ void CardImage::paintEvent(QPaintEvent*) {
     }
 }
 
+void keepScaled(const CardPicture& picture, const QSize& box, qreal ratio) {
+    if (picture.pixmap.isNull())
+        return;
+    // Scaled once to the device pixels the card covers, so a high-density screen shows a smooth
+    // picture rather than a blocky one.
+    const QSize target = (QSizeF(box) * ratio).toSize();
+    QPixmap& scaled = *picture.scaled;
+    if (!scaled.isNull() && scaled.size() == target)
+        return;
+    scaled = picture.pixmap.size() == target
+                 ? picture.pixmap
+                 : picture.pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+}
+
 void paintCardPicture(QPainter& painter, const QRect& box, const CardPicture& picture, qreal ratio,
-                      bool keepScaled) {
+                      bool keepScaledToBox) {
     if (!picture.pixmap.isNull()) {
-        // Scaled once to the device pixels the card covers, so a high-density screen shows a
-        // smooth picture rather than a blocky one.
-        const QSize target = (QSizeF(box.size()) * ratio).toSize();
-        QPixmap& scaled = *picture.scaled;
-        if (keepScaled && (scaled.isNull() || scaled.size() != target)) {
-            scaled = picture.pixmap.size() == target
-                         ? picture.pixmap
-                         : picture.pixmap.scaled(target, Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation);
-            scaled.setDevicePixelRatio(ratio);
-        }
+        if (keepScaledToBox)
+            keepScaled(picture, box.size(), ratio);
+        const QPixmap& scaled = *picture.scaled;
         const QPixmap& source = scaled.isNull() ? picture.pixmap : scaled;
-        if (source.size() == target)
+        if (source.size() == (QSizeF(box.size()) * ratio).toSize())
             painter.drawPixmap(box.topLeft(), source);
         else
             painter.drawPixmap(box, source);

@@ -31,7 +31,9 @@ CardPicture loadCardPicture(const QString& folder, const QString& name);
 // Paints the picture over `box`. A card keeps the picture scaled to its own size (`keepScaled`);
 // a card in motion, whose size changes at every frame, is scaled from it as it is drawn.
 void paintCardPicture(QPainter& painter, const QRect& box, const CardPicture& picture,
-                      qreal deviceRatio, bool keepScaled = false);
+                      qreal deviceRatio, bool keepScaledToBox = false);
+// Makes the picture's shared scaled copy the size of `box` in device pixels, once.
+void keepScaled(const CardPicture& picture, const QSize& box, qreal deviceRatio);
 
 class BoardMotion;
 
@@ -68,6 +70,8 @@ public:
     Motion motionShown() const;
     // The width the card is drawn at now: its own, but less while it turns on its edge.
     int drawnWidth() const;
+    // Repaints what the motion changed since the last frame.
+    void updateMotion();
 
     // Raises clicked when the card can take one: enabled and visible.
     void activate();
@@ -87,13 +91,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // How far the motion has come, from 0 to 1; 1 without a motion.
     double motionProgress() const;
-    // The turn drawn at `t`: a quarter turn about the card's upright axis with a slight
-    // perspective, the picture before up to the edge and the one after from there.
-    QTransform turnAt(double t) const;
+    // Where the turn draws the card at `t`: the picture before up to the edge, the one after from
+    // there.
+    QRect turnedBox(double t) const;
+    QRect lastDrawn;
 
     CardPicture picture;
     CardPicture before;
