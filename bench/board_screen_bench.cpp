@@ -305,12 +305,13 @@ int motionFrames(TimedApplication& application, BoardWindow* board) {
         std::sort(values.begin(), values.end());
         return values[std::min(values.size() - 1, values.size() * share / 100)];
     };
-    bench::Table table("Board motion full screen at " + std::to_string(board->width()) + " x " +
-                           std::to_string(board->height()) +
-                           ": paint of each frame, and the time between frames",
-                       int(motions.size()),
-                       {"motion", "frames", "median ms", "99th percentile ms", "target",
-                        "frame gap median ms", "verdict"});
+    bench::Table table(
+        "Board motion full screen at " + std::to_string(board->width()) + " x " +
+            std::to_string(board->height()) +
+            ": paint of each frame over four rounds (one reshuffle), and the time between frames",
+        4,
+        {"motion", "frames", "median ms", "99th percentile ms", "target", "frame gap median ms",
+         "verdict"});
     bool met = true;
     std::map<std::string, Motion> merged;
     std::vector<std::string> order;
