@@ -413,7 +413,8 @@ void BoardWindow::turnOver(int position, const CardPicture& before) {
 
 void BoardWindow::draw(const event::CardFound& found) {
     const int p = found.position;
-    if (animates() && cards[p]->isVisible()) {
+    // Only a pair found now leaves in motion; a resumed game shows its found places bare at once.
+    if (animates() && found.finder > 0 && cards[p]->isVisible()) {
         // The card goes towards its finder's score, shrinking and fading on the way.
         const QRect from = cards[p]->geometry();
         QRect to(QPoint(), from.size() / 3);
@@ -641,13 +642,14 @@ void BoardWindow::showScores() {
         QFont font = label->font();
         font.setBold(current);
         label->setFont(font);
-        // The player to move is marked by an arrow and bold type; a long name gives way first.
+        // The player to move is marked by a dot and bold type; a long name gives way first.
         const QString mark = current ? QStringLiteral("\u25CF ") : QString();
-        const QString count = QStringLiteral(": %1").arg(pairs);
+        const QString pattern = tr("%1: %2", "a player's name and pairs on the board");
+        const QString count = QString(pattern).replace(QLatin1String("%1"), QString()).arg(pairs);
         const QString shownName = QFontMetrics(font).elidedText(
             name, Qt::ElideRight,
             label->width() - QFontMetrics(font).horizontalAdvance(mark + count) - 4);
-        label->setText(mark + shownName + count);
+        label->setText(mark + pattern.arg(shownName, QString::number(pairs)));
         const QString spoken = tr("%1: %n pair(s)", "a player's score", pairs).arg(name);
         label->setAccessibleName(current ? tr("%1, playing now", "a player's score").arg(spoken)
                                          : spoken);

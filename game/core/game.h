@@ -49,7 +49,8 @@ struct CardFace {
     QString face;
     bool operator==(const CardFace&) const = default;
 };
-// The card has left the board as half of a pair the player found.
+// The card has left the board as half of a pair the player found; finder 0 on a resume, where
+// it was found before the game was left.
 struct CardFound {
     int position = 0;
     int finder = 0;

@@ -196,6 +196,20 @@ private slots:
         board.timers.advance(motion::Leave);
         QVERIFY(form->motionLayer->all().isEmpty());
         QVERIFY(!form->motion.isMoving());
+        board.settle();
+
+        // A game resumed with that pair found shows its places bare at once: nothing leaves.
+        form->waitForFiles();
+        QByteArray bytes;
+        QVERIFY(readFileBytes(board.platform.path("pairlo.sav"), bytes));
+        board.windows.close("BoardWindow");
+        board.state.resumedGame = readSavedGame(bytes, [](const QString&) { return true; }).game;
+        QVERIFY(board.state.resumedGame);
+        BoardWindow* again = board.open();
+        QVERIFY(again);
+        QVERIFY(again->cards[a]->isHidden());
+        QVERIFY(again->motionLayer->all().isEmpty());
+        QVERIFY(!again->motion.isMoving());
     }
 
     // The reshuffle's cards rest where they were lifted and slide to their new places; the cards
