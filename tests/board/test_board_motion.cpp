@@ -73,8 +73,8 @@ private slots:
         QCOMPARE(form->game().firstCard, a);
         QCOMPARE(card->drawnWidth(), width);
         QVERIFY(form->motion.isMoving());
-        // A quarter turn narrows it to about cos 45 degrees of its width, a slight perspective
-        // aside; half way it stands on its edge.
+        // A quarter turn narrows it to cos 45 degrees of its width, give or take a pixel;
+        // half way it stands on its edge.
         const QList<int> expected = {width, int(width * 0.707), 0, int(width * 0.707), width};
         for (int quarter = 1; quarter <= 4; ++quarter) {
             board.timers.advance(motion::Turn / 4);
