@@ -98,12 +98,12 @@ Outcome play(int pairs, const QList<Contestant>& seats, int firstSeat, Random& r
     std::function<void(const GameEvents&)> apply = [&](const GameEvents& events) {
         computers.observe(events);
         for (const GameEvent& event : events) {
-            if (event.kind == GameEvent::Kind::Timer) {
-                Timer& timer = *timers[int(event.timer)];
-                if (event.number >= 0)
-                    timer.setInterval(event.number);
-                timer.setEnabled(event.flag);
-            } else if (event.kind == GameEvent::Kind::Results) {
+            if (const auto* set = eventAs<event::SetTimer>(event)) {
+                Timer& timer = *timers[int(set->timer)];
+                if (set->interval >= 0)
+                    timer.setInterval(set->interval);
+                timer.setEnabled(set->enabled);
+            } else if (eventAs<event::GameOver>(event)) {
                 ended = true;
                 for (auto& timer : timers)
                     timer->setEnabled(false);

@@ -115,8 +115,9 @@ part install && {
     { failed=1; tail -5 "$work/install.err" >&2; }
 }
 
-# The board at the size of its window: a resize sweep of a 42-card board, then a 42-card game full
-# screen at 3840 x 2160 against a bare Qt window full screen on the same screen, side by side.
+# The board at the size of its window: a resize sweep of a 42-card board, then at 3840 x 2160 full
+# screen the paint of each frame of the board's motion, and the memory of a 42-card game against a
+# bare Qt window full screen on the same screen, side by side.
 part board && {
   "$bin/pairlo-bench-board" resize "$work/game" 2>"$work/board.err" ||
     { failed=1; tail -5 "$work/board.err" >&2; }
@@ -127,6 +128,8 @@ part board && {
     DISPLAY=$large xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
   done
+  DISPLAY=$large "$bin/pairlo-bench-board" motion "$work/game" 2>>"$work/board.err" ||
+    { failed=1; tail -5 "$work/board.err" >&2; }
   bare=() game=()
   for _ in $(seq "$runs"); do
     bare+=("$(DISPLAY=$large "$bin/pairlo-bench-minimal" --full-screen --report-memory 1500 |

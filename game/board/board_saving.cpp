@@ -48,14 +48,15 @@ qint64 BoardWindow::gameNowMs() const {
 
 void BoardWindow::keepGame(const GameEvents& events) {
     for (const GameEvent& event : events) {
-        if (event.kind == GameEvent::Kind::Results) {
+        if (eventAs<event::GameOver>(event)) {
             finishGame();
             return;
         }
     }
     const GameData& data = game();
     const bool cardsBack = std::any_of(events.begin(), events.end(), [](const GameEvent& event) {
-        return event.kind == GameEvent::Kind::CardsEnabled && event.flag;
+        const auto* cards = eventAs<event::CardsEnabled>(event);
+        return cards && cards->enabled;
     });
     if (cardsBack && data.gameInProgress && data.firstCard == 0)
         saveGame();

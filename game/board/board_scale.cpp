@@ -24,18 +24,35 @@ constexpr int ClockWidth = 735;
 constexpr int ReshuffleWidth = 3015;
 constexpr int ReshuffleHeight = 735;
 
+// Adds the row of scores below everything on the board.
+void addScores(BoardPlaces& places, int left, int right) {
+    places.scores = QRect(left, places.client.height(), right - left, ScoresRowTwips);
+    places.client.rheight() += ScoresRowTwips;
+}
+
 QSizeF inPixels(const QSize& twips) {
     return QSizeF(twips) / TwipsPerPixel;
 }
 
 } // namespace
 
+QRect BoardPlaces::score(int player, int playerCount) const {
+    if (scores.isEmpty() || playerCount < 1)
+        return {};
+    const auto edge = [&](int n) { return scores.left() + scores.width() * n / playerCount; };
+    return QRect(edge(player - 1), scores.top(), edge(player) - edge(player - 1), scores.height());
+}
+
+QRect BoardPlaces::cards(int cardCount) const {
+    return card(1).united(card(cardCount));
+}
+
 QRect BoardPlaces::card(int position) const {
     return QRect(cardLeft(position, columns), cardTop(position, columns), CardWidthTwips,
                  CardHeightTwips);
 }
 
-BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
+BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait, bool scores) {
     BoardPlaces places;
     places.portrait = portrait;
     if (!portrait) {
@@ -52,6 +69,13 @@ BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
         places.matchCount =
             QRect(layout.matchCountLeft, layout.countsTop, MatchCountWidth, CountsHeight);
         places.clock = QRect(layout.clockLeft, layout.countsTop, ClockWidth, CountsHeight);
+        if (scores) {
+            // Right under the counts: the classic board's margin below them stays below the row.
+            const int below = places.client.height() - (layout.countsTop + CountsHeight);
+            places.client.rheight() -= below;
+            addScores(places, places.caption.left(), places.caption.right() + 1);
+            places.client.rheight() += below;
+        }
         return places;
     }
     places.columns = layout.rows;
@@ -75,6 +99,11 @@ BoardPlaces boardPlaces(const BoardLayout& layout, bool portrait) {
     places.matchesCaption = QRect(firstLeft, secondRow, MatchesCaptionWidth, CountsHeight);
     places.matchCount =
         QRect(firstLeft + MatchesCaptionWidth + 345, secondRow, MatchCountWidth, CountsHeight);
+    if (scores) {
+        places.client.rheight() -= CountsGap;
+        addScores(places, firstLeft, cardsRight);
+        places.client.rheight() += CountsGap;
+    }
     return places;
 }
 
@@ -87,10 +116,10 @@ QRect BoardFit::map(const QRect& twips) const {
                  y(twips.y() + twips.height()) - top);
 }
 
-BoardFit fitBoard(const BoardLayout& layout, const QSize& area) {
+BoardFit fitBoard(const BoardLayout& layout, const QSize& area, bool scores) {
     BoardFit best;
     for (bool portrait : {false, true}) {
-        const BoardPlaces places = boardPlaces(layout, portrait);
+        const BoardPlaces places = boardPlaces(layout, portrait, scores);
         const QSizeF size = inPixels(places.client);
         const double scale = std::min(area.width() / size.width(), area.height() / size.height());
         // A portrait grid must beat the classic one clearly, or a nearly square window would
@@ -107,13 +136,13 @@ BoardFit fitBoard(const BoardLayout& layout, const QSize& area) {
     return best;
 }
 
-QSize openingBoardSize(const BoardLayout& layout, const QSize& room) {
-    const QSize classic = classicBoardSize(layout);
+QSize openingBoardSize(const BoardLayout& layout, const QSize& room, bool scores) {
+    const QSize classic = classicBoardSize(layout, scores);
     if (room.isEmpty() || (classic.width() <= room.width() && classic.height() <= room.height()))
         return classic;
     const double scale =
         std::min(double(room.width()) / classic.width(), double(room.height()) / classic.height());
-    return (QSizeF(classic) * scale).toSize().expandedTo(smallestBoardSize(layout));
+    return (QSizeF(classic) * scale).toSize().expandedTo(smallestBoardSize(layout, scores));
 }
 
 } // namespace pairlo

@@ -45,10 +45,16 @@ BoardWindowSettings readBoardSettings(const QString& gameFolder, int cardCount) 
     return settings;
 }
 
-bool writeBoardSettings(const QString& gameFolder, int cardCount,
-                        const BoardWindowSettings& settings) {
-    // Written whole from what is kept for every size, so the file never holds half an entry.
+namespace {
+
+const QString AnimationsKey = QStringLiteral("board/animations");
+
+// Written whole from what is kept for every size, so the file never holds half an entry.
+bool writeWhole(const QString& gameFolder, int cardCount, const BoardWindowSettings& settings,
+                bool animationsOn) {
     QByteArray text;
+    if (!animationsOn)
+        text += "[board]\nanimations=false\n\n";
     for (const BoardSize& board : BoardSizes) {
         const int size = board.cards();
         const BoardWindowSettings kept =
@@ -64,6 +70,23 @@ bool writeBoardSettings(const QString& gameFolder, int cardCount,
         text += ("show=" + showName(kept.show) + "\n\n").toUtf8();
     }
     return replaceFile(pathIn(gameFolder), text);
+}
+
+} // namespace
+
+bool writeBoardSettings(const QString& gameFolder, int cardCount,
+                        const BoardWindowSettings& settings) {
+    return writeWhole(gameFolder, cardCount, settings, readAnimationsOn(gameFolder));
+}
+
+bool readAnimationsOn(const QString& gameFolder) {
+    QSettings file(pathIn(gameFolder), QSettings::IniFormat);
+    return file.value(AnimationsKey, true).toBool();
+}
+
+bool writeAnimationsOn(const QString& gameFolder, bool on) {
+    // No board size is being changed: each keeps what it has.
+    return writeWhole(gameFolder, 0, {}, on);
 }
 
 } // namespace pairlo

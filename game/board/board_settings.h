@@ -24,4 +24,9 @@ BoardWindowSettings readBoardSettings(const QString& gameFolder, int cardCount);
 bool writeBoardSettings(const QString& gameFolder, int cardCount,
                         const BoardWindowSettings& settings);
 
+// Whether the board animates what happens (cards turning, pairs leaving, the reshuffle and the
+// deal); on unless the player turned it off. Kept in the same file, for every board size.
+bool readAnimationsOn(const QString& gameFolder);
+bool writeAnimationsOn(const QString& gameFolder, bool on);
+
 } // namespace pairlo

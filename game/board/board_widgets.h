@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,24 @@ struct CardPicture {
 // Loads the named file from the folder; an empty name gives an empty picture.
 CardPicture loadCardPicture(const QString& folder, const QString& name);
 
+// Paints the picture over `box`. A card keeps the picture scaled to its own size (`keepScaled`);
+// a card in motion, whose size changes at every frame, is scaled from it as it is drawn.
+void paintCardPicture(QPainter& painter, const QRect& box, const CardPicture& picture,
+                      qreal deviceRatio, bool keepScaledToBox = false);
+// Makes the picture's shared scaled copy the size of `box` in device pixels, once.
+void keepScaled(const CardPicture& picture, const QSize& box, qreal deviceRatio);
+
+class BoardMotion;
+
+// A span of game time a motion takes.
+struct MotionSpan {
+    qint64 startMs = 0;
+    int durationMs = 0;
+    // How far the motion has come at `nowMs`, from 0 to 1.
+    double progress(qint64 nowMs) const;
+    bool isOver(qint64 nowMs) const { return nowMs >= startMs + durationMs; }
+};
+
 // An image box that scales its picture to its own size and raises clicked only while enabled and
 // visible. Without a picture it shows nothing. Tab gives it the keyboard focus (a click does not);
 // Space or Enter then raises clicked as a mouse click would. Arrow keys are left to the board.
@@ -40,6 +59,19 @@ public:
     bool hasPicture() const { return shown; }
     // The file name of the picture shown, empty when none.
     QString pictureName() const { return picture.name; }
+    const CardPicture& shownPicture() const { return picture; }
+
+    // Motion, painted only: the card turns over from the picture it showed before to the one it
+    // shows now; appears where it was dealt; or stays unseen while its picture slides to it.
+    // Each runs for the span, measured on the motion's clock; `motion` outlives the card's use.
+    enum class Motion { None, Turn, Appear, Arrive };
+    void setMotion(Motion kind, const BoardMotion* motion, const MotionSpan& span,
+                   const CardPicture& before = {});
+    Motion motionShown() const;
+    // The width the card is drawn at now: its own, but less while it turns on its edge.
+    int drawnWidth() const;
+    // Repaints what the motion changed since the last frame.
+    void updateMotion();
 
     // Raises clicked when the card can take one: enabled and visible.
     void activate();
@@ -59,11 +91,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void paintPicture(QPainter& painter);
+    // How far the motion has come, from 0 to 1; 1 without a motion.
+    double motionProgress() const;
+    // Where the turn draws the card at `t`: the picture before up to the edge, the one after from
+    // there.
+    QRect turnedBox(double t) const;
+    QRect lastDrawn;
 
     CardPicture picture;
+    CardPicture before;
+    Motion motionKind = Motion::None;
+    const BoardMotion* motion = nullptr;
+    MotionSpan span;
     bool shown = false;
     bool pressed = false;
     bool focusMarked = false;
@@ -74,6 +116,17 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CaptionLabel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The panel that covers the cards while the game is paused: felt with a stitched edge, drawn as
+// part of the board, and its message in the middle.
+class PausePanel : public QLabel {
+    Q_OBJECT
+public:
+    PausePanel(const QString& text, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -30,7 +30,9 @@ BoardWindow::BoardWindow(GameContext& context)
     : NamedWindow(context.windows, QStringLiteral("BoardWindow")),
       clockTimer(context.platform.timers), turnTimer(context.platform.timers),
       dealTimer(context.platform.timers), dealPaceTimer(context.platform.timers),
-      computerPause(context.platform.timers), context(context), state(context.state) {
+      computerPause(context.platform.timers),
+      motion(context.platform.timers, [this] { return gameNowMs(); }), context(context),
+      state(context.state) {
     setWindowTitle(tr("Pairlo"));
     setWindowIcon(readWindowIcon(QStringLiteral("game_icon")));
 
@@ -86,10 +88,21 @@ BoardWindow::BoardWindow(GameContext& context)
             describeCard(n, QString());
     }
 
+    // Over the cards and under the captions: the reshuffle notice stays readable above it.
+    motionLayer = new MotionLayer(surface);
+    motion.followLayer(motionLayer);
+    motion.stop();
+
     categoryCaption = makeLabel("categoryCaption", 120, 0, 13215, 375, LabelPoints);
     turnPrompt = makeLabel("turnPrompt", 1440, 9000, 5415, 495, LabelPoints);
     matchesCaption = makeLabel("matchesCaption", 7200, 9000, 1575, 495, LabelPoints);
     matchCount = makeLabel("matchCount", 9120, 9000, 615, 495, LabelPoints);
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        scoreLabels[player] = makeLabel("", 0, 0, 0, 0, LabelPoints);
+        scoreLabels[player]->setObjectName(QStringLiteral("score[%1]").arg(player));
+        scoreLabels[player]->setAlignment(Qt::AlignCenter);
+        scoreLabels[player]->hide();
+    }
     // The clock and the reshuffle notice lie above the cards.
     clockDisplay->raise();
     reshuffleNotice->raise();
@@ -104,6 +117,12 @@ BoardWindow::BoardWindow(GameContext& context)
     fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     fullScreenAction->setCheckable(true);
     connect(fullScreenAction, &QAction::triggered, this, [this] { toggleFullScreen(); });
+    animationsAction = fileMenu->addAction(tr("&Animations"));
+    animationsAction->setObjectName(QStringLiteral("animationsAction"));
+    animationsAction->setCheckable(true);
+    animationsAction->setChecked(readAnimationsOn(context.platform.gameFolder));
+    connect(animationsAction, &QAction::triggered, this, [this](bool on) { setAnimations(on); });
+    desktopAsksLessMotion = pairlo::desktopAsksLessMotion();
     exitAction = fileMenu->addAction(tr("E&xit"));
     exitAction->setObjectName(QStringLiteral("exitAction"));
     helpMenu = menuBar()->addMenu(tr("&Help"));
@@ -116,12 +135,10 @@ BoardWindow::BoardWindow(GameContext& context)
     connect(pauseAction, &QAction::triggered, this, [this] { pauseOrResume(); });
     connect(exitAction, &QAction::triggered, this, [this] { quit(); });
 
-    // One plain panel over every card, so that a paused board cannot be studied.
-    pausePanel = new QLabel(tr("Paused - press P to go on"), surface);
+    // A panel of felt over every card, so that a paused board cannot be studied.
+    pausePanel = new PausePanel(tr("Paused - press P to go on"), surface);
     pausePanel->setObjectName(QStringLiteral("pausePanel"));
-    pausePanel->setAlignment(Qt::AlignCenter);
     pausePanel->setFont(uiFont(ReshufflePoints));
-    pausePanel->setAutoFillBackground(true);
     pausePanel->hide();
     connect(howToPlayAction, &QAction::triggered, this, [this] { showInstructions(); });
     connect(aboutAction, &QAction::triggered, this, [this] { showAbout(); });
@@ -190,9 +207,9 @@ void BoardWindow::restoreWindow() {
     // the board takes whatever size its window has.
     const QSize extra = QSize(0, menuBar()->sizeHint().height());
     const QSize room = free.size() - extra - WindowFrame;
-    surface->setFixedSize(openingBoardSize(*boardLayout, room));
+    surface->setFixedSize(openingBoardSize(*boardLayout, room, showsScores()));
     adjustSize();
-    surface->setMinimumSize(smallestBoardSize(*boardLayout));
+    surface->setMinimumSize(smallestBoardSize(*boardLayout, showsScores()));
     surface->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!kept.size.isEmpty())
         resize(free.isEmpty() ? kept.size : kept.size.boundedTo(free.size() - WindowFrame));
@@ -230,7 +247,10 @@ void BoardWindow::keepWindowSettings() {
 void BoardWindow::layOutBoard() {
     if (!boardLayout)
         return;
-    boardFit = fitBoard(*boardLayout, surface->size());
+    // Motion is measured between the places of one layout: a new one shows every motion's end.
+    stopMotion();
+    motionLayer->setGeometry(surface->rect());
+    boardFit = fitBoard(*boardLayout, surface->size(), showsScores());
     const BoardFit& fit = boardFit;
     const BoardPlaces& places = fit.places;
     // Every card the same size, so that one scaled cover serves them all.
@@ -250,10 +270,22 @@ void BoardWindow::layOutBoard() {
     place(clockDisplay, places.clock, LabelPoints);
     place(reshuffleNotice, places.reshuffle, ReshufflePoints);
     fitFont(reshuffleNotice, reshuffleNotice->text());
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        if (player <= state.playerCount() && showsScores())
+            place(scoreLabels[player], places.score(player, state.playerCount()), LabelPoints);
+        scoreLabels[player]->setVisible(player <= state.playerCount() && showsScores());
+    }
+    showScores();
     pausePanel->setFont(uiFont(ReshufflePoints * fit.scale));
-    const QRect board = fit.board();
-    placeControl(pausePanel,
-                 QRect(board.x(), board.y(), board.width(), turnPrompt->y() - board.y()));
+    // Over the cards only, a little beyond their edges: the caption, the prompt, the counts and
+    // the scores stay in view.
+    const QRect cardsPlace = places.cards(state.cardCount());
+    const int margin =
+        std::min({120, cardsPlace.top() - (places.caption.bottom() + 1) - 15,
+                  places.prompt.top() - (cardsPlace.bottom() + 1) - 15, cardsPlace.left(),
+                  places.client.width() - (cardsPlace.right() + 1)});
+    placeControl(pausePanel, fit.map(cardsPlace.adjusted(-margin, -margin, margin, margin)));
+    // The picture's part with its seam is the classic board's; a row of scores stretches it.
     surface->setBoardShape(classicBoardSize(*boardLayout), places.portrait);
     // The arrow keys follow the cards as the screen shows them.
     keyboard.setBoard(state.cardCount(), places.columns);
@@ -322,7 +354,6 @@ void BoardWindow::onTick(BoardTimer timer) {
 }
 
 void BoardWindow::apply(const GameEvents& events) {
-    using Kind = GameEvent::Kind;
     gamePlayed->writeBack(state);
     // The computer players see what the board is about to show, before the game is saved with
     // their memories.
@@ -334,63 +365,141 @@ void BoardWindow::apply(const GameEvents& events) {
         ~Next() { board->scheduleComputer(); }
     } next{this};
     for (const GameEvent& event : events) {
-        const int p = event.position;
-        switch (event.kind) {
-        case Kind::CardBack:
-            showBack(p);
-            break;
-        case Kind::CardFace:
-            showFace(p, event.face);
-            break;
-        case Kind::CardFound:
-            cards[p]->hide();
-            // A found card is never shown again: its picture need not stay in memory.
-            cards[p]->clearPicture();
-            cards[p]->setEnabled(false);
-            describeCard(p, tr("found"));
-            break;
-        case Kind::CardLifted:
-            cards[p]->hide();
-            describeCard(p, tr("being reshuffled"));
-            break;
-        case Kind::CardPlaced:
-            cards[p]->show();
-            cards[p]->setEnabled(true);
-            showBack(p);
-            break;
-        case Kind::ReloadCover:
-            reloadCover();
-            break;
-        case Kind::CardsEnabled:
-            setCardsEnabled(event.flag);
-            break;
-        case Kind::Reshuffling:
-            reshuffleNotice->setVisible(event.flag);
-            // Places the reshuffle leaves empty hold no card any more.
-            for (int k = 1; !event.flag && k <= state.cardCount(); ++k)
-                if (!gamePlayed->isOnBoard(k))
-                    describeCard(k, tr("found"));
-            break;
-        case Kind::Sound:
-            play(event.sound);
-            break;
-        case Kind::Table:
-        case Kind::Turn:
-        case Kind::Matches:
-        case Kind::Clock:
-            showCaption(event);
-            break;
-        case Kind::Timer:
-            if (event.number >= 0)
-                timerOf(event.timer).setInterval(event.number);
-            timerOf(event.timer).setEnabled(event.flag);
-            break;
-        case Kind::Results:
-            showResultsOverBoard(resultsWindowName(event.results));
+        if (const auto* over = eventAs<event::GameOver>(event)) {
+            showResultsOverBoard(resultsWindowName(over->results));
             close();
             return;
         }
+        std::visit([this](const auto& happened) { draw(happened); }, event);
     }
+}
+
+void BoardWindow::draw(const event::CardBack& back) {
+    const CardPicture before = cards[back.position]->shownPicture();
+    const bool hadPicture = cards[back.position]->hasPicture();
+    showBack(back.position);
+    switch (back.cause) {
+    case event::BackCause::TurnedBack:
+        if (hadPicture)
+            turnOver(back.position, before);
+        break;
+    case event::BackCause::Dealt:
+        if (animates()) {
+            const MotionSpan span = motion.spanOf(motion::Appear);
+            cards[back.position]->setMotion(CardImage::Motion::Appear, &motion, span);
+            motion.follow(cards[back.position], span);
+        }
+        break;
+    case event::BackCause::Resumed:
+        break;
+    }
+}
+
+void BoardWindow::draw(const event::CardFace& face) {
+    const CardPicture before = cards[face.position]->shownPicture();
+    showFace(face.position, face.face);
+    turnOver(face.position, before);
+}
+
+void BoardWindow::turnOver(int position, const CardPicture& before) {
+    if (!animates())
+        return;
+    const MotionSpan span = motion.spanOf(motion::Turn);
+    cards[position]->setMotion(CardImage::Motion::Turn, &motion, span, before);
+    motion.follow(cards[position], span);
+}
+
+void BoardWindow::draw(const event::CardFound& found) {
+    const int p = found.position;
+    // Only a pair found now leaves in motion; a resumed game shows its found places bare at once.
+    if (animates() && found.finder > 0 && cards[p]->isVisible()) {
+        // The card goes towards its finder's score, shrinking and fading on the way.
+        const QRect from = cards[p]->geometry();
+        QRect to(QPoint(), from.size() / 3);
+        to.moveCenter(scorePlace(found.finder).center());
+        motionLayer->add({.picture = cards[p]->shownPicture(),
+                          .from = from,
+                          .to = to,
+                          .span = motion.spanOf(motion::Leave),
+                          .fades = true,
+                          .drawn = {}});
+        motion.followLayer(motionLayer);
+    }
+    cards[p]->setMotion(CardImage::Motion::None, nullptr, {});
+    cards[p]->hide();
+    // A found card is never shown again: its picture need not stay in memory.
+    cards[p]->clearPicture();
+    cards[p]->setEnabled(false);
+    describeCard(p, tr("found"));
+}
+
+void BoardWindow::draw(const event::CardLifted& lifted) {
+    if (animates()) {
+        // It rests where it lay, face down, until the reshuffle lays it out again.
+        CardImage* card = cards[lifted.position];
+        card->setMotion(CardImage::Motion::None, nullptr, {});
+        const QRect place = card->geometry();
+        motionLayer->add({.picture = cover,
+                          .from = place,
+                          .to = place,
+                          .span = {},
+                          .fades = false,
+                          .drawn = place});
+        motionLayer->update(place);
+    }
+    cards[lifted.position]->hide();
+    describeCard(lifted.position, tr("being reshuffled"));
+}
+
+void BoardWindow::draw(const event::CardPlaced& placed) {
+    const int p = placed.position;
+    cards[p]->show();
+    cards[p]->setEnabled(true);
+    showBack(p);
+    // The cards come back in the order they were lifted: the first card still resting is this
+    // one. It slides to its new place, where the card shows itself once it has arrived.
+    for (MotionLayer::Flight& flight : motionLayer->all()) {
+        if (flight.span.durationMs > 0)
+            continue;
+        const MotionSpan span = motion.spanOf(motion::Reshuffle);
+        flight.picture = cover;
+        flight.to = cards[p]->geometry();
+        flight.span = span;
+        cards[p]->setMotion(CardImage::Motion::Arrive, &motion, span);
+        motion.follow(cards[p], span);
+        motion.followLayer(motionLayer);
+        break;
+    }
+}
+
+void BoardWindow::draw(const event::ReloadCover&) {
+    reloadCover();
+}
+
+void BoardWindow::draw(const event::CardsEnabled& cardsEnabled) {
+    setCardsEnabled(cardsEnabled.enabled);
+}
+
+void BoardWindow::draw(const event::Reshuffling& reshuffling) {
+    reshuffleNotice->setVisible(reshuffling.underWay);
+    // Places the reshuffle leaves empty hold no card any more.
+    for (int k = 1; !reshuffling.underWay && k <= state.cardCount(); ++k)
+        if (!gamePlayed->isOnBoard(k))
+            describeCard(k, tr("found"));
+}
+
+void BoardWindow::draw(const event::PlaySound& sound) {
+    play(sound.sound);
+}
+
+void BoardWindow::draw(const event::SetTimer& set) {
+    if (set.interval >= 0)
+        timerOf(set.timer).setInterval(set.interval);
+    timerOf(set.timer).setEnabled(set.enabled);
+}
+
+void BoardWindow::draw(const event::GameOver&) {
+    // The results close the board (apply).
 }
 
 // --- message boxes hold the game ---
@@ -415,7 +524,7 @@ void BoardWindow::holdGame() {
     if (holds++ > 0)
         return;
     heldSinceMs = context.platform.timers.nowMs();
-    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer})
+    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer, &motion.frames})
         timer->hold();
     holdComputerWhileCovered();
 }
@@ -424,7 +533,7 @@ void BoardWindow::releaseGame() {
     if (--holds > 0)
         return;
     heldMs += context.platform.timers.nowMs() - heldSinceMs;
-    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer})
+    for (Timer* timer : {&dealTimer, &dealPaceTimer, &turnTimer, &clockTimer, &motion.frames})
         timer->resume();
     holdComputerWhileCovered();
 }
@@ -486,40 +595,70 @@ QString BoardWindow::resultsWindowName(Results results) {
     return QStringLiteral("RatioWindow");
 }
 
-void BoardWindow::showCaption(const GameEvent& event) {
-    // Every text below the cards and above them is made here, in the player's language, from
-    // what the game says happened; names of players and categories are shown as they are.
-    using Kind = GameEvent::Kind;
-    switch (event.kind) {
-    case Kind::Table: {
-        const QString category =
-            event.allCategories
-                ? QCoreApplication::translate("pairlo::SetupWindow", " Random (all categories)")
-                : event.category;
-        categoryCaption->setText(
-            (event.flag ? tr("TIMED Category:  %1") : tr("Category:  %1")).arg(category));
-        matchesCaption->setText(tr("Matches:"));
-        break;
+// Every text below the cards and above them is made here, in the player's language, from what the
+// game says happened; names of players and categories are shown as they are.
+void BoardWindow::draw(const event::Table& table) {
+    // Every player's score as the game stands: the start of play, or a game resumed.
+    for (int player = 1; player <= state.playerCount(); ++player)
+        shownMatches[player] = game().players.value(player - 1).matches;
+    const QString category =
+        table.allCategories
+            ? QCoreApplication::translate("pairlo::SetupWindow", " Random (all categories)")
+            : table.category;
+    categoryCaption->setText(
+        (table.timedGame ? tr("TIMED Category:  %1") : tr("Category:  %1")).arg(category));
+    matchesCaption->setText(tr("Matches:"));
+}
+
+void BoardWindow::draw(const event::Turn& turn) {
+    const QString name = game().players.value(turn.player - 1).name;
+    turnPrompt->setText((turn.timedGame ? tr("HURRY, %1") : tr("Go, %1")).arg(name));
+    showMatches(turn.matches);
+    scoresPlayer = turn.player;
+    shownMatches[turn.player] = turn.matches;
+    showScores();
+}
+
+void BoardWindow::draw(const event::Matches& matches) {
+    showMatches(matches.matches);
+    shownMatches[matches.player] = matches.matches;
+    showScores();
+}
+
+bool BoardWindow::showsScores() const {
+    return state.playerCount() >= 2;
+}
+
+void BoardWindow::showScores() {
+    if (!showsScores() || !gamePlayed)
+        return;
+    for (int player = 1; player <= state.playerCount(); ++player) {
+        CaptionLabel* label = scoreLabels[player];
+        const QString name = game().players.value(player - 1).name;
+        const int pairs = shownMatches[player];
+        const bool current = player == scoresPlayer;
+        QFont font = label->font();
+        font.setBold(current);
+        label->setFont(font);
+        // The player to move is marked by a dot and bold type; a long name gives way first.
+        const QString mark = current ? QStringLiteral("\u25CF ") : QString();
+        const QString pattern = tr("%1: %2", "a player's name and pairs on the board");
+        const QString count = QString(pattern).replace(QLatin1String("%1"), QString()).arg(pairs);
+        const QString shownName = QFontMetrics(font).elidedText(
+            name, Qt::ElideRight,
+            label->width() - QFontMetrics(font).horizontalAdvance(mark + count) - 4);
+        label->setText(mark + pattern.arg(shownName, QString::number(pairs)));
+        const QString spoken = tr("%1: %Ln pairs", "a player's score", pairs).arg(name);
+        label->setAccessibleName(current ? tr("%1, playing now", "a player's score").arg(spoken)
+                                         : spoken);
     }
-    case Kind::Turn: {
-        const QString name = game().players.value(event.player - 1).name;
-        turnPrompt->setText((event.flag ? tr("HURRY, %1") : tr("Go, %1")).arg(name));
-        showMatches(event.number);
-        break;
-    }
-    case Kind::Matches:
-        showMatches(event.number);
-        break;
-    case Kind::Clock: {
-        const QString text = shownClockText(event.number);
-        clockDisplay->setText(text);
-        clockDisplay->setAccessibleName(tr("Time left: %1").arg(text));
-        clockDisplay->show();
-        break;
-    }
-    default:
-        break;
-    }
+}
+
+void BoardWindow::draw(const event::Clock& clock) {
+    const QString text = shownClockText(clock.secondsLeft);
+    clockDisplay->setText(text);
+    clockDisplay->setAccessibleName(tr("Time left: %1").arg(text));
+    clockDisplay->show();
 }
 
 void BoardWindow::showMatches(int matches) {
@@ -576,6 +715,33 @@ void BoardWindow::reloadCover() {
 void BoardWindow::play(Sound sound) {
     soundPlayer->setFile(context.platform.path(soundFile(sound)));
     soundPlayer->play();
+}
+
+// --- motion ---
+
+bool BoardWindow::animates() const {
+    return animationsAction->isChecked() && !desktopAsksLessMotion;
+}
+
+void BoardWindow::setAnimations(bool on) {
+    animationsAction->setChecked(on);
+    if (!on)
+        stopMotion();
+    // Like the board's size, a choice that could not be kept is simply asked again next time.
+    writeAnimationsOn(context.platform.gameFolder, on);
+}
+
+void BoardWindow::stopMotion() {
+    motion.stop();
+    for (CardImage* card : cards)
+        if (card->motionShown() != CardImage::Motion::None)
+            card->setMotion(CardImage::Motion::None, nullptr, {});
+}
+
+QRect BoardWindow::scorePlace(int finder) const {
+    if (showsScores() && finder >= 1 && finder <= state.playerCount())
+        return scoreLabels[finder]->geometry();
+    return matchCount->geometry();
 }
 
 // --- menu and closing ---
@@ -642,6 +808,7 @@ void BoardWindow::unload() {
     dealTimer.setEnabled(false);
     dealPaceTimer.setEnabled(false);
     computerPause.setEnabled(false);
+    stopMotion();
     if (gamePlayed && gamePlayed->canDeal() && game().gameInProgress)
         soundPlayer->stop();
     files.flush();

@@ -1,6 +1,7 @@
 // The board window: one game drawn on its cards and captions, with its timers and menu.
 #pragma once
 
+#include "board_motion.h"
 #include "board_scale.h"
 #include "board_widgets.h"
 #include "card_keyboard.h"
@@ -75,13 +76,23 @@ public:
     QMenu* fileMenu = nullptr;
     QAction* pauseAction = nullptr;
     QAction* fullScreenAction = nullptr;
+    QAction* animationsAction = nullptr;
     QAction* exitAction = nullptr;
-    QLabel* pausePanel = nullptr;
+    PausePanel* pausePanel = nullptr;
+    // Every player's name and pairs, 1 to the number of players, in a game of several players.
+    std::array<CaptionLabel*, MaxPlayers + 1> scoreLabels{};
+    bool showsScores() const;
     QMenu* helpMenu = nullptr;
     QAction* howToPlayAction = nullptr;
     QAction* aboutAction = nullptr;
     SoundPlayer* soundPlayer = nullptr;
     BoardSurface* surface = nullptr;
+    MotionLayer* motionLayer = nullptr;
+    // Cards turning, pairs leaving, the reshuffle and the deal, on the game's timer host.
+    BoardMotion motion;
+    // True when what happens is animated: "Animations" is ticked and the desktop does not ask
+    // for less motion.
+    bool animates() const;
 
     // The card the keyboard player is on: the focused card, or while every card waits out a
     // pause, the card whose place the board keeps for them. 0 when the keyboard is not in use.
@@ -116,13 +127,35 @@ private:
 
     void setCardsEnabled(bool enabled);
     void showFace(int position, const QString& face);
+    // Turns the card over from what it showed, when the board animates.
+    void turnOver(int position, const CardPicture& before);
+    // Where a pair found by `finder` goes as it leaves the board.
+    QRect scorePlace(int finder) const;
+    void setAnimations(bool on);
+    // Ends every motion: the board shows where each one ends.
+    void stopMotion();
     void showBack(int position);
     void reloadCover();
     void play(Sound sound);
-    // The captions, the prompt, the count of matches and the clock: every text the game's events
-    // put on the board.
-    void showCaption(const GameEvent& event);
+    // Each event as the board shows it. The captions, the prompt, the count of matches and the
+    // clock: every text the game's events put on the board.
+    void draw(const event::CardBack& back);
+    void draw(const event::CardFace& face);
+    void draw(const event::CardFound& found);
+    void draw(const event::CardLifted& lifted);
+    void draw(const event::CardPlaced& placed);
+    void draw(const event::ReloadCover&);
+    void draw(const event::CardsEnabled& cardsEnabled);
+    void draw(const event::Reshuffling& reshuffling);
+    void draw(const event::PlaySound& sound);
+    void draw(const event::Table& table);
+    void draw(const event::Turn& turn);
+    void draw(const event::Matches& matches);
+    void draw(const event::Clock& clock);
+    void draw(const event::SetTimer& set);
+    void draw(const event::GameOver&);
     void showMatches(int matches);
+    void showScores();
     static QString resultsWindowName(Results results);
     void showResultsOverBoard(const QString& name);
     void describeCard(int position, const QString& condition);
@@ -171,6 +204,10 @@ private:
     // The size of a board opened as on a first start; empty when it opened as it was kept.
     QSize openedSize;
     bool coveredByWindow = false;
+    bool desktopAsksLessMotion = false;
+    // The scores as the board shows them: a pair counts once it has left the board.
+    std::array<int, MaxPlayers + 1> shownMatches{};
+    int scoresPlayer = 0;
     int menusOpen = 0;
 };
 

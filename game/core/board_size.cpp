@@ -5,13 +5,14 @@
 
 namespace pairlo {
 
-QSize classicBoardSize(const BoardLayout& layout) {
-    return (QSizeF(layout.clientWidth, layout.clientHeight) / TwipsPerPixel).toSize();
+QSize classicBoardSize(const BoardLayout& layout, bool scores) {
+    const int height = layout.clientHeight + (scores ? ScoresRowTwips : 0);
+    return (QSizeF(layout.clientWidth, height) / TwipsPerPixel).toSize();
 }
 
-QSize smallestBoardSize(const BoardLayout& layout) {
+QSize smallestBoardSize(const BoardLayout& layout, bool scores) {
     const double scale = double(SmallestCardWidth) * TwipsPerPixel / CardWidthTwips;
-    return (QSizeF(classicBoardSize(layout)) * scale).toSize();
+    return (QSizeF(classicBoardSize(layout, scores)) * scale).toSize();
 }
 
 QSize smallestBoardWindow(const BoardLayout& layout, int menuBarHeight) {

@@ -32,25 +32,16 @@ void ComputerSeats::observe(const GameEvents& events) {
         for (std::optional<ComputerPlayer>& player : players) {
             if (!player)
                 continue;
-            switch (event.kind) {
-            case GameEvent::Kind::CardBack:
-                player->cardFaceDown(event.position);
-                break;
-            case GameEvent::Kind::CardFace:
-                player->cardShown(event.position, event.face);
-                break;
-            case GameEvent::Kind::CardFound:
-                player->cardFound(event.position);
-                break;
-            case GameEvent::Kind::CardLifted:
-                player->cardLifted(event.position);
-                break;
-            case GameEvent::Kind::CardPlaced:
-                player->cardPlaced(event.position);
-                break;
-            default:
-                break;
-            }
+            if (const auto* back = eventAs<event::CardBack>(event))
+                player->cardFaceDown(back->position);
+            else if (const auto* face = eventAs<event::CardFace>(event))
+                player->cardShown(face->position, face->face);
+            else if (const auto* found = eventAs<event::CardFound>(event))
+                player->cardFound(found->position);
+            else if (const auto* lifted = eventAs<event::CardLifted>(event))
+                player->cardLifted(lifted->position);
+            else if (const auto* placed = eventAs<event::CardPlaced>(event))
+                player->cardPlaced(placed->position);
         }
     }
 }

@@ -5,7 +5,7 @@
 
 namespace pairlo {
 
-using Kind = GameEvent::Kind;
+using namespace event;
 
 Game::Game(const GameState& shared, const QStringList& candidates, const QStringList& covers,
            Random& random) {
@@ -53,7 +53,7 @@ void Game::setTimer(BoardTimer timer, int interval, bool enabled) {
     if (interval >= 0)
         setting.interval = interval;
     setting.enabled = enabled;
-    out.append({.kind = Kind::Timer, .number = interval, .flag = enabled, .timer = timer});
+    out.append(SetTimer{.timer = timer, .interval = interval, .enabled = enabled});
 }
 
 void Game::setInterval(BoardTimer timer, int interval) {
@@ -65,46 +65,39 @@ void Game::schedule(pairlo::TurnStep step, int pauseMs) {
     setTimer(BoardTimer::Turn, pauseMs, true);
 }
 
-void Game::post(Kind kind, int position) {
-    out.append({.kind = kind, .position = position});
-}
-
 void Game::sound(pairlo::Sound which) {
-    out.append({.kind = Kind::Sound, .sound = which});
+    out.append(PlaySound{which});
 }
 
 void Game::showTable() {
-    out.append({.kind = Kind::Table,
-                .flag = state.timedGame,
-                .category = state.categoryName,
-                .allCategories = state.categoryName == AllCategoriesName});
+    out.append(Table{.category = state.categoryName,
+                     .allCategories = state.categoryName == AllCategoriesName,
+                     .timedGame = state.timedGame});
 }
 
 void Game::showTurn() {
-    out.append({.kind = Kind::Turn,
-                .player = state.currentPlayer,
-                .number = state.players[state.currentPlayer - 1].matches,
-                .flag = state.timedGame});
+    out.append(Turn{.player = state.currentPlayer,
+                    .matches = state.players[state.currentPlayer - 1].matches,
+                    .timedGame = state.timedGame});
 }
 
 void Game::showMatches() {
-    out.append({.kind = Kind::Matches,
-                .player = state.currentPlayer,
-                .number = state.players[state.currentPlayer - 1].matches});
+    out.append(Matches{.player = state.currentPlayer,
+                       .matches = state.players[state.currentPlayer - 1].matches});
 }
 
 void Game::showClock(int secondsLeft) {
-    out.append({.kind = Kind::Clock, .number = secondsLeft});
+    out.append(Clock{secondsLeft});
 }
 
 void Game::showResults(pairlo::Results which) {
     state.gameInProgress = false;
-    out.append({.kind = Kind::Results, .results = which});
+    out.append(GameOver{which});
 }
 
 void Game::setCardsEnabled(bool enabled) {
     state.cardsEnabled = enabled;
-    out.append({.kind = Kind::CardsEnabled, .flag = enabled});
+    out.append(CardsEnabled{enabled});
 }
 
 // --- the deal ---
@@ -123,7 +116,7 @@ int Game::dealStepDelay() const {
 
 void Game::layCardOfDeal() {
     const int p = state.dealPositions[state.dealtCards++];
-    post(Kind::CardBack, p);
+    out.append(CardBack{p, BackCause::Dealt});
     sound(Sound::CardDown);
 }
 
@@ -155,7 +148,10 @@ void Game::startPlay(qint64 nowMs) {
 GameEvents Game::resume() {
     out.clear();
     for (int p = 1; p <= state.cardCount(); ++p)
-        post(isOnBoard(p) ? Kind::CardBack : Kind::CardFound, p);
+        if (isOnBoard(p))
+            out.append(CardBack{p, BackCause::Resumed});
+        else
+            out.append(CardFound{p, 0});
     showTable();
     showTurn();
     if (state.timedGame)
@@ -176,7 +172,7 @@ GameEvents Game::click(int i, qint64 nowMs) {
             setTimer(BoardTimer::Clock, pause::ClockTick, true);
     }
     if (state.firstCard == 0) {
-        out.append({.kind = Kind::CardFace, .position = i, .face = state.cardFaces[i]});
+        out.append(CardFace{i, state.cardFaces[i]});
         state.firstCard = i;
         sound(Sound::FirstCard);
         return std::exchange(out, {});
@@ -187,7 +183,7 @@ GameEvents Game::click(int i, qint64 nowMs) {
     const int first = state.firstCard;
     state.secondCard = i;
     ++state.attemptsSinceShuffle;
-    out.append({.kind = Kind::CardFace, .position = i, .face = state.cardFaces[i]});
+    out.append(CardFace{i, state.cardFaces[i]});
     sound(Sound::SecondCard);
     if (state.cardFaces[first] != state.cardFaces[i]) {
         ++state.cardMisses[first - 1];
@@ -265,9 +261,9 @@ GameEvents Game::tick(BoardTimer timer, qint64 nowMs, Random& random) {
 }
 
 void Game::flipBack() {
-    post(Kind::ReloadCover);
-    post(Kind::CardBack, state.secondCard);
-    post(Kind::CardBack, state.firstCard);
+    out.append(ReloadCover{});
+    out.append(CardBack{state.secondCard, BackCause::TurnedBack});
+    out.append(CardBack{state.firstCard, BackCause::TurnedBack});
     sound(Sound::CardDown);
     state.firstCard = 0;
     state.secondCard = 0;
@@ -279,7 +275,7 @@ void Game::flipBack() {
 void Game::removePair() {
     for (int p : {state.secondCard, state.firstCard}) {
         state.cardOnBoard[p] = false;
-        post(Kind::CardFound, p);
+        out.append(CardFound{p, state.currentPlayer});
     }
     showMatches();
     sound(Sound::PairGone);
@@ -346,9 +342,9 @@ void Game::reshuffleCards() {
         state.shufflePool.append(state.cardFaces[i]);
         state.cardFaces[i].clear();
         state.cardOnBoard[i] = false;
-        post(Kind::CardLifted, i);
+        out.append(CardLifted{i});
     }
-    out.append({.kind = Kind::Reshuffling, .flag = true});
+    out.append(Reshuffling{true});
     state.turnStep = TurnStep::FinishReshuffle;
     setInterval(BoardTimer::Turn,
                 state.passTurnAfterShuffle ? pause::ReshufflePassTurn : pause::Reshuffle);
@@ -356,15 +352,16 @@ void Game::reshuffleCards() {
 }
 
 void Game::finishReshuffle(Random& random) {
-    out.append({.kind = Kind::Reshuffling, .flag = false});
-    post(Kind::ReloadCover);
+    out.append(Reshuffling{false});
+    out.append(ReloadCover{});
     const QList<int> positions =
         layOutAgain(state.cardFaces, state.cardCount(), state.shufflePool, random);
     state.shufflePool.clear();
-    // The cards come back face down and enabled; the rest of the board stays empty.
+    // The cards come back face down and enabled, in the order they were lifted; the rest of the
+    // board stays empty.
     for (int p : positions) {
         state.cardOnBoard[p] = true;
-        post(Kind::CardPlaced, p);
+        out.append(CardPlaced{p});
     }
     state.cardsEnabled = true;
     state.attemptsSinceShuffle = 0;

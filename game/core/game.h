@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <variant>
 
 namespace pairlo {
 
@@ -25,61 +26,119 @@ inline constexpr int BoardTimerCount = 4;
 // What happened in the game, as data: the board draws it and makes every text from it, and
 // a player who only watches the board (a computer player) can follow the game by it alone.
 // Events never carry a display text and never tell more than the board shows: a face is only
-// named when the card turns face up.
-//
-//   CardBack      position: the card lies face down (dealt, turned back, or laid out again
-//                 after a resume)
-//   CardFace      position, face: the card turns face up and shows this picture
-//   CardFound     position: the card has left the board as half of a found pair
-//   CardLifted    position: the reshuffle has lifted the card; what was known of it is void
-//   CardPlaced    position: the reshuffle has laid a card there, face down
-//   ReloadCover   the cover picture is read again before cards turn face down
-//   CardsEnabled  flag: the cards on the board take clicks, or none does
-//   Reshuffling   flag: a reshuffle is under way (true) or done (false)
-//   Sound         sound: the sound to play
-//   Table         the game's standing facts, at the start of play and on a resume:
-//                 category (its name as the category file gives it), allCategories (the
-//                 choice of all categories together, whose name is the game's own),
-//                 flag: a timed game
-//   Turn          player: whose turn it is now (1 to the number of players), number: the
-//                 pairs that player has found, flag: a timed game. On a resume it repeats
-//                 whose turn it was.
-//   Matches       player, number: the pairs the player whose turn it is has found now
-//   Clock         number: the seconds left on a timed game's clock
-//   Timer         timer: number is the interval to set (-1 keeps it), flag enables it
-//   Results       results: which results the game ends with; the board then closes
-struct GameEvent {
-    enum class Kind {
-        CardBack,
-        CardFace,
-        CardFound,
-        CardLifted,
-        CardPlaced,
-        ReloadCover,
-        CardsEnabled,
-        Reshuffling,
-        Sound,
-        Table,
-        Turn,
-        Matches,
-        Clock,
-        Timer,
-        Results,
-    };
-    Kind kind;
-    int position = 0;
-    int player = 0;
-    int number = 0;
-    bool flag = false;
-    QString face = {};
-    QString category = {};
-    bool allCategories = false;
-    pairlo::Sound sound = pairlo::Sound::CardDown;
-    pairlo::Results results = pairlo::Results::OnePlayer;
-    BoardTimer timer = BoardTimer::Deal;
+// named when the card turns face up. Each kind of event is a type of its own, so that every
+// field means one thing.
+namespace event {
 
-    bool operator==(const GameEvent&) const = default;
+// Why a card shows its back.
+enum class BackCause {
+    Dealt,      // the deal lays it on the board
+    TurnedBack, // turned face down again after a miss
+    Resumed,    // laid out again as a resumed game was left
 };
+
+// The card lies face down.
+struct CardBack {
+    int position = 0;
+    BackCause cause = BackCause::Dealt;
+    bool operator==(const CardBack&) const = default;
+};
+// The card turns face up and shows this picture.
+struct CardFace {
+    int position = 0;
+    QString face;
+    bool operator==(const CardFace&) const = default;
+};
+// The card has left the board as half of a pair the player found; finder 0 on a resume, where
+// it was found before the game was left.
+struct CardFound {
+    int position = 0;
+    int finder = 0;
+    bool operator==(const CardFound&) const = default;
+};
+// The reshuffle has lifted the card; what was known of it is void.
+struct CardLifted {
+    int position = 0;
+    bool operator==(const CardLifted&) const = default;
+};
+// The reshuffle has laid a card there, face down. The cards come back in the order they were
+// lifted, so the n-th card placed is the n-th card lifted; only the board's motion uses that.
+struct CardPlaced {
+    int position = 0;
+    bool operator==(const CardPlaced&) const = default;
+};
+// The cover picture is read again before cards turn face down.
+struct ReloadCover {
+    bool operator==(const ReloadCover&) const = default;
+};
+// The cards on the board take clicks, or none does.
+struct CardsEnabled {
+    bool enabled = false;
+    bool operator==(const CardsEnabled&) const = default;
+};
+// A reshuffle is under way, or done.
+struct Reshuffling {
+    bool underWay = false;
+    bool operator==(const Reshuffling&) const = default;
+};
+// The sound to play.
+struct PlaySound {
+    pairlo::Sound sound = pairlo::Sound::CardDown;
+    bool operator==(const PlaySound&) const = default;
+};
+// The game's standing facts, at the start of play and on a resume: the category's name as the
+// category file gives it, or the choice of all categories together (whose name is the game's
+// own), and whether the game is timed.
+struct Table {
+    QString category;
+    bool allCategories = false;
+    bool timedGame = false;
+    bool operator==(const Table&) const = default;
+};
+// Whose turn it is now (1 to the number of players) and the pairs that player has found. On a
+// resume it repeats whose turn it was.
+struct Turn {
+    int player = 0;
+    int matches = 0;
+    bool timedGame = false;
+    bool operator==(const Turn&) const = default;
+};
+// The pairs the player has found now.
+struct Matches {
+    int player = 0;
+    int matches = 0;
+    bool operator==(const Matches&) const = default;
+};
+// The seconds left on a timed game's clock.
+struct Clock {
+    int secondsLeft = 0;
+    bool operator==(const Clock&) const = default;
+};
+// One of the board's timers: the interval to set (-1 keeps it) and whether it runs.
+struct SetTimer {
+    BoardTimer timer = BoardTimer::Deal;
+    int interval = -1;
+    bool enabled = false;
+    bool operator==(const SetTimer&) const = default;
+};
+// Which results the game ends with; the board then closes.
+struct GameOver {
+    pairlo::Results results = pairlo::Results::OnePlayer;
+    bool operator==(const GameOver&) const = default;
+};
+
+} // namespace event
+
+using GameEvent =
+    std::variant<event::CardBack, event::CardFace, event::CardFound, event::CardLifted,
+                 event::CardPlaced, event::ReloadCover, event::CardsEnabled, event::Reshuffling,
+                 event::PlaySound, event::Table, event::Turn, event::Matches, event::Clock,
+                 event::SetTimer, event::GameOver>;
+
+// The event of type T in `event`, or null.
+template <typename T> const T* eventAs(const GameEvent& event) {
+    return std::get_if<T>(&event);
+}
 
 using GameEvents = QList<GameEvent>;
 
@@ -171,7 +230,6 @@ private:
     void setTimer(BoardTimer timer, int interval, bool enabled);
     void setInterval(BoardTimer timer, int interval);
     void schedule(pairlo::TurnStep step, int pauseMs);
-    void post(GameEvent::Kind kind, int position = 0);
     void sound(pairlo::Sound sound);
     void showTable();
     void showTurn();

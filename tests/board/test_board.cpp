@@ -293,10 +293,13 @@ private slots:
         QVERIFY(form->isPaused());
         QVERIFY(form->pausePanel->isVisible());
         QCOMPARE(form->pausePanel->text(), QStringLiteral("Paused - press P to go on"));
-        QCOMPARE(form->pausePanel->geometry(),
-                 QRect(0, 0, form->surface->width(), form->turnPrompt->y()));
+        // Over the cards only: the caption, the prompt and the counts stay in view.
         for (int p = 1; p <= 20; ++p)
             QVERIFY(form->pausePanel->geometry().contains(form->cards[p]->geometry()));
+        for (QWidget* label :
+             {static_cast<QWidget*>(form->categoryCaption), static_cast<QWidget*>(form->turnPrompt),
+              static_cast<QWidget*>(form->clockDisplay)})
+            QVERIFY(!form->pausePanel->geometry().intersects(label->geometry()));
         board.timers.advance(10'000);
         QCOMPARE(form->clockDisplay->text(), QStringLiteral("0:58"));
         QCOMPARE(board.faceUpCount(), 2);

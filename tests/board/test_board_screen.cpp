@@ -67,8 +67,9 @@ private slots:
         QVERIFY(QRect(QPoint(), area).contains(shown));
         const int left = shown.left(), right = area.width() - shown.right() - 1;
         const int top = shown.top(), bottom = area.height() - shown.bottom() - 1;
-        QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1,
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
+        QVERIFY2(
+            qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1,
+            qPrintable(QStringLiteral("%1 %2 %3 %4").arg(left).arg(right).arg(top).arg(bottom)));
         QVERIFY(qMin(left + right, top + bottom) <= 2); // one way round the board fills the window
 
         const QSize cardSize = form->cards[1]->size();
@@ -87,9 +88,9 @@ private slots:
             QCOMPARE(card.x() > first.x(), column > 0);
             QCOMPARE(card.y() > first.y(), row > 0);
         }
-        for (CaptionLabel* caption : {form->categoryCaption, form->turnPrompt, form->matchesCaption,
-                                      form->matchCount, form->clockDisplay,
-                                      form->reshuffleNotice}) {
+        for (CaptionLabel* caption :
+             {form->categoryCaption, form->turnPrompt, form->matchesCaption, form->matchCount,
+              form->clockDisplay, form->reshuffleNotice}) {
             QVERIFY2(shown.contains(caption->geometry()), qPrintable(caption->objectName()));
             // Text is set at the scaled size (13.5 points are 18 pixels at the classic size), not
             // drawn as scaled pixels.
@@ -335,7 +336,12 @@ private slots:
         QCOMPARE(shot.size(), area);
         // Each edge: a strip along it, 2 to 16 pixels in, over 120 pixels about its middle. Most
         // of it is felt; the seam's stitches are darker.
-        struct Edge { const char* name; QPoint start; QPoint along; QPoint inward; };
+        struct Edge {
+            const char* name;
+            QPoint start;
+            QPoint along;
+            QPoint inward;
+        };
         const int w = area.width(), h = area.height();
         const Edge edges[] = {
             {"left", {0, h / 2 - 60}, {0, 1}, {1, 0}},
@@ -352,7 +358,7 @@ private slots:
                 }
             std::sort(strip.begin(), strip.end());
             const int felt = strip[strip.size() / 2];
-            QVERIFY2(felt > 150, edge.name);             // the felt, not the dark fill under it
+            QVERIFY2(felt > 150, edge.name);                // the felt, not the dark fill under it
             QVERIFY2(strip.first() < felt - 12, edge.name); // the seam
         }
     }
@@ -386,8 +392,10 @@ private slots:
         const QRect free = results->screen()->availableGeometry();
         const QRect shown = results->frameGeometry();
         QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                      .arg(shown.x()).arg(shown.y())
-                                                      .arg(shown.width()).arg(shown.height())));
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())));
         QVERIFY(boardFrame.contains(shown.center()));
         if (free.contains(boardFrame))
             QVERIFY((shown.center() - boardFrame.center()).manhattanLength() <= 2);
@@ -421,7 +429,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         QVERIFY(!form->isCovered());
         const int waited = board.untilFacesChange();
-        QVERIFY2(waited > 0 && waited <= pause::ComputerCardMax, qPrintable(QString::number(waited)));
+        QVERIFY2(waited > 0 && waited <= pause::ComputerCardMax,
+                 qPrintable(QString::number(waited)));
 
         // An open menu holds it the same way.
         form->fileMenu->popup(form->mapToGlobal(QPoint(10, 10)));

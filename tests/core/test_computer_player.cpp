@@ -300,11 +300,11 @@ struct Table {
     void apply(const GameEvents& events) {
         seats->observe(events);
         for (const GameEvent& event : events) {
-            if (event.kind == GameEvent::Kind::Timer) {
-                if (event.number >= 0)
-                    timers[int(event.timer)]->setInterval(event.number);
-                timers[int(event.timer)]->setEnabled(event.flag);
-            } else if (event.kind == GameEvent::Kind::Results) {
+            if (const auto* set = eventAs<event::SetTimer>(event)) {
+                if (set->interval >= 0)
+                    timers[int(set->timer)]->setInterval(set->interval);
+                timers[int(set->timer)]->setEnabled(set->enabled);
+            } else if (eventAs<event::GameOver>(event)) {
                 ended = true;
                 for (auto& timer : timers)
                     timer->setEnabled(false);

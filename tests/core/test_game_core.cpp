@@ -52,26 +52,25 @@ QString resultsName(Results results) {
     return {};
 }
 
-// What an event says, in a line of the tests' own words.
+// What an event says, in a line of the tests' own words; empty for the events that say nothing
+// in words.
 QString describe(const GameEvent& e) {
-    const QString timed = e.flag ? QStringLiteral("timed ") : QString();
-    switch (e.kind) {
-    case GameEvent::Kind::Sound:
-        return soundFile(e.sound);
-    case GameEvent::Kind::Table:
-        return timed + QStringLiteral("table ") +
-               (e.allCategories ? QStringLiteral("(all)") : e.category);
-    case GameEvent::Kind::Turn:
-        return timed + QStringLiteral("turn %1, matches %2").arg(e.player).arg(e.number);
-    case GameEvent::Kind::Matches:
-        return QStringLiteral("matches %1").arg(e.number);
-    case GameEvent::Kind::Clock:
-        return QStringLiteral("clock ") + clockText(e.number);
-    case GameEvent::Kind::Results:
-        return QStringLiteral("results ") + resultsName(e.results);
-    default:
-        return {};
-    }
+    const auto timed = [](bool flag) { return flag ? QStringLiteral("timed ") : QString(); };
+    if (const auto* sound = eventAs<event::PlaySound>(e))
+        return soundFile(sound->sound);
+    if (const auto* table = eventAs<event::Table>(e))
+        return timed(table->timedGame) + QStringLiteral("table ") +
+               (table->allCategories ? QStringLiteral("(all)") : table->category);
+    if (const auto* turn = eventAs<event::Turn>(e))
+        return timed(turn->timedGame) +
+               QStringLiteral("turn %1, matches %2").arg(turn->player).arg(turn->matches);
+    if (const auto* matches = eventAs<event::Matches>(e))
+        return QStringLiteral("matches %1").arg(matches->matches);
+    if (const auto* clock = eventAs<event::Clock>(e))
+        return QStringLiteral("clock ") + clockText(clock->secondsLeft);
+    if (const auto* over = eventAs<event::GameOver>(e))
+        return QStringLiteral("results ") + resultsName(over->results);
+    return {};
 }
 
 QStringList pictures(int count) {
@@ -114,12 +113,12 @@ struct Table {
     void apply(const GameEvents& events) {
         for (const GameEvent& event : events) {
             log.append({host.nowMs(), event});
-            if (event.kind == GameEvent::Kind::Timer) {
-                Timer& timer = *timers[int(event.timer)];
-                if (event.number >= 0)
-                    timer.setInterval(event.number);
-                timer.setEnabled(event.flag);
-            } else if (event.kind == GameEvent::Kind::Results) {
+            if (const auto* set = eventAs<event::SetTimer>(event)) {
+                Timer& timer = *timers[int(set->timer)];
+                if (set->interval >= 0)
+                    timer.setInterval(set->interval);
+                timer.setEnabled(set->enabled);
+            } else if (eventAs<event::GameOver>(event)) {
                 // The board closes with the results: nothing of it runs again.
                 ended = true;
                 for (auto& timer : timers)
@@ -171,14 +170,14 @@ struct Table {
     QStringList sounds() const {
         QStringList names;
         for (const auto& [at, event] : log)
-            if (event.kind == GameEvent::Kind::Sound)
-                names.append(soundFile(event.sound));
+            if (const auto* sound = eventAs<event::PlaySound>(event))
+                names.append(soundFile(sound->sound));
         return names;
     }
     // What the last event of the kind said; empty when there was none.
-    QString last(GameEvent::Kind kind) const {
+    template <typename Kind> QString last() const {
         for (qsizetype i = log.size() - 1; i >= 0; --i)
-            if (log[i].second.kind == kind)
+            if (eventAs<Kind>(log[i].second))
                 return describe(log[i].second);
         return {};
     }
@@ -194,38 +193,26 @@ struct Table {
             const auto& [at, e] = log[i];
             const QString t = QString::number(at - origin) + u' ';
             QString line;
-            switch (e.kind) {
-            case GameEvent::Kind::CardBack:
-                line = "back " + card(e.position);
-                break;
-            case GameEvent::Kind::CardFace:
-                line = "face " + card(e.position);
-                break;
-            case GameEvent::Kind::CardFound:
-                line = "found " + card(e.position);
-                break;
-            case GameEvent::Kind::CardLifted:
+            if (const auto* back = eventAs<event::CardBack>(e))
+                line = "back " + card(back->position);
+            else if (const auto* face = eventAs<event::CardFace>(e))
+                line = "face " + card(face->position);
+            else if (const auto* found = eventAs<event::CardFound>(e))
+                line = "found " + card(found->position);
+            else if (eventAs<event::CardLifted>(e))
                 line = "lift";
-                break;
-            case GameEvent::Kind::CardPlaced:
+            else if (eventAs<event::CardPlaced>(e))
                 line = "place";
-                break;
-            case GameEvent::Kind::CardsEnabled:
-                line = e.flag ? "cards on" : "cards off";
-                break;
-            case GameEvent::Kind::Reshuffling:
-                line = e.flag ? "reshuffling" : "reshuffled";
-                break;
-            case GameEvent::Kind::Sound:
-            case GameEvent::Kind::Turn:
-            case GameEvent::Kind::Matches:
-            case GameEvent::Kind::Clock:
-            case GameEvent::Kind::Results:
-                line = describe(e);
-                break;
-            default:
+            else if (const auto* cards = eventAs<event::CardsEnabled>(e))
+                line = cards->enabled ? "cards on" : "cards off";
+            else if (const auto* reshuffling = eventAs<event::Reshuffling>(e))
+                line = reshuffling->underWay ? "reshuffling" : "reshuffled";
+            else if (eventAs<event::Table>(e))
                 continue;
-            }
+            else
+                line = describe(e);
+            if (line.isEmpty())
+                continue;
             if (!lines.isEmpty() && lines.last() == t + line)
                 continue;
             lines.append(t + line);
@@ -326,10 +313,12 @@ private slots:
             table.advance(delay);
         QList<int> order;
         for (const auto& [at, event] : table.log) {
-            if (event.kind != GameEvent::Kind::CardBack)
+            const auto* back = eventAs<event::CardBack>(event);
+            if (!back)
                 continue;
             QCOMPARE(at, pause::DealStart + order.size() * delay);
-            order.append(event.position);
+            QCOMPARE(back->cause, event::BackCause::Dealt);
+            order.append(back->position);
         }
         bool known = false;
         for (int k = 1; k <= DealOrderCount; ++k)
@@ -342,9 +331,9 @@ private slots:
         QVERIFY(!table.game.data().cardsEnabled);
         table.advance(1);
         QVERIFY(table.game.data().cardsEnabled);
-        QCOMPARE(table.last(GameEvent::Kind::Table), QStringLiteral("table Pictures"));
+        QCOMPARE(table.last<event::Table>(), QStringLiteral("table Pictures"));
         QCOMPARE(table.sounds().last(), QStringLiteral("chng1.wav"));
-        QVERIFY(table.last(GameEvent::Kind::Clock).isEmpty());
+        QVERIFY(table.last<event::Clock>().isEmpty());
     }
 
     void firstTurn_data() {
@@ -366,8 +355,8 @@ private slots:
                            .timed = timed,
                            .currentPlayer = column<int>("lastPlayer")});
         table.dealt();
-        QCOMPARE(table.last(GameEvent::Kind::Turn), column<QString>("prompt"));
-        QCOMPARE(table.last(GameEvent::Kind::Table),
+        QCOMPARE(table.last<event::Turn>(), column<QString>("prompt"));
+        QCOMPARE(table.last<event::Table>(),
                  timed ? QStringLiteral("timed table Pictures") : QStringLiteral("table Pictures"));
     }
 
@@ -379,7 +368,7 @@ private slots:
         for (const char* turn :
              {"turn 2, matches 0", "turn 3, matches 0", "turn 1, matches 1", "turn 2, matches 0"}) {
             table.play("m");
-            QCOMPARE(table.last(GameEvent::Kind::Turn), QString::fromLatin1(turn));
+            QCOMPARE(table.last<event::Turn>(), QString::fromLatin1(turn));
             QCOMPARE(table.game.data().players[table.game.data().currentPlayer - 1].matches,
                      QByteArray(turn).endsWith('1') ? 1 : 0);
         }
@@ -488,7 +477,7 @@ private slots:
     void clock() {
         Table table(Choice{.timed = true, .limit = column<int>("start")});
         table.dealt().advance(qint64(column<int>("ticks")) * 1000);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), "clock " + column<QString>("shown"));
+        QCOMPARE(table.last<event::Clock>(), "clock " + column<QString>("shown"));
         QCOMPARE(table.sounds().count("warn1.wav"), column<int>("warnings"));
         QVERIFY(table.game.data().cardsEnabled);
     }
@@ -516,11 +505,11 @@ private slots:
         table.dealt();
         table.timers[int(BoardTimer::Clock)]->setInterval(3500);
         table.advance(3500);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:57"));
+        QCOMPARE(table.last<event::Clock>(), QStringLiteral("clock 0:57"));
         table.advance(499);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:57"));
+        QCOMPARE(table.last<event::Clock>(), QStringLiteral("clock 0:57"));
         table.advance(1);
-        QCOMPARE(table.last(GameEvent::Kind::Clock), QStringLiteral("clock 0:56"));
+        QCOMPARE(table.last<event::Clock>(), QStringLiteral("clock 0:56"));
     }
 
     // A game is a value: one built again from its data in the middle of a step goes on exactly
@@ -581,14 +570,17 @@ private slots:
         QCOMPARE(after.currentPlayer, before.currentPlayer);
         QCOMPARE(after.cardMisses, before.cardMisses);
         // The resumed board is told whose turn it is and what that player has found.
-        QCOMPARE(resumed.last(GameEvent::Kind::Turn),
+        QCOMPARE(resumed.last<event::Turn>(),
                  QStringLiteral("%1turn %2, matches %3")
                      .arg(timed ? "timed " : "")
                      .arg(before.currentPlayer)
                      .arg(before.players[before.currentPlayer - 1].matches));
-        QCOMPARE(resumed.last(GameEvent::Kind::Table), table.last(GameEvent::Kind::Table));
+        QCOMPARE(resumed.last<event::Table>(), table.last<event::Table>());
         QVERIFY(after.cardsEnabled);
         QVERIFY(resumed.sounds().isEmpty()); // no deal
+        for (const auto& [at, event] : resumed.log)
+            if (const auto* back = eventAs<event::CardBack>(event))
+                QCOMPARE(back->cause, event::BackCause::Resumed);
         // Saved again at once, it is the same game.
         QCOMPARE(savedGameOf(after, 0), saved);
 
@@ -599,8 +591,7 @@ private slots:
         resumed.click(a);
         resumed.advance(1000);
         if (timed)
-            QCOMPARE(resumed.last(GameEvent::Kind::Clock),
-                     "clock " + clockText(saved.secondsLeft - 1));
+            QCOMPARE(resumed.last<event::Clock>(), "clock " + clockText(saved.secondsLeft - 1));
         QCOMPARE(savedGameOf(after, resumed.host.nowMs()).secondsUsed, saved.secondsUsed + 1);
         resumed.click(b);
 
@@ -611,7 +602,7 @@ private slots:
             QCOMPARE(after.players[i].matches, before.players[i].matches);
             QCOMPARE(after.players[i].misses, before.players[i].misses);
         }
-        QCOMPARE(resumed.last(GameEvent::Kind::Results), table.last(GameEvent::Kind::Results));
+        QCOMPARE(resumed.last<event::GameOver>(), table.last<event::GameOver>());
     }
 
     // The events tell only what the board shows: a picture is named when its card turns face
@@ -621,26 +612,35 @@ private slots:
         Table table(Choice{.players = 2, .shuffle = true});
         table.dealt().play("mpmmmmmmmmpmm");
         QVERIFY(table.sounds().contains("reshuff1.wav"));
+        // Each event says why a card shows its back, and who found a pair.
         int faces = 0;
+        int dealt = 0;
+        int player = 0;
         for (const auto& [at, event] : table.log) {
-            if (event.kind == GameEvent::Kind::CardFace) {
+            if (eventAs<event::CardFace>(event)) {
                 ++faces;
-                QVERIFY(!event.face.isEmpty());
-            } else {
-                QVERIFY2(event.face.isEmpty(), qPrintable(describe(event)));
+            } else if (const auto* back = eventAs<event::CardBack>(event)) {
+                QCOMPARE(back->cause,
+                         dealt < 20 ? event::BackCause::Dealt : event::BackCause::TurnedBack);
+                ++dealt;
+            } else if (const auto* found = eventAs<event::CardFound>(event)) {
+                QCOMPARE(found->finder, player);
+            } else if (const auto* turn = eventAs<event::Turn>(event)) {
+                player = turn->player;
+                QVERIFY(player >= 1 && player <= 2);
+            } else if (const auto* matches = eventAs<event::Matches>(event)) {
+                QCOMPARE(matches->player, player);
             }
-            if (event.kind == GameEvent::Kind::Turn || event.kind == GameEvent::Kind::Matches)
-                QVERIFY(event.player >= 1 && event.player <= 2);
         }
         QCOMPARE(faces, 2 * 13);
         // The face named is the one the card holds while it is up.
         const auto [a, b] = table.pair();
         table.click(a);
-        QCOMPARE(table.log.last().second.kind, GameEvent::Kind::Sound);
-        const GameEvent& up = table.log[table.log.size() - 2].second;
-        QCOMPARE(up.kind, GameEvent::Kind::CardFace);
-        QCOMPARE(up.position, a);
-        QCOMPARE(up.face, table.game.cardFace(a));
+        QVERIFY(eventAs<event::PlaySound>(table.log.last().second));
+        const auto* up = eventAs<event::CardFace>(table.log[table.log.size() - 2].second);
+        QVERIFY(up);
+        QCOMPARE(up->position, a);
+        QCOMPARE(up->face, table.game.cardFace(a));
     }
 
     // With fewer different pictures than pairs, or a size the board has no layout for, the
