@@ -354,6 +354,32 @@
         <source>Are you sure you want to exit?</source>
         <translation>هل تريد الخروج حقًا؟</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>ال&amp;رسوم المتحركة</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: ولا زوج</numerusform>
+            <numerusform>%1: زوج واحد</numerusform>
+            <numerusform>%1: زوجان</numerusform>
+            <numerusform>%1: %Ln أزواج</numerusform>
+            <numerusform>%1: %Ln زوجًا</numerusform>
+            <numerusform>%1: %Ln زوج</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1 (الدور الحالي)</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -330,6 +330,28 @@
         <source>Are you sure you want to exit?</source>
         <translation>Наистина ли искаш да излезеш?</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Анимации</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln двойка</numerusform>
+            <numerusform>%1: %Ln двойки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, играе сега</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

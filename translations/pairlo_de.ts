@@ -330,6 +330,28 @@
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
         <translation>Das Spiel ließ sich nicht in PAIRLO.SAV speichern (%1). Du kannst weiterspielen, aber wird das Spiel unterbrochen, setzt „Spiel fortsetzen“ es vielleicht nicht dort fort, wo es aufgehört hat.</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln Paar</numerusform>
+            <numerusform>%1: %Ln Paare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, ist gerade dran</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>pairlo::BoardWindow</name>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln pair</numerusform>
+            <numerusform>%1: %Ln pairs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pairlo::RankingWindow</name>
     <message numerus="yes">
         <source>New best for %Ln cards!</source>

@@ -330,6 +330,28 @@
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
         <translation>No se pudo guardar la partida en PAIRLO.SAV (%1). Puedes seguir jugando, pero si la partida se interrumpe, «Reanudar partida» quizá no la retome donde se quedó.</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln pareja</numerusform>
+            <numerusform>%1: %Ln parejas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, juega ahora</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

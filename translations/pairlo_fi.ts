@@ -330,6 +330,28 @@
         <source>Are you sure you want to exit?</source>
         <translation>Haluatko varmasti lopettaa?</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaatiot</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln pari</numerusform>
+            <numerusform>%1: %Ln paria</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, vuorossa nyt</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

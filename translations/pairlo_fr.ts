@@ -330,6 +330,28 @@
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
         <translation>La partie n&apos;a pas pu être enregistrée dans PAIRLO.SAV (%1). Tu peux continuer à jouer, mais si la partie est interrompue, « Reprendre la partie » risque de ne pas la reprendre là où elle s&apos;est arrêtée.</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animations</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1 : %Ln paire</numerusform>
+            <numerusform>%1 : %Ln paires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, joue maintenant</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -342,6 +342,30 @@
         <source>Are you sure you want to exit?</source>
         <translation>A bheil thu cinnteach gu bheil thu airson fàgail?</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Beòthachadh</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln phaidhir</numerusform>
+            <numerusform>%1: %Ln phaidhir</numerusform>
+            <numerusform>%1: %Ln paidhrichean</numerusform>
+            <numerusform>%1: %Ln paidhir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, a’ cluich an-dràsta</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

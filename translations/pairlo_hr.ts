@@ -336,6 +336,29 @@
         <source>Are you sure you want to exit?</source>
         <translation>Želiš li stvarno izaći?</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animacije</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln par</numerusform>
+            <numerusform>%1: %Ln para</numerusform>
+            <numerusform>%1: %Ln parova</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, sada igra</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

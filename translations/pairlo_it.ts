@@ -330,6 +330,28 @@
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
         <translation>Non è stato possibile salvare la partita in PAIRLO.SAV (%1). Puoi continuare a giocare, ma se la partita viene interrotta, «Riprendi partita» potrebbe non riprenderla da dove si era fermata.</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animazioni</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln coppia</numerusform>
+            <numerusform>%1: %Ln coppie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, tocca ora</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -336,6 +336,29 @@
         <source>Are you sure you want to exit?</source>
         <translation>Vai tiešām gribi iziet?</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animācijas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln pāris</numerusform>
+            <numerusform>%1: %Ln pāri</numerusform>
+            <numerusform>%1: %Ln pāru</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, tagad spēlē</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -330,6 +330,28 @@
         <source>The game could not be saved in PAIRLO.SAV (%1). You can play on, but should the game be interrupted, Resume Game may not take it up where it stopped.</source>
         <translation>Het spel kon niet in PAIRLO.SAV worden bewaard (%1). Je kunt doorspelen, maar als het spel wordt onderbroken, gaat ‘Spel hervatten’ misschien niet verder waar het stopte.</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaties</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln paar</numerusform>
+            <numerusform>%1: %Ln paren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, is nu aan de beurt</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -324,6 +324,27 @@
         <source>Are you sure you want to exit?</source>
         <translation>Çıkmak istediğinden emin misin?</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animasyonlar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1: %Ln çift</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1, şimdi oynuyor</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

@@ -324,6 +324,27 @@
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>动画(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1：%Ln 对</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1（当前回合）</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>

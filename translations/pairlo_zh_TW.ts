@@ -324,6 +324,27 @@
         <source>Are you sure you want to exit?</source>
         <translation>確定要結束嗎？</translation>
     </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>動畫(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and pairs on the board</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln pairs</source>
+        <comment>a player&apos;s score</comment>
+        <translation>
+            <numerusform>%1：%Ln 對</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, playing now</source>
+        <comment>a player&apos;s score</comment>
+        <translation>%1（目前回合）</translation>
+    </message>
 </context>
 <context>
     <name>pairlo::ComputerPlayer</name>
