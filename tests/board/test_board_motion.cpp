@@ -255,8 +255,8 @@ private slots:
         QVERIFY(form->scoreLabels[1]->font().bold() && !form->scoreLabels[2]->font().bold());
         QVERIFY(form->scoreLabels[4]->isHidden());
         QCOMPARE(form->scoreLabels[1]->accessibleName(),
-                 QStringLiteral("Player1: 0 pair(s), playing now"));
-        QCOMPARE(form->scoreLabels[2]->accessibleName(), QStringLiteral("Player2: 0 pair(s)"));
+                 QStringLiteral("Player1: 0 pairs, playing now"));
+        QCOMPARE(form->scoreLabels[2]->accessibleName(), QStringLiteral("Player2: 0 pairs"));
 
         const auto [a, b] = board.pair();
         board.click(a);

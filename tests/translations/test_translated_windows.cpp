@@ -372,7 +372,9 @@ Survey surveyAllWindows() {
 bool isData(const QString& text) {
     static const QRegularExpression data(QStringLiteral(
         "^(Pairlo|Ada|Bo|Chiara|Dmitri|Animals|Fruit and Vegetables|Shapes|Outer Space|Flags|"
-        "Flowers|Weather|Dominoes|.*@.*|https?://.*|/.*|[^A-Za-z]*)$"));
+        "Flowers|Weather|Dominoes|.*@.*|https?://.*|/.*|[^A-Za-z]*|"
+        // a player's name and pairs on the board
+        "(\u25CF )?(Ada|Bo|Chiara|Dmitri)[\\s\u00a0]?[:\uFF1A][\\s\u00a0]?[0-9]+)$"));
     return data.match(text).hasMatch();
 }
 
