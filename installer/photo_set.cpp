@@ -176,7 +176,7 @@ QString nameProblem(const QString& name) {
         if (c == u'"' || c.category() == QChar::Other_Control)
             return PhotoTexts::tr("A name cannot hold double quotes or line breaks.");
     if (trimmed.size() > MaxSetNameLength)
-        return PhotoTexts::tr("A name can have at most %1 characters.").arg(MaxSetNameLength);
+        return PhotoTexts::tr("A name can have at most %Ln characters.", nullptr, MaxSetNameLength);
     return {};
 }
 
@@ -184,8 +184,8 @@ QString prefixProblem(const QString& prefix, const PrefixesInUse& inUse) {
     if (prefix.isEmpty())
         return PhotoTexts::tr("Please give the card set a prefix.");
     if (prefix.size() > MaxPrefixLength)
-        return PhotoTexts::tr("A prefix can have at most %1 characters: the game reads no more.")
-            .arg(MaxPrefixLength);
+        return PhotoTexts::tr("A prefix can have at most %Ln characters: the game reads no more.", nullptr,
+                              MaxPrefixLength);
     for (qsizetype i = 0; i < prefix.size(); ++i) {
         const QChar c = prefix[i];
         const bool letter = c >= u'a' && c <= u'z';
@@ -251,23 +251,23 @@ QString setFolderName(const QString& name) {
 
 QString boardSizesNote(int pictures) {
     if (pictures >= LargestBoard.pairs)
-        return PhotoTexts::tr("%1 pictures: enough for every board size.").arg(pictures);
+        return PhotoTexts::tr("%Ln pictures: enough for every board size.", nullptr, pictures);
     if (pictures >= BoardSizes[1].pairs)
         return PhotoTexts::tr(
-                   "%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the "
-                   "large board needs %2.")
-            .arg(pictures)
+                   "%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the "
+                   "large board needs %1.",
+                   nullptr, pictures)
             .arg(LargestBoard.pairs);
     if (pictures >= SmallestBoard.pairs)
         return PhotoTexts::tr(
-                   "%1 pictures: enough for the small board (20 cards) only; the medium board "
-                   "needs %2 and the large %3.")
-            .arg(pictures)
+                   "%Ln pictures: enough for the small board (20 cards) only; the medium board "
+                   "needs %1 and the large %2.",
+                   nullptr, pictures)
             .arg(BoardSizes[1].pairs)
             .arg(LargestBoard.pairs);
     return PhotoTexts::tr(
-               "%1 pictures: too few for any board; the small board needs %2 different pictures.")
-        .arg(pictures)
+               "%Ln pictures: too few for any board; the small board needs %1 different pictures.",
+               nullptr, pictures)
         .arg(SmallestBoard.pairs);
 }
 

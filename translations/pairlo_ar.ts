@@ -833,16 +833,8 @@
         <translation>لا يمكن أن يحتوي الاسم على علامات تنصيص مزدوجة أو فواصل أسطر.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>أقصى طول للاسم %1 حرفًا.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>أعطِ مجموعة البطاقات بادئة من فضلك.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>أقصى طول للبادئة %1 أحرف: لا تقرأ اللعبة أكثر من ذلك.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -859,22 +851,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>في مجلد اللعبة صور تبدأ أسماؤها بـ«%1» من قبل.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>عدد الصور %1: تكفي لكل أحجام اللوحة.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>عدد الصور %1: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>عدد الصور %1: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %2 والكبيرة إلى %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>عدد الصور %1: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %2 من الصور المختلفة.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1035,6 +1011,72 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>تعذّر تحويلها إلى صورة GIF: ‏%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,10 +1457,6 @@
         <translation>ال&amp;لغة...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>هذه الشاشة أصغر من أن تتسع للوحة من %1 بطاقة، فهي تحتاج إلى %2 × %3 بكسل.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>تعذّرت قراءة الملف %1 ‏(%2).</translation>
     </message>
@@ -1445,6 +1483,17 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>تعذّر حفظ اللغة للتشغيل القادم: لا يمكن الكتابة في ملف الإعدادات.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

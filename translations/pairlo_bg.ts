@@ -805,16 +805,8 @@
         <translation>Името не може да съдържа двойни кавички или нови редове.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Името може да е най-много %1 знака.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Дай префикс на комплекта.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Префиксът може да е най-много %1 знака: повече играта не чете.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -831,22 +823,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>В папката на играта вече има картинки, чиито имена започват с „%1“.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 картинки: стигат за всеки размер на полето.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 картинки: стигат за малкото (20 карти) и средното (30 карти) поле; голямото иска %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 картинки: стигат само за малкото поле (20 карти); средното иска %2, а голямото %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 картинки: твърде малко за всяко поле; малкото иска %2 различни картинки.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>не можа да се превърне в картинка GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Името може да е най-много %Ln знака.</numerusform>
+            <numerusform>Името може да е най-много %Ln знака.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Префиксът може да е най-много %Ln знака: повече играта не чете.</numerusform>
+            <numerusform>Префиксът може да е най-много %Ln знака: повече играта не чете.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln картинки: стигат за всеки размер на полето.</numerusform>
+            <numerusform>%Ln картинки: стигат за всеки размер на полето.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln картинки: стигат за малкото (20 карти) и средното (30 карти) поле; голямото иска %1.</numerusform>
+            <numerusform>%Ln картинки: стигат за малкото (20 карти) и средното (30 карти) поле; голямото иска %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln картинки: стигат само за малкото поле (20 карти); средното иска %1, а голямото %2.</numerusform>
+            <numerusform>%Ln картинки: стигат само за малкото поле (20 карти); средното иска %1, а голямото %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln картинки: твърде малко за всяко поле; малкото иска %1 различни картинки.</numerusform>
+            <numerusform>%Ln картинки: твърде малко за всяко поле; малкото иска %1 различни картинки.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1406,9 +1424,12 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Езикът не можа да се запомни за следващото пускане: файлът с настройки не може да се запише.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Този екран е твърде малък за поле с %1 карти, за което трябват %2 x %3 пиксела.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Този екран е твърде малък за поле с %Ln карти, за което трябват %1 x %2 пиксела.</numerusform>
+            <numerusform>Този екран е твърде малък за поле с %Ln карти, за което трябват %1 x %2 пиксела.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -805,16 +805,8 @@
         <translation>Un nom no pot tenir cometes dobles ni salts de línia.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Un nom pot tenir com a màxim %1 caràcters.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Posa un prefix al joc de cartes.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Un prefix pot tenir com a màxim %1 caràcters: el joc no en llegeix més.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -831,22 +823,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>La carpeta del joc ja té imatges amb noms que comencen per «%1».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 imatges: prou per a totes les mides de tauler.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 imatges: prou per al tauler petit (20 cartes) i el mitjà (30 cartes); el gran en necessita %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 imatges: només prou per al tauler petit (20 cartes); el mitjà en necessita %2 i el gran %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 imatges: massa poques per a qualsevol tauler; el petit necessita %2 imatges diferents.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>no s’ha pogut convertir en imatge GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Un nom pot tenir com a màxim %Ln caràcters.</numerusform>
+            <numerusform>Un nom pot tenir com a màxim %Ln caràcters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Un prefix pot tenir com a màxim %Ln caràcters: el joc no en llegeix més.</numerusform>
+            <numerusform>Un prefix pot tenir com a màxim %Ln caràcters: el joc no en llegeix més.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln imatges: prou per a totes les mides de tauler.</numerusform>
+            <numerusform>%Ln imatges: prou per a totes les mides de tauler.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln imatges: prou per al tauler petit (20 cartes) i el mitjà (30 cartes); el gran en necessita %1.</numerusform>
+            <numerusform>%Ln imatges: prou per al tauler petit (20 cartes) i el mitjà (30 cartes); el gran en necessita %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln imatges: només prou per al tauler petit (20 cartes); el mitjà en necessita %1 i el gran %2.</numerusform>
+            <numerusform>%Ln imatges: només prou per al tauler petit (20 cartes); el mitjà en necessita %1 i el gran %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln imatges: massa poques per a qualsevol tauler; el petit necessita %1 imatges diferents.</numerusform>
+            <numerusform>%Ln imatges: massa poques per a qualsevol tauler; el petit necessita %1 imatges diferents.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Llengua...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Aquesta pantalla és massa petita per al tauler de %1 cartes, que necessita %2 x %3 píxels.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>No s’ha pogut llegir el fitxer %1 (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>No s’ha pogut guardar la llengua per a la propera vegada: no es pot escriure el fitxer de configuració.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Aquesta pantalla és massa petita per al tauler de %Ln cartes, que necessita %1 x %2 píxels.</numerusform>
+            <numerusform>Aquesta pantalla és massa petita per al tauler de %Ln cartes, que necessita %1 x %2 píxels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>Název nesmí obsahovat uvozovky ani zalomení řádku.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Název smí mít nejvýš %1 znaků.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Dej sadě prefix.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Prefix smí mít nejvýš %1 znaků: víc hra nepřečte.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>V herní složce už jsou obrázky, jejichž názvy začínají na „%1“.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Obrázky: %1. Stačí na plochu každé velikosti.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Obrázky: %1. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Obrázky: %1. Stačí jen na malou plochu (20 karet); střední potřebuje %2 a velká %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Obrázky: %1. Málo na jakoukoli plochu; malá potřebuje %2 různých obrázků.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>nepodařilo se převést na obrázek GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Název smí mít nejvýš %Ln znaků.</numerusform>
+            <numerusform>Název smí mít nejvýš %Ln znaků.</numerusform>
+            <numerusform>Název smí mít nejvýš %Ln znaků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Prefix smí mít nejvýš %Ln znaků: víc hra nepřečte.</numerusform>
+            <numerusform>Prefix smí mít nejvýš %Ln znaků: víc hra nepřečte.</numerusform>
+            <numerusform>Prefix smí mít nejvýš %Ln znaků: víc hra nepřečte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Stačí na plochu každé velikosti.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačí na plochu každé velikosti.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačí na plochu každé velikosti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
+            <numerusform>Obrázky: %Ln. Málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
+            <numerusform>Obrázky: %Ln. Málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Jazyk se nepodařilo uložit pro příští spuštění: soubor nastavení nelze zapsat.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Tato obrazovka je příliš malá pro plochu s %1 kartami, která potřebuje %2 x %3 pixelů.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartami, která potřebuje %1 x %2 pixelů.</numerusform>
+            <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartami, která potřebuje %1 x %2 pixelů.</numerusform>
+            <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartami, která potřebuje %1 x %2 pixelů.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

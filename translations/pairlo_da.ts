@@ -805,16 +805,8 @@
         <translation>Et navn må ikke indeholde dobbelte anførselstegn eller linjeskift.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Et navn må højst have %1 tegn.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Giv kortsættet et præfiks.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Et præfiks må højst have %1 tegn: spillet læser ikke flere.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -831,22 +823,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Spilmappen har allerede billeder, hvis navne begynder med »%1«.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 billeder: nok til alle størrelser af bræt.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 billeder: nok til det lille bræt (20 kort) og det mellemste (30 kort); det store skal bruge %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 billeder: kun nok til det lille bræt (20 kort); det mellemste skal bruge %2 og det store %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 billeder: for få til noget bræt; det lille skal bruge %2 forskellige billeder.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>kunne ikke laves om til et GIF-billede: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Et navn må højst have %Ln tegn.</numerusform>
+            <numerusform>Et navn må højst have %Ln tegn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Et præfiks må højst have %Ln tegn: spillet læser ikke flere.</numerusform>
+            <numerusform>Et præfiks må højst have %Ln tegn: spillet læser ikke flere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln billeder: nok til alle størrelser af bræt.</numerusform>
+            <numerusform>%Ln billeder: nok til alle størrelser af bræt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln billeder: nok til det lille bræt (20 kort) og det mellemste (30 kort); det store skal bruge %1.</numerusform>
+            <numerusform>%Ln billeder: nok til det lille bræt (20 kort) og det mellemste (30 kort); det store skal bruge %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln billeder: kun nok til det lille bræt (20 kort); det mellemste skal bruge %1 og det store %2.</numerusform>
+            <numerusform>%Ln billeder: kun nok til det lille bræt (20 kort); det mellemste skal bruge %1 og det store %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln billeder: for få til noget bræt; det lille skal bruge %1 forskellige billeder.</numerusform>
+            <numerusform>%Ln billeder: for få til noget bræt; det lille skal bruge %1 forskellige billeder.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>S&amp;prog...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Skærmen er for lille til brættet med %1 kort, som kræver %2 x %3 pixel.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Filen %1 kunne ikke læses (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Sproget kunne ikke gemmes til næste start: indstillingsfilen kan ikke skrives.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Skærmen er for lille til brættet med %Ln kort, som kræver %1 x %2 pixel.</numerusform>
+            <numerusform>Skærmen er for lille til brættet med %Ln kort, som kræver %1 x %2 pixel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

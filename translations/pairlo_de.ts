@@ -909,16 +909,8 @@
         <translation>Ein Name darf keine Anführungszeichen oder Zeilenumbrüche enthalten.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Ein Name darf höchstens %1 Zeichen haben.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Bitte gib dem Kartensatz ein Präfix.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Ein Präfix darf höchstens %1 Zeichen haben: Mehr liest das Spiel nicht.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -935,22 +927,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Im Ordner des Spiels gibt es schon Bilder, deren Namen mit „%1“ beginnen.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 Bilder: genug für jede Spielgröße.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 Bilder: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 Bilder: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %2, das große %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 Bilder: zu wenige für jedes Spiel; das kleine braucht %2 verschiedene Bilder.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>ließ sich nicht in ein GIF-Bild umwandeln: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Ein Name darf höchstens %Ln Zeichen haben.</numerusform>
+            <numerusform>Ein Name darf höchstens %Ln Zeichen haben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Ein Präfix darf höchstens %Ln Zeichen haben: Mehr liest das Spiel nicht.</numerusform>
+            <numerusform>Ein Präfix darf höchstens %Ln Zeichen haben: Mehr liest das Spiel nicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln Bilder: genug für jede Spielgröße.</numerusform>
+            <numerusform>%Ln Bilder: genug für jede Spielgröße.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln Bilder: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %1.</numerusform>
+            <numerusform>%Ln Bilder: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln Bilder: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %1, das große %2.</numerusform>
+            <numerusform>%Ln Bilder: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %1, das große %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln Bilder: zu wenige für jedes Spiel; das kleine braucht %1 verschiedene Bilder.</numerusform>
+            <numerusform>%Ln Bilder: zu wenige für jedes Spiel; das kleine braucht %1 verschiedene Bilder.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>S&amp;prache...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Dieser Bildschirm ist zu klein für den Tisch mit %1 Karten; er braucht %2 x %3 Pixel.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Die Datei %1 ließ sich nicht lesen (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Die Sprache ließ sich nicht für den nächsten Start merken: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Dieser Bildschirm ist zu klein für den Tisch mit %Ln Karten; er braucht %1 x %2 Pixel.</numerusform>
+            <numerusform>Dieser Bildschirm ist zu klein für den Tisch mit %Ln Karten; er braucht %1 x %2 Pixel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -909,16 +909,8 @@
         <translation>Un nombre no puede llevar comillas dobles ni saltos de línea.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Un nombre puede tener como mucho %1 caracteres.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Dale un prefijo al juego de cartas.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Un prefijo puede tener como mucho %1 caracteres: el juego no lee más.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -935,22 +927,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>La carpeta del juego ya tiene imágenes cuyo nombre empieza por «%1».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 imágenes: suficientes para todos los tamaños.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 imágenes: suficientes para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 imágenes: solo suficientes para el tablero pequeño (20 cartas); el mediano necesita %2 y el grande %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 imágenes: demasiado pocas para cualquier tablero; el pequeño necesita %2 imágenes distintas.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>no se pudo convertir en imagen GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Un nombre puede tener como mucho %Ln caracteres.</numerusform>
+            <numerusform>Un nombre puede tener como mucho %Ln caracteres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Un prefijo puede tener como mucho %Ln caracteres: el juego no lee más.</numerusform>
+            <numerusform>Un prefijo puede tener como mucho %Ln caracteres: el juego no lee más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln imágenes: suficientes para todos los tamaños.</numerusform>
+            <numerusform>%Ln imágenes: suficientes para todos los tamaños.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln imágenes: suficientes para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %1.</numerusform>
+            <numerusform>%Ln imágenes: suficientes para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln imágenes: solo suficientes para el tablero pequeño (20 cartas); el mediano necesita %1 y el grande %2.</numerusform>
+            <numerusform>%Ln imágenes: solo suficientes para el tablero pequeño (20 cartas); el mediano necesita %1 y el grande %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln imágenes: demasiado pocas para cualquier tablero; el pequeño necesita %1 imágenes distintas.</numerusform>
+            <numerusform>%Ln imágenes: demasiado pocas para cualquier tablero; el pequeño necesita %1 imágenes distintas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Idioma...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Esta pantalla es demasiado pequeña para la mesa de %1 cartas, que necesita %2 x %3 píxeles.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>No se pudo leer el archivo %1 (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>No se pudo guardar el idioma para la próxima vez: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Esta pantalla es demasiado pequeña para la mesa de %Ln cartas, que necesita %1 x %2 píxeles.</numerusform>
+            <numerusform>Esta pantalla es demasiado pequeña para la mesa de %Ln cartas, que necesita %1 x %2 píxeles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

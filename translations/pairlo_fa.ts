@@ -798,16 +798,8 @@
         <translation>نام نمی‌تواند گیومهٔ دوتایی یا شکست خط داشته باشد.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>نام حداکثر %1 نویسه می‌تواند داشته باشد.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>لطفاً برای مجموعه کارت پیشوندی بگذارید.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>پیشوند حداکثر %1 نویسه می‌تواند داشته باشد: بازی بیشتر از آن را نمی‌خواند.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>در پوشهٔ بازی از قبل تصویرهایی هست که نامشان با «%1» شروع می‌شود.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 تصویر: برای همهٔ اندازه‌های صفحهٔ بازی کافی است.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 تصویر: برای صفحهٔ کوچک (۲۰ کارت) و متوسط (۳۰ کارت) کافی است؛ صفحهٔ بزرگ %2 تصویر لازم دارد.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 تصویر: فقط برای صفحهٔ کوچک (۲۰ کارت) کافی است؛ صفحهٔ متوسط %2 و بزرگ %3 تصویر لازم دارد.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 تصویر: برای هیچ صفحه‌ای کافی نیست؛ صفحهٔ کوچک %2 تصویر گوناگون لازم دارد.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>به تصویر GIF تبدیل نشد: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>نام حداکثر %Ln نویسه می‌تواند داشته باشد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>پیشوند حداکثر %Ln نویسه می‌تواند داشته باشد: بازی بیشتر از آن را نمی‌خواند.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln تصویر: برای همهٔ اندازه‌های صفحهٔ بازی کافی است.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln تصویر: برای صفحهٔ کوچک (۲۰ کارت) و متوسط (۳۰ کارت) کافی است؛ صفحهٔ بزرگ %1 تصویر لازم دارد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln تصویر: فقط برای صفحهٔ کوچک (۲۰ کارت) کافی است؛ صفحهٔ متوسط %1 و بزرگ %2 تصویر لازم دارد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln تصویر: برای هیچ صفحه‌ای کافی نیست؛ صفحهٔ کوچک %1 تصویر گوناگون لازم دارد.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>&amp;زبان...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>این صفحه‌نمایش برای صفحهٔ بازی با %1 کارت خیلی کوچک است؛ این صفحهٔ بازی %2 × %3 پیکسل جا لازم دارد.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>پروندهٔ %1 خوانده نشد (%2).</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>زبان برای اجرای بعدی نگه داشته نشد: پروندهٔ تنظیمات نوشته نمی‌شود.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>این صفحه‌نمایش برای صفحهٔ بازی با %Ln کارت خیلی کوچک است؛ این صفحهٔ بازی %1 × %2 پیکسل جا لازم دارد.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

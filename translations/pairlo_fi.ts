@@ -805,16 +805,8 @@
         <translation>Nimessä ei saa olla lainausmerkkejä eikä rivinvaihtoja.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Nimessä saa olla enintään %1 merkkiä.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Anna korttisarjalle etuliite.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Etuliitteessä saa olla enintään %1 merkkiä: peli ei lue enempää.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -831,22 +823,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Pelikansiossa on jo kuvia, joiden nimi alkaa ”%1”.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 kuvaa: riittää kaikkiin pelilaudan kokoihin.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 kuvaa: riittää pieneen (20 korttia) ja keskikokoiseen (30 korttia) pelilautaan; suureen tarvitaan %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 kuvaa: riittää vain pieneen pelilautaan (20 korttia); keskikokoiseen tarvitaan %2 ja suureen %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 kuvaa: liian vähän mihinkään pelilautaan; pieneen tarvitaan %2 erilaista kuvaa.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>GIF-kuvan teko ei onnistunut: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Nimessä saa olla enintään %Ln merkkiä.</numerusform>
+            <numerusform>Nimessä saa olla enintään %Ln merkkiä.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Etuliitteessä saa olla enintään %Ln merkkiä: peli ei lue enempää.</numerusform>
+            <numerusform>Etuliitteessä saa olla enintään %Ln merkkiä: peli ei lue enempää.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln kuvaa: riittää kaikkiin pelilaudan kokoihin.</numerusform>
+            <numerusform>%Ln kuvaa: riittää kaikkiin pelilaudan kokoihin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln kuvaa: riittää pieneen (20 korttia) ja keskikokoiseen (30 korttia) pelilautaan; suureen tarvitaan %1.</numerusform>
+            <numerusform>%Ln kuvaa: riittää pieneen (20 korttia) ja keskikokoiseen (30 korttia) pelilautaan; suureen tarvitaan %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln kuvaa: riittää vain pieneen pelilautaan (20 korttia); keskikokoiseen tarvitaan %1 ja suureen %2.</numerusform>
+            <numerusform>%Ln kuvaa: riittää vain pieneen pelilautaan (20 korttia); keskikokoiseen tarvitaan %1 ja suureen %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln kuvaa: liian vähän mihinkään pelilautaan; pieneen tarvitaan %1 erilaista kuvaa.</numerusform>
+            <numerusform>%Ln kuvaa: liian vähän mihinkään pelilautaan; pieneen tarvitaan %1 erilaista kuvaa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Kieli...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Näyttö on liian pieni %1 kortin pelilaudalle, joka tarvitsee %2 x %3 pikseliä.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Tiedostoa %1 ei voitu lukea (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Kieltä ei voitu tallentaa seuraavaa käynnistystä varten: asetustiedostoon ei voi kirjoittaa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Näyttö on liian pieni %Ln kortin pelilaudalle, joka tarvitsee %1 x %2 pikseliä.</numerusform>
+            <numerusform>Näyttö on liian pieni %Ln kortin pelilaudalle, joka tarvitsee %1 x %2 pikseliä.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -337,14 +337,14 @@
     <message>
         <source>%1: %2</source>
         <comment>a player&apos;s name and pairs on the board</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln pairs</source>
         <comment>a player&apos;s score</comment>
         <translation>
-            <numerusform>%1 : %Ln paire</numerusform>
-            <numerusform>%1 : %Ln paires</numerusform>
+            <numerusform>%1&#xa0;: %Ln paire</numerusform>
+            <numerusform>%1&#xa0;: %Ln paires</numerusform>
         </translation>
     </message>
     <message>
@@ -909,16 +909,8 @@
         <translation>Un nom ne peut contenir ni guillemets droits ni sauts de ligne.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Un nom peut avoir au plus %1 caractères.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Veuillez donner un préfixe au jeu de cartes.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Un préfixe peut avoir au plus %1 caractères : le jeu n’en lit pas plus.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -935,22 +927,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Le dossier du jeu contient déjà des images dont le nom commence par « %1 ».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 images : assez pour toutes les tailles de jeu.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 images : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 images : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %2 et le grand %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 images : trop peu pour tout jeu ; le petit en demande %2 différentes.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>n&apos;a pas pu être convertie en image GIF&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Un nom peut avoir au plus %Ln caractères.</numerusform>
+            <numerusform>Un nom peut avoir au plus %Ln caractères.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Un préfixe peut avoir au plus %Ln caractères : le jeu n’en lit pas plus.</numerusform>
+            <numerusform>Un préfixe peut avoir au plus %Ln caractères : le jeu n’en lit pas plus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln images : assez pour toutes les tailles de jeu.</numerusform>
+            <numerusform>%Ln images : assez pour toutes les tailles de jeu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln images : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %1.</numerusform>
+            <numerusform>%Ln images : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln images : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %1 et le grand %2.</numerusform>
+            <numerusform>%Ln images : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %1 et le grand %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln images : trop peu pour tout jeu ; le petit en demande %1 différentes.</numerusform>
+            <numerusform>%Ln images : trop peu pour tout jeu ; le petit en demande %1 différentes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Langue...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Cet écran est trop petit pour la table de %1 cartes, qui demande %2 x %3 pixels.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>La langue n&apos;a pas pu être gardée pour le prochain lancement&#xa0;: le fichier de réglages ne peut pas être écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Cet écran est trop petit pour la table de %Ln cartes, qui demande %1 x %2 pixels.</numerusform>
+            <numerusform>Cet écran est trop petit pour la table de %Ln cartes, qui demande %1 x %2 pixels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -819,16 +819,8 @@
         <translation>Chan fhaod comharran-labhairt dùbailte no brisidhean-loidhne a bhith ann an ainm.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Chan fhaod barrachd air %1 caractar a bhith ann an ainm.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Thoir ro-leasachan dhan t-seata chairtean.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Chan fhaod barrachd air %1 caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -845,22 +837,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Tha dealbhan ann am pasgan a’ gheama mu thràth a tha an ainm a’ tòiseachadh le “%1”.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Dealbhan: %1 – gu leòr airson gach meud bùird.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Dealbhan: %1 – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Dealbhan: %1 – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %2 agus am bòrd mòr %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Dealbhan: %1 – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %2 dealbhan eadar-dhealaichte.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1021,6 +997,60 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>cha b’ urrainn dhuinn dealbh GIF a dhèanamh dheth: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1397,10 +1427,6 @@
         <translation>&amp;Cànan...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Tha an sgrìn seo ro bheag airson a’ bhùird le %1 cairt: feumaidh e %2 x %3 piogsail.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Cha b’ urrainn dhuinn am faidhle %1 a leughadh (%2).</translation>
     </message>
@@ -1427,6 +1453,15 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Cha b’ urrainn dhuinn an cànan a chumail airson an ath thuras: cha ghabh faidhle nan roghainnean a sgrìobhadh.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

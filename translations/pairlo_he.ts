@@ -805,16 +805,8 @@
         <translation>שם לא יכול להכיל מירכאות כפולות או מעברי שורה.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>שם יכול להכיל עד %1 תווים.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>נא לתת קידומת לערכת הקלפים.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>קידומת יכולה להכיל עד %1 תווים: המשחק לא קורא יותר מזה.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -831,22 +823,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>בתיקיית המשחק כבר יש תמונות ששמן מתחיל ב־&quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 תמונות: מספיק לכל גודל לוח.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 תמונות: מספיק ללוח הקטן (20 קלפים) ולבינוני (30 קלפים); הלוח הגדול צריך %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 תמונות: מספיק רק ללוח הקטן (20 קלפים); הבינוני צריך %2 והגדול %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 תמונות: מעט מדי לכל לוח; הלוח הקטן צריך %2 תמונות שונות.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>לא ניתן להפוך אותו לתמונת GIF: ‏%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>שם יכול להכיל עד %Ln תווים.</numerusform>
+            <numerusform>שם יכול להכיל עד %Ln תווים.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>קידומת יכולה להכיל עד %Ln תווים: המשחק לא קורא יותר מזה.</numerusform>
+            <numerusform>קידומת יכולה להכיל עד %Ln תווים: המשחק לא קורא יותר מזה.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln תמונות: מספיק לכל גודל לוח.</numerusform>
+            <numerusform>%Ln תמונות: מספיק לכל גודל לוח.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln תמונות: מספיק ללוח הקטן (20 קלפים) ולבינוני (30 קלפים); הלוח הגדול צריך %1.</numerusform>
+            <numerusform>%Ln תמונות: מספיק ללוח הקטן (20 קלפים) ולבינוני (30 קלפים); הלוח הגדול צריך %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln תמונות: מספיק רק ללוח הקטן (20 קלפים); הבינוני צריך %1 והגדול %2.</numerusform>
+            <numerusform>%Ln תמונות: מספיק רק ללוח הקטן (20 קלפים); הבינוני צריך %1 והגדול %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln תמונות: מעט מדי לכל לוח; הלוח הקטן צריך %1 תמונות שונות.</numerusform>
+            <numerusform>%Ln תמונות: מעט מדי לכל לוח; הלוח הקטן צריך %1 תמונות שונות.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>ש&amp;פה...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>המסך הזה קטן מדי ללוח של %1 קלפים, שצריך %2 x %3 פיקסלים.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>לא ניתן לקרוא את הקובץ %1 ‏(%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>לא ניתן לשמור את השפה להפעלה הבאה: אי אפשר לכתוב לקובץ ההגדרות.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>המסך הזה קטן מדי ללוח של %Ln קלפים, שצריך %1 x %2 פיקסלים.</numerusform>
+            <numerusform>המסך הזה קטן מדי ללוח של %Ln קלפים, שצריך %1 x %2 פיקסלים.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>Naziv ne smije sadržavati dvostruke navodnike ni prijelome retka.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Naziv smije imati najviše %1 znakova.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Daj kompletu prefiks.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Prefiks smije imati najviše %1 znakova: više igra ne čita.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>U mapi igre već ima slika čiji nazivi počinju s „%1“.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Slike: %1. Dovoljno za ploču svake veličine.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Slike: %1. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Slike: %1. Dovoljno samo za malu ploču (20 karata); srednjoj treba %2, a velikoj %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Slike: %1. Premalo za bilo koju ploču; maloj treba %2 različitih slika.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>nije se mogla pretvoriti u sliku GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Naziv smije imati najviše %Ln znakova.</numerusform>
+            <numerusform>Naziv smije imati najviše %Ln znakova.</numerusform>
+            <numerusform>Naziv smije imati najviše %Ln znakova.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Prefiks smije imati najviše %Ln znakova: više igra ne čita.</numerusform>
+            <numerusform>Prefiks smije imati najviše %Ln znakova: više igra ne čita.</numerusform>
+            <numerusform>Prefiks smije imati najviše %Ln znakova: više igra ne čita.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Slike: %Ln. Dovoljno za ploču svake veličine.</numerusform>
+            <numerusform>Slike: %Ln. Dovoljno za ploču svake veličine.</numerusform>
+            <numerusform>Slike: %Ln. Dovoljno za ploču svake veličine.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Slike: %Ln. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
+            <numerusform>Slike: %Ln. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
+            <numerusform>Slike: %Ln. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Slike: %Ln. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
+            <numerusform>Slike: %Ln. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
+            <numerusform>Slike: %Ln. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Slike: %Ln. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
+            <numerusform>Slike: %Ln. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
+            <numerusform>Slike: %Ln. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Jezik se nije mogao zapamtiti za sljedeće pokretanje: datoteka s postavkama ne može se zapisati.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Ovaj je zaslon premalen za ploču (broj karata: %1), koja treba %2 x %3 piksela.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Ovaj je zaslon premalen za ploču (broj karata: %Ln), koja treba %1 x %2 piksela.</numerusform>
+            <numerusform>Ovaj je zaslon premalen za ploču (broj karata: %Ln), koja treba %1 x %2 piksela.</numerusform>
+            <numerusform>Ovaj je zaslon premalen za ploču (broj karata: %Ln), koja treba %1 x %2 piksela.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -798,16 +798,8 @@
         <translation>A névben nem lehet idézőjel vagy sortörés.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>A név legfeljebb %1 karakter lehet.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Adj előtagot a kártyacsomagnak.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Az előtag legfeljebb %1 karakter lehet: a játék ennél többet nem olvas.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>A játékmappában már vannak képek, amelyek neve így kezdődik: „%1”.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 kép: minden táblamérethez elég.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 kép: elég a kis (20 kártya) és a közepes (30 kártya) táblához; a nagyhoz %2 kell.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 kép: csak a kis táblához (20 kártya) elég; a közepeshez %2, a nagyhoz %3 kell.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 kép: egyik táblához sem elég; a kicsihez %2 különböző kép kell.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>nem készíthető belőle GIF-kép: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>A név legfeljebb %Ln karakter lehet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Az előtag legfeljebb %Ln karakter lehet: a játék ennél többet nem olvas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln kép: minden táblamérethez elég.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln kép: elég a kis (20 kártya) és a közepes (30 kártya) táblához; a nagyhoz %1 kell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln kép: csak a kis táblához (20 kártya) elég; a közepeshez %1, a nagyhoz %2 kell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln kép: egyik táblához sem elég; a kicsihez %1 különböző kép kell.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>N&amp;yelv...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Ez a képernyő túl kicsi a %1 kártyás táblához, amelynek %2 x %3 képpont kell.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Nem olvasható a fájl: %1 (%2).</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>A nyelvet nem sikerült megjegyezni a következő indításra: a beállításfájl nem írható.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Ez a képernyő túl kicsi a %Ln kártyás táblához, amelynek %1 x %2 képpont kell.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -909,16 +909,8 @@
         <translation>Un nome non può contenere virgolette doppie né a capo.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Un nome può avere al massimo %1 caratteri.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Dai un prefisso al mazzo.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Un prefisso può avere al massimo %1 caratteri: il gioco non ne legge di più.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -935,22 +927,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>La cartella del gioco ha già immagini il cui nome inizia con «%1».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 immagini: abbastanza per ogni dimensione.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 immagini: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 immagini: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %2 e il grande %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 immagini: troppo poche per qualsiasi gioco; il piccolo ne richiede %2 diverse.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>non si è potuta trasformare in immagine GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Un nome può avere al massimo %Ln caratteri.</numerusform>
+            <numerusform>Un nome può avere al massimo %Ln caratteri.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Un prefisso può avere al massimo %Ln caratteri: il gioco non ne legge di più.</numerusform>
+            <numerusform>Un prefisso può avere al massimo %Ln caratteri: il gioco non ne legge di più.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln immagini: abbastanza per ogni dimensione.</numerusform>
+            <numerusform>%Ln immagini: abbastanza per ogni dimensione.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln immagini: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %1.</numerusform>
+            <numerusform>%Ln immagini: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln immagini: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %1 e il grande %2.</numerusform>
+            <numerusform>%Ln immagini: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %1 e il grande %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln immagini: troppo poche per qualsiasi gioco; il piccolo ne richiede %1 diverse.</numerusform>
+            <numerusform>%Ln immagini: troppo poche per qualsiasi gioco; il piccolo ne richiede %1 diverse.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Lingua...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Questo schermo è troppo piccolo per il tavolo da %1 carte, che richiede %2 x %3 pixel.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Non è stato possibile leggere il file %1 (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Non è stato possibile ricordare la lingua per il prossimo avvio: il file delle impostazioni non si può scrivere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Questo schermo è troppo piccolo per il tavolo da %Ln carte, che richiede %1 x %2 pixel.</numerusform>
+            <numerusform>Questo schermo è troppo piccolo per il tavolo da %Ln carte, che richiede %1 x %2 pixel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -798,16 +798,8 @@
         <translation>名前に二重引用符や改行は使えません。</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>名前は%1文字までです。</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>カードセットの接頭辞を入れてください。</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>接頭辞は%1文字までです：ゲームはそれ以上読みません。</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>ゲームフォルダーには、名前が「%1」で始まる絵がすでにあります。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>絵%1枚：どのサイズのボードでも遊べます。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>絵%1枚：小（カード20枚）と中（カード30枚）のボードで遊べます。大のボードには%2枚必要です。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>絵%1枚：小のボード（カード20枚）だけで遊べます。中には%2枚、大には%3枚必要です。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>絵%1枚：どのボードにも足りません。小のボードには違う絵が%2枚必要です。</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>GIFの絵にできませんでした：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>名前は%Ln文字までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>接頭辞は%Ln文字までです：ゲームはそれ以上読みません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>絵%Ln枚：どのサイズのボードでも遊べます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>絵%Ln枚：小（カード20枚）と中（カード30枚）のボードで遊べます。大のボードには%1枚必要です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>絵%Ln枚：小のボード（カード20枚）だけで遊べます。中には%1枚、大には%2枚必要です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>絵%Ln枚：どのボードにも足りません。小のボードには違う絵が%1枚必要です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>言語(&amp;L)...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>この画面はカード%1枚のボードには小さすぎます。%2 x %3ピクセルが必要です。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>ファイル%1を読み込めませんでした（%2）。</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>設定ファイルに書き込めないため、次に起動するときのために言語を保存できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>この画面はカード%Ln枚のボードには小さすぎます。%1 x %2ピクセルが必要です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

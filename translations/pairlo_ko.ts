@@ -798,16 +798,8 @@
         <translation>이름에 큰따옴표나 줄 바꿈을 쓸 수 없어요.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>이름은 %1자까지 쓸 수 있어요.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>카드 세트 접두어를 넣어 주세요.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>접두어는 %1자까지 쓸 수 있어요: 게임이 그 이상은 읽지 않아요.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>게임 폴더에 이름이 &quot;%1&quot;(으)로 시작하는 그림이 이미 있어요.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>그림 %1장: 모든 크기의 게임판에 충분해요.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>그림 %1장: 작은 게임판(카드 20장)과 중간 게임판(카드 30장)에 충분해요. 큰 게임판에는 %2장이 필요해요.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>그림 %1장: 작은 게임판(카드 20장)에만 충분해요. 중간 게임판에는 %2장, 큰 게임판에는 %3장이 필요해요.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>그림 %1장: 어떤 게임판에도 모자라요. 작은 게임판에는 서로 다른 그림이 %2장 필요해요.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>GIF 그림으로 만들 수 없었어요: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>이름은 %Ln자까지 쓸 수 있어요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>접두어는 %Ln자까지 쓸 수 있어요: 게임이 그 이상은 읽지 않아요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>그림 %Ln장: 모든 크기의 게임판에 충분해요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>그림 %Ln장: 작은 게임판(카드 20장)과 중간 게임판(카드 30장)에 충분해요. 큰 게임판에는 %1장이 필요해요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>그림 %Ln장: 작은 게임판(카드 20장)에만 충분해요. 중간 게임판에는 %1장, 큰 게임판에는 %2장이 필요해요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>그림 %Ln장: 어떤 게임판에도 모자라요. 작은 게임판에는 서로 다른 그림이 %1장 필요해요.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>언어(&amp;L)...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>화면이 너무 작아서 카드 %1장 게임판을 보여 줄 수 없어요. %2 x %3 픽셀이 필요해요.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>파일 %1을(를) 읽을 수 없었어요(%2).</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>설정 파일에 쓸 수 없어서 다음에 시작할 때 쓸 언어를 저장하지 못했어요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>화면이 너무 작아서 카드 %Ln장 게임판을 보여 줄 수 없어요. %1 x %2 픽셀이 필요해요.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>Nosaukumā nedrīkst būt dubultpēdiņu vai rindu pārnesumu.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Nosaukumā drīkst būt ne vairāk kā %1 rakstzīmes.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Lūdzu, dod komplektam prefiksu.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Prefiksā drīkst būt ne vairāk kā %1 rakstzīmes: vairāk spēle nenolasa.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Spēles mapē jau ir attēli, kuru nosaukumi sākas ar „%1“.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Attēli: %1. Pietiek jebkura izmēra laukumam.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Attēli: %1. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Attēli: %1. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %2, lielajam %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Attēli: %1. Par maz jebkuram laukumam; mazajam vajag %2 dažādus attēlus.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>neizdevās pārveidot par GIF attēlu: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmes.</numerusform>
+            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmes.</numerusform>
+            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmes: vairāk spēle nenolasa.</numerusform>
+            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmes: vairāk spēle nenolasa.</numerusform>
+            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmes: vairāk spēle nenolasa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Attēli: %Ln. Pietiek jebkura izmēra laukumam.</numerusform>
+            <numerusform>Attēli: %Ln. Pietiek jebkura izmēra laukumam.</numerusform>
+            <numerusform>Attēli: %Ln. Pietiek jebkura izmēra laukumam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Attēli: %Ln. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
+            <numerusform>Attēli: %Ln. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
+            <numerusform>Attēli: %Ln. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Attēli: %Ln. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
+            <numerusform>Attēli: %Ln. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
+            <numerusform>Attēli: %Ln. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Attēli: %Ln. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
+            <numerusform>Attēli: %Ln. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
+            <numerusform>Attēli: %Ln. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Valodu neizdevās saglabāt nākamajai palaišanai: iestatījumu failā nevar ierakstīt.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Šis ekrāns ir par mazu laukumam ar %1 kārtīm: tam vajag %2 x %3 pikseļus.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārtīm: tam vajag %1 x %2 pikseļus.</numerusform>
+            <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārtīm: tam vajag %1 x %2 pikseļus.</numerusform>
+            <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārtīm: tam vajag %1 x %2 pikseļus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

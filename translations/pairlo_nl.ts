@@ -909,16 +909,8 @@
         <translation>Een naam mag geen dubbele aanhalingstekens of regeleinden bevatten.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Een naam mag hoogstens %1 tekens hebben.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Geef de kaartenset een prefix.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Een prefix mag hoogstens %1 tekens hebben: meer leest het spel niet.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -935,22 +927,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>De map van het spel heeft al plaatjes waarvan de naam begint met “%1”.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 plaatjes: genoeg voor elke grootte.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 plaatjes: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %2 nodig.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 plaatjes: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %2 nodig en het grote %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 plaatjes: te weinig voor elk spel; het kleine heeft %2 verschillende plaatjes nodig.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>kon niet tot een GIF-plaatje worden gemaakt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Een naam mag hoogstens %Ln tekens hebben.</numerusform>
+            <numerusform>Een naam mag hoogstens %Ln tekens hebben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Een prefix mag hoogstens %Ln tekens hebben: meer leest het spel niet.</numerusform>
+            <numerusform>Een prefix mag hoogstens %Ln tekens hebben: meer leest het spel niet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln plaatjes: genoeg voor elke grootte.</numerusform>
+            <numerusform>%Ln plaatjes: genoeg voor elke grootte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln plaatjes: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %1 nodig.</numerusform>
+            <numerusform>%Ln plaatjes: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %1 nodig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln plaatjes: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %1 nodig en het grote %2.</numerusform>
+            <numerusform>%Ln plaatjes: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %1 nodig en het grote %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln plaatjes: te weinig voor elk spel; het kleine heeft %1 verschillende plaatjes nodig.</numerusform>
+            <numerusform>%Ln plaatjes: te weinig voor elk spel; het kleine heeft %1 verschillende plaatjes nodig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Taal...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Dit scherm is te klein voor de tafel met %1 kaarten; die heeft %2 x %3 pixels nodig.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Het bestand %1 kon niet worden gelezen (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>De taal kon niet worden onthouden voor de volgende keer: het instellingenbestand kan niet worden geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Dit scherm is te klein voor de tafel met %Ln kaarten; die heeft %1 x %2 pixels nodig.</numerusform>
+            <numerusform>Dit scherm is te klein voor de tafel met %Ln kaarten; die heeft %1 x %2 pixels nodig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -805,16 +805,8 @@
         <translation>Eit namn kan ikkje ha doble hermeteikn eller linjeskift.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Eit namn kan ha høgst %1 teikn.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Gje kortsettet eit prefiks.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Eit prefiks kan ha høgst %1 teikn: spelet les ikkje meir.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -831,22 +823,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Spelmappa har alt bilete med namn som byrjar på «%1».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 bilete: nok til alle storleikar av brett.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 bilete: nok til det vesle brettet (20 kort) og det mellomstore (30 kort); det store treng %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 bilete: berre nok til det vesle brettet (20 kort); det mellomstore treng %2 og det store %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 bilete: for få til noko brett; det vesle treng %2 ulike bilete.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>kunne ikkje gjerast om til eit GIF-bilete: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Eit namn kan ha høgst %Ln teikn.</numerusform>
+            <numerusform>Eit namn kan ha høgst %Ln teikn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Eit prefiks kan ha høgst %Ln teikn: spelet les ikkje meir.</numerusform>
+            <numerusform>Eit prefiks kan ha høgst %Ln teikn: spelet les ikkje meir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln bilete: nok til alle storleikar av brett.</numerusform>
+            <numerusform>%Ln bilete: nok til alle storleikar av brett.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln bilete: nok til det vesle brettet (20 kort) og det mellomstore (30 kort); det store treng %1.</numerusform>
+            <numerusform>%Ln bilete: nok til det vesle brettet (20 kort) og det mellomstore (30 kort); det store treng %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln bilete: berre nok til det vesle brettet (20 kort); det mellomstore treng %1 og det store %2.</numerusform>
+            <numerusform>%Ln bilete: berre nok til det vesle brettet (20 kort); det mellomstore treng %1 og det store %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln bilete: for få til noko brett; det vesle treng %1 ulike bilete.</numerusform>
+            <numerusform>%Ln bilete: for få til noko brett; det vesle treng %1 ulike bilete.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>S&amp;pråk...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Denne skjermen er for liten til brettet med %1 kort, som treng %2 x %3 pikslar.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Fila %1 kunne ikkje lesast (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Språket kunne ikkje hugsast til neste start: innstillingsfila kan ikkje skrivast.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Denne skjermen er for liten til brettet med %Ln kort, som treng %1 x %2 pikslar.</numerusform>
+            <numerusform>Denne skjermen er for liten til brettet med %Ln kort, som treng %1 x %2 pikslar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>Nazwa nie może zawierać cudzysłowów ani podziałów wiersza.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Nazwa może mieć najwyżej %1 znaków.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Nadaj zestawowi prefiks.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Prefiks może mieć najwyżej %1 znaków: więcej gra nie czyta.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>W folderze gry są już obrazki, których nazwy zaczynają się od „%1”.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Obrazki: %1. Wystarczą na każdą planszę.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Obrazki: %1. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Obrazki: %1. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %2, a duża %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Obrazki: %1. Za mało na każdą planszę; mała wymaga %2 różnych obrazków.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>nie udało się przerobić na obrazek GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Nazwa może mieć najwyżej %Ln znaków.</numerusform>
+            <numerusform>Nazwa może mieć najwyżej %Ln znaków.</numerusform>
+            <numerusform>Nazwa może mieć najwyżej %Ln znaków.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Prefiks może mieć najwyżej %Ln znaków: więcej gra nie czyta.</numerusform>
+            <numerusform>Prefiks może mieć najwyżej %Ln znaków: więcej gra nie czyta.</numerusform>
+            <numerusform>Prefiks może mieć najwyżej %Ln znaków: więcej gra nie czyta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Obrazki: %Ln. Wystarczą na każdą planszę.</numerusform>
+            <numerusform>Obrazki: %Ln. Wystarczą na każdą planszę.</numerusform>
+            <numerusform>Obrazki: %Ln. Wystarczą na każdą planszę.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Obrazki: %Ln. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
+            <numerusform>Obrazki: %Ln. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
+            <numerusform>Obrazki: %Ln. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Obrazki: %Ln. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
+            <numerusform>Obrazki: %Ln. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
+            <numerusform>Obrazki: %Ln. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Obrazki: %Ln. Za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
+            <numerusform>Obrazki: %Ln. Za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
+            <numerusform>Obrazki: %Ln. Za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Nie udało się zapamiętać języka na następne uruchomienie: nie można zapisać pliku ustawień.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Ten ekran jest za mały na planszę z %1 kart, która potrzebuje %2 x %3 pikseli.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Ten ekran jest za mały na planszę z %Ln kart, która potrzebuje %1 x %2 pikseli.</numerusform>
+            <numerusform>Ten ekran jest za mały na planszę z %Ln kart, która potrzebuje %1 x %2 pikseli.</numerusform>
+            <numerusform>Ten ekran jest za mały na planszę z %Ln kart, która potrzebuje %1 x %2 pikseli.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

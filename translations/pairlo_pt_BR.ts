@@ -909,16 +909,8 @@
         <translation>Um nome não pode ter aspas duplas nem quebras de linha.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Um nome pode ter no máximo %1 caracteres.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Dê um prefixo ao conjunto de cartas.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Um prefixo pode ter no máximo %1 caracteres: o jogo não lê mais.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -935,22 +927,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>A pasta do jogo já tem imagens cujo nome começa com “%1”.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 imagens: o bastante para todos os tamanhos.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 imagens: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 imagens: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %2 e o grande de %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 imagens: poucas demais para qualquer jogo; o pequeno precisa de %2 imagens diferentes.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1007,6 +983,48 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>não pôde ser convertida em imagem GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Um nome pode ter no máximo %Ln caracteres.</numerusform>
+            <numerusform>Um nome pode ter no máximo %Ln caracteres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Um prefixo pode ter no máximo %Ln caracteres: o jogo não lê mais.</numerusform>
+            <numerusform>Um prefixo pode ter no máximo %Ln caracteres: o jogo não lê mais.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln imagens: o bastante para todos os tamanhos.</numerusform>
+            <numerusform>%Ln imagens: o bastante para todos os tamanhos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln imagens: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %1.</numerusform>
+            <numerusform>%Ln imagens: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln imagens: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %1 e o grande de %2.</numerusform>
+            <numerusform>%Ln imagens: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %1 e o grande de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln imagens: poucas demais para qualquer jogo; o pequeno precisa de %1 imagens diferentes.</numerusform>
+            <numerusform>%Ln imagens: poucas demais para qualquer jogo; o pequeno precisa de %1 imagens diferentes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1379,10 +1397,6 @@
         <translation>&amp;Idioma...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Esta tela é pequena demais para a mesa de %1 cartas, que precisa de %2 x %3 pixels.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Não foi possível ler o arquivo %1 (%2).</translation>
     </message>
@@ -1409,6 +1423,13 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Não foi possível guardar o idioma para a próxima vez: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Esta tela é pequena demais para a mesa de %Ln cartas, que precisa de %1 x %2 pixels.</numerusform>
+            <numerusform>Esta tela é pequena demais para a mesa de %Ln cartas, que precisa de %1 x %2 pixels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>В названии не может быть двойных кавычек и переносов строки.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Название может быть не длиннее %1 знаков.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Дай набору префикс.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Префикс может быть не длиннее %1 знаков: больше игра не читает.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>В игровой папке уже есть картинки, названия которых начинаются на «%1».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Картинок: %1. Хватит для поля любого размера.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Картинок: %1. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Картинок: %1. Хватит только для маленького поля (20 карточек); среднему нужно %2, большому — %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Картинок: %1. Слишком мало для любого поля; маленькому нужно %2 разных картинок.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>не удалось превратить в картинку GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Название может быть не длиннее %Ln знаков.</numerusform>
+            <numerusform>Название может быть не длиннее %Ln знаков.</numerusform>
+            <numerusform>Название может быть не длиннее %Ln знаков.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Префикс может быть не длиннее %Ln знаков: больше игра не читает.</numerusform>
+            <numerusform>Префикс может быть не длиннее %Ln знаков: больше игра не читает.</numerusform>
+            <numerusform>Префикс может быть не длиннее %Ln знаков: больше игра не читает.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Хватит для поля любого размера.</numerusform>
+            <numerusform>Картинок: %Ln. Хватит для поля любого размера.</numerusform>
+            <numerusform>Картинок: %Ln. Хватит для поля любого размера.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
+            <numerusform>Картинок: %Ln. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
+            <numerusform>Картинок: %Ln. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
+            <numerusform>Картинок: %Ln. Хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
+            <numerusform>Картинок: %Ln. Хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
+            <numerusform>Картинок: %Ln. Слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
+            <numerusform>Картинок: %Ln. Слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Не удалось запомнить язык для следующего запуска: файл настроек нельзя записать.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Этот экран слишком мал для поля из %1 карточек: ему нужно %2 x %3 пикселей.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Этот экран слишком мал для поля из %Ln карточек: ему нужно %1 x %2 пикселей.</numerusform>
+            <numerusform>Этот экран слишком мал для поля из %Ln карточек: ему нужно %1 x %2 пикселей.</numerusform>
+            <numerusform>Этот экран слишком мал для поля из %Ln карточек: ему нужно %1 x %2 пикселей.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>Názov nesmie obsahovať úvodzovky ani zalomenie riadka.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Názov smie mať najviac %1 znakov.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Daj sade prefix.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Prefix smie mať najviac %1 znakov: viac hra neprečíta.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>V hernom priečinku už sú obrázky, ktorých názvy sa začínajú na „%1“.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Obrázky: %1. Stačia na plochu každej veľkosti.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Obrázky: %1. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Obrázky: %1. Stačia len na malú plochu (20 kariet); stredná potrebuje %2 a veľká %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Obrázky: %1. Málo na akúkoľvek plochu; malá potrebuje %2 rôznych obrázkov.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>nepodarilo sa z nej urobiť obrázok GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Názov smie mať najviac %Ln znakov.</numerusform>
+            <numerusform>Názov smie mať najviac %Ln znakov.</numerusform>
+            <numerusform>Názov smie mať najviac %Ln znakov.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Prefix smie mať najviac %Ln znakov: viac hra neprečíta.</numerusform>
+            <numerusform>Prefix smie mať najviac %Ln znakov: viac hra neprečíta.</numerusform>
+            <numerusform>Prefix smie mať najviac %Ln znakov: viac hra neprečíta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Stačia na plochu každej veľkosti.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačia na plochu každej veľkosti.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačia na plochu každej veľkosti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
+            <numerusform>Obrázky: %Ln. Stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Obrázky: %Ln. Málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
+            <numerusform>Obrázky: %Ln. Málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
+            <numerusform>Obrázky: %Ln. Málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Jazyk sa nepodarilo uložiť pre ďalšie spustenie: súbor nastavení sa nedá zapísať.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Táto obrazovka je príliš malá na plochu s %1 kartami, ktorá potrebuje %2 x %3 pixelov.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartami, ktorá potrebuje %1 x %2 pixelov.</numerusform>
+            <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartami, ktorá potrebuje %1 x %2 pixelov.</numerusform>
+            <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartami, ktorá potrebuje %1 x %2 pixelov.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -798,16 +798,8 @@
         <translation>Bir adda çift tırnak ya da satır sonu olamaz.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Bir ad en çok %1 karakter olabilir.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Lütfen kart setine bir önek ver.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Bir önek en çok %1 karakter olabilir: oyun daha fazlasını okumaz.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>Oyun klasöründe adı “%1” ile başlayan resimler zaten var.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 resim: her tahta boyutu için yeterli.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 resim: küçük (20 kart) ve orta (30 kart) tahta için yeterli; büyük tahta için %2 gerekir.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 resim: yalnızca küçük tahta (20 kart) için yeterli; orta tahta için %2, büyük tahta için %3 gerekir.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 resim: hiçbir tahta için yetmez; küçük tahta için %2 farklı resim gerekir.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>GIF resmine dönüştürülemedi: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Bir ad en çok %Ln karakter olabilir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Bir önek en çok %Ln karakter olabilir: oyun daha fazlasını okumaz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln resim: her tahta boyutu için yeterli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln resim: küçük (20 kart) ve orta (30 kart) tahta için yeterli; büyük tahta için %1 gerekir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln resim: yalnızca küçük tahta (20 kart) için yeterli; orta tahta için %1, büyük tahta için %2 gerekir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln resim: hiçbir tahta için yetmez; küçük tahta için %1 farklı resim gerekir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>&amp;Dil...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Bu ekran %1 kartlık oyun tahtası için çok küçük; tahta %2 x %3 piksel istiyor.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>Şu dosya okunamadı: %1 (%2).</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Dil bir sonraki açılış için saklanamadı: ayar dosyasına yazılamıyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Bu ekran %Ln kartlık oyun tahtası için çok küçük; tahta %1 x %2 piksel istiyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -812,16 +812,8 @@
         <translation>У назві не може бути подвійних лапок і розривів рядка.</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>Назва може мати не більше %1 знаків.</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>Дай набору префікс.</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>Префікс може мати не більше %1 знаків: більше гра не читає.</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -838,22 +830,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>В ігровій теці вже є картинки, назви яких починаються на «%1».</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>Картинок: %1. Вистачить для поля будь-якого розміру.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>Картинок: %1. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %2.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>Картинок: %1. Вистачить лише для малого поля (20 карток); середньому потрібно %2, великому — %3.</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>Картинок: %1. Замало для будь-якого поля; малому потрібно %2 різних картинок.</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1014,6 +990,54 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>не вдалося перетворити на картинку GIF: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>Назва може мати не більше %Ln знаків.</numerusform>
+            <numerusform>Назва може мати не більше %Ln знаків.</numerusform>
+            <numerusform>Назва може мати не більше %Ln знаків.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>Префікс може мати не більше %Ln знаків: більше гра не читає.</numerusform>
+            <numerusform>Префікс може мати не більше %Ln знаків: більше гра не читає.</numerusform>
+            <numerusform>Префікс може мати не більше %Ln знаків: більше гра не читає.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Вистачить для поля будь-якого розміру.</numerusform>
+            <numerusform>Картинок: %Ln. Вистачить для поля будь-якого розміру.</numerusform>
+            <numerusform>Картинок: %Ln. Вистачить для поля будь-якого розміру.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
+            <numerusform>Картинок: %Ln. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
+            <numerusform>Картинок: %Ln. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
+            <numerusform>Картинок: %Ln. Вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
+            <numerusform>Картинок: %Ln. Вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>Картинок: %Ln. Замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
+            <numerusform>Картинок: %Ln. Замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
+            <numerusform>Картинок: %Ln. Замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1415,9 +1439,13 @@
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>Не вдалося запам’ятати мову для наступного запуску: файл налаштувань не можна записати.</translation>
     </message>
-    <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>Цей екран замалий для поля з %1 карток: йому потрібно %2 x %3 пікселів.</translation>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>Цей екран замалий для поля з %Ln карток: йому потрібно %1 x %2 пікселів.</numerusform>
+            <numerusform>Цей екран замалий для поля з %Ln карток: йому потрібно %1 x %2 пікселів.</numerusform>
+            <numerusform>Цей екран замалий для поля з %Ln карток: йому потрібно %1 x %2 пікселів.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -798,16 +798,8 @@
         <translation>名称中不能有双引号或换行。</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>名称最多 %1 个字符。</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>请给卡片组设置一个前缀。</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>前缀最多 %1 个字符：游戏不会读取更多。</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>游戏文件夹中已经有名称以“%1”开头的图片。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 张图片：够所有尺寸的牌桌使用。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 张图片：够小牌桌（20 张卡片）和中牌桌（30 张卡片）使用；大牌桌需要 %2 张。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 张图片：只够小牌桌（20 张卡片）使用；中牌桌需要 %2 张，大牌桌需要 %3 张。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 张图片：哪种牌桌都不够；小牌桌需要 %2 张不同的图片。</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>无法做成 GIF 图片：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>名称最多 %Ln 个字符。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>前缀最多 %Ln 个字符：游戏不会读取更多。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln 张图片：够所有尺寸的牌桌使用。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln 张图片：够小牌桌（20 张卡片）和中牌桌（30 张卡片）使用；大牌桌需要 %1 张。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln 张图片：只够小牌桌（20 张卡片）使用；中牌桌需要 %1 张，大牌桌需要 %2 张。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln 张图片：哪种牌桌都不够；小牌桌需要 %1 张不同的图片。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>语言(&amp;L)...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>屏幕太小，放不下 %1 张卡片的牌桌，它需要 %2 x %3 像素。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>无法读取文件 %1（%2）。</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>无法为下次启动保存语言：设置文件无法写入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>屏幕太小，放不下 %Ln 张卡片的牌桌，它需要 %1 x %2 像素。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

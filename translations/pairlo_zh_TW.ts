@@ -798,16 +798,8 @@
         <translation>名稱中不能有雙引號或換行。</translation>
     </message>
     <message>
-        <source>A name can have at most %1 characters.</source>
-        <translation>名稱最多 %1 個字元。</translation>
-    </message>
-    <message>
         <source>Please give the card set a prefix.</source>
         <translation>請給卡片組設定一個前綴。</translation>
-    </message>
-    <message>
-        <source>A prefix can have at most %1 characters: the game reads no more.</source>
-        <translation>前綴最多 %1 個字元：遊戲不會讀取更多。</translation>
     </message>
     <message>
         <source>A prefix is made of the small letters a to z and digits, and begins with a letter.</source>
@@ -824,22 +816,6 @@
     <message>
         <source>The game folder already has pictures whose names begin with &quot;%1&quot;.</source>
         <translation>遊戲資料夾中已經有名稱以「%1」開頭的圖片。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for every board size.</source>
-        <translation>%1 張圖片：夠所有尺寸的牌桌使用。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %2.</source>
-        <translation>%1 張圖片：夠小牌桌（20 張卡片）和中牌桌（30 張卡片）使用；大牌桌需要 %2 張。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: enough for the small board (20 cards) only; the medium board needs %2 and the large %3.</source>
-        <translation>%1 張圖片：只夠小牌桌（20 張卡片）使用；中牌桌需要 %2 張，大牌桌需要 %3 張。</translation>
-    </message>
-    <message>
-        <source>%1 pictures: too few for any board; the small board needs %2 different pictures.</source>
-        <translation>%1 張圖片：哪種牌桌都不夠；小牌桌需要 %2 張不同的圖片。</translation>
     </message>
     <message>
         <source>is the same photo as %1</source>
@@ -1000,6 +976,42 @@
     <message>
         <source>could not be made into a GIF picture: %1</source>
         <translation>無法做成 GIF 圖片：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A name can have at most %Ln characters.</source>
+        <translation>
+            <numerusform>名稱最多 %Ln 個字元。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A prefix can have at most %Ln characters: the game reads no more.</source>
+        <translation>
+            <numerusform>前綴最多 %Ln 個字元：遊戲不會讀取更多。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for every board size.</source>
+        <translation>
+            <numerusform>%Ln 張圖片：夠所有尺寸的牌桌使用。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
+        <translation>
+            <numerusform>%Ln 張圖片：夠小牌桌（20 張卡片）和中牌桌（30 張卡片）使用；大牌桌需要 %1 張。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
+        <translation>
+            <numerusform>%Ln 張圖片：只夠小牌桌（20 張卡片）使用；中牌桌需要 %1 張，大牌桌需要 %2 張。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
+        <translation>
+            <numerusform>%Ln 張圖片：哪種牌桌都不夠；小牌桌需要 %1 張不同的圖片。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1382,6 @@
         <translation>語言(&amp;L)...</translation>
     </message>
     <message>
-        <source>This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.</source>
-        <translation>螢幕太小，放不下 %1 張卡片的牌桌，它需要 %2 x %3 像素。</translation>
-    </message>
-    <message>
         <source>The file %1 could not be read (%2).</source>
         <translation>無法讀取檔案 %1（%2）。</translation>
     </message>
@@ -1400,6 +1408,12 @@
     <message>
         <source>The language could not be kept for the next start: the settings file cannot be written.</source>
         <translation>無法為下次啟動儲存語言：設定檔無法寫入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
+        <translation>
+            <numerusform>螢幕太小，放不下 %Ln 張卡片的牌桌，它需要 %1 x %2 像素。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

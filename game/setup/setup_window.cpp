@@ -498,8 +498,8 @@ void SetupWindow::chooseSize() {
         const BoardLayout& refused = *boardLayoutFor(pairCountForSize(chosen));
         const QSize needed = smallestBoardWindow(refused, menuBarHeight);
         context.platform.messages.information(
-            tr("This screen is too small for the board of %1 cards, which needs %2 x %3 pixels.")
-                .arg(refused.cardCount())
+            tr("This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.",
+               nullptr, refused.cardCount())
                 .arg(needed.width())
                 .arg(needed.height()));
         select(sizeList, size);
