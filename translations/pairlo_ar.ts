@@ -1015,67 +1015,67 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
+            <numerusform>أقصى طول للاسم %Ln حرف.</numerusform>
+            <numerusform>أقصى طول للاسم حرف واحد.</numerusform>
+            <numerusform>أقصى طول للاسم حرفان.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln أحرف.</numerusform>
             <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
-            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
-            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
-            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
-            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
-            <numerusform>أقصى طول للاسم %Ln حرفًا.</numerusform>
+            <numerusform>أقصى طول للاسم %Ln حرف.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
+            <numerusform>أقصى طول للبادئة %Ln حرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة حرف واحد: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة حرفان: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
             <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
-            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
-            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
-            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
-            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
-            <numerusform>أقصى طول للبادئة %Ln أحرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln حرفًا: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
+            <numerusform>أقصى طول للبادئة %Ln حرف: لا تقرأ اللعبة أكثر من ذلك.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>%Ln صورة: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>صورة واحدة: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>صورتان: تكفيان لكل أحجام اللوحة.</numerusform>
+            <numerusform>%Ln صور: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>%Ln صورة: تكفي لكل أحجام اللوحة.</numerusform>
+            <numerusform>%Ln صورة: تكفي لكل أحجام اللوحة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>%Ln صورة: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>صورة واحدة: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>صورتان: تكفيان للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>%Ln صور: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>%Ln صورة: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
+            <numerusform>%Ln صورة: تكفي للوحة الصغيرة (20 بطاقة) والمتوسطة (30 بطاقة)؛ اللوحة الكبيرة تحتاج إلى %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
-            <numerusform>عدد الصور %Ln: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>%Ln صورة: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>صورة واحدة: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>صورتان: تكفيان للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>%Ln صور: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>%Ln صورة: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
+            <numerusform>%Ln صورة: تكفي للوحة الصغيرة (20 بطاقة) فقط؛ المتوسطة تحتاج إلى %1 والكبيرة إلى %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
-            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
-            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
-            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
-            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
-            <numerusform>عدد الصور %Ln: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>%Ln صورة: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>صورة واحدة: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>صورتان: لا تكفيان لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>%Ln صور: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>%Ln صورة: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
+            <numerusform>%Ln صورة: لا تكفي لأي لوحة؛ اللوحة الصغيرة تحتاج إلى %1 من الصور المختلفة.</numerusform>
         </translation>
     </message>
 </context>
@@ -1488,9 +1488,9 @@
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
             <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
-            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
-            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
-            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من بطاقة واحدة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من بطاقتين، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
+            <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقات، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
             <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
             <numerusform>هذه الشاشة أصغر من أن تتسع للوحة من %Ln بطاقة، فهي تحتاج إلى %1 × %2 بكسل.</numerusform>
         </translation>

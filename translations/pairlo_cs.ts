@@ -994,49 +994,49 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Název smí mít nejvýš %Ln znaků.</numerusform>
-            <numerusform>Název smí mít nejvýš %Ln znaků.</numerusform>
+            <numerusform>Název smí mít nejvýš %Ln znak.</numerusform>
+            <numerusform>Název smí mít nejvýš %Ln znaky.</numerusform>
             <numerusform>Název smí mít nejvýš %Ln znaků.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Prefix smí mít nejvýš %Ln znaků: víc hra nepřečte.</numerusform>
-            <numerusform>Prefix smí mít nejvýš %Ln znaků: víc hra nepřečte.</numerusform>
+            <numerusform>Prefix smí mít nejvýš %Ln znak: víc hra nepřečte.</numerusform>
+            <numerusform>Prefix smí mít nejvýš %Ln znaky: víc hra nepřečte.</numerusform>
             <numerusform>Prefix smí mít nejvýš %Ln znaků: víc hra nepřečte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Stačí na plochu každé velikosti.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačí na plochu každé velikosti.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačí na plochu každé velikosti.</numerusform>
+            <numerusform>%Ln obrázek: stačí na plochu každé velikosti.</numerusform>
+            <numerusform>%Ln obrázky: stačí na plochu každé velikosti.</numerusform>
+            <numerusform>%Ln obrázků: stačí na plochu každé velikosti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
+            <numerusform>%Ln obrázek: stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
+            <numerusform>%Ln obrázky: stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
+            <numerusform>%Ln obrázků: stačí na malou (20 karet) a střední (30 karet) plochu; velká potřebuje %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
+            <numerusform>%Ln obrázek: stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
+            <numerusform>%Ln obrázky: stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
+            <numerusform>%Ln obrázků: stačí jen na malou plochu (20 karet); střední potřebuje %1 a velká %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
-            <numerusform>Obrázky: %Ln. Málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
-            <numerusform>Obrázky: %Ln. Málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
+            <numerusform>%Ln obrázek: málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
+            <numerusform>%Ln obrázky: málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
+            <numerusform>%Ln obrázků: málo na jakoukoli plochu; malá potřebuje %1 různých obrázků.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,7 +1442,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartami, která potřebuje %1 x %2 pixelů.</numerusform>
+            <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartou, která potřebuje %1 x %2 pixelů.</numerusform>
             <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartami, která potřebuje %1 x %2 pixelů.</numerusform>
             <numerusform>Tato obrazovka je příliš malá pro plochu s %Ln kartami, která potřebuje %1 x %2 pixelů.</numerusform>
         </translation>

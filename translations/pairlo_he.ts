@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>שם יכול להכיל עד %Ln תווים.</numerusform>
+            <numerusform>שם יכול להכיל עד תו אחד.</numerusform>
             <numerusform>שם יכול להכיל עד %Ln תווים.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>קידומת יכולה להכיל עד %Ln תווים: המשחק לא קורא יותר מזה.</numerusform>
+            <numerusform>קידומת יכולה להכיל עד תו אחד: המשחק לא קורא יותר מזה.</numerusform>
             <numerusform>קידומת יכולה להכיל עד %Ln תווים: המשחק לא קורא יותר מזה.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln תמונות: מספיק לכל גודל לוח.</numerusform>
+            <numerusform>תמונה אחת: מספיקה לכל גודל לוח.</numerusform>
             <numerusform>%Ln תמונות: מספיק לכל גודל לוח.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln תמונות: מספיק ללוח הקטן (20 קלפים) ולבינוני (30 קלפים); הלוח הגדול צריך %1.</numerusform>
+            <numerusform>תמונה אחת: מספיקה ללוח הקטן (20 קלפים) ולבינוני (30 קלפים); הלוח הגדול צריך %1.</numerusform>
             <numerusform>%Ln תמונות: מספיק ללוח הקטן (20 קלפים) ולבינוני (30 קלפים); הלוח הגדול צריך %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln תמונות: מספיק רק ללוח הקטן (20 קלפים); הבינוני צריך %1 והגדול %2.</numerusform>
+            <numerusform>תמונה אחת: מספיקה רק ללוח הקטן (20 קלפים); הבינוני צריך %1 והגדול %2.</numerusform>
             <numerusform>%Ln תמונות: מספיק רק ללוח הקטן (20 קלפים); הבינוני צריך %1 והגדול %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln תמונות: מעט מדי לכל לוח; הלוח הקטן צריך %1 תמונות שונות.</numerusform>
+            <numerusform>תמונה אחת: מעט מדי לכל לוח; הלוח הקטן צריך %1 תמונות שונות.</numerusform>
             <numerusform>%Ln תמונות: מעט מדי לכל לוח; הלוח הקטן צריך %1 תמונות שונות.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>המסך הזה קטן מדי ללוח של %Ln קלפים, שצריך %1 x %2 פיקסלים.</numerusform>
+            <numerusform>המסך הזה קטן מדי ללוח של קלף אחד, שצריך %1 x %2 פיקסלים.</numerusform>
             <numerusform>המסך הזה קטן מדי ללוח של %Ln קלפים, שצריך %1 x %2 פיקסלים.</numerusform>
         </translation>
     </message>

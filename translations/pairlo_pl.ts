@@ -994,49 +994,49 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Nazwa może mieć najwyżej %Ln znaków.</numerusform>
-            <numerusform>Nazwa może mieć najwyżej %Ln znaków.</numerusform>
+            <numerusform>Nazwa może mieć najwyżej %Ln znak.</numerusform>
+            <numerusform>Nazwa może mieć najwyżej %Ln znaki.</numerusform>
             <numerusform>Nazwa może mieć najwyżej %Ln znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Prefiks może mieć najwyżej %Ln znaków: więcej gra nie czyta.</numerusform>
-            <numerusform>Prefiks może mieć najwyżej %Ln znaków: więcej gra nie czyta.</numerusform>
+            <numerusform>Prefiks może mieć najwyżej %Ln znak: więcej gra nie czyta.</numerusform>
+            <numerusform>Prefiks może mieć najwyżej %Ln znaki: więcej gra nie czyta.</numerusform>
             <numerusform>Prefiks może mieć najwyżej %Ln znaków: więcej gra nie czyta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Obrazki: %Ln. Wystarczą na każdą planszę.</numerusform>
-            <numerusform>Obrazki: %Ln. Wystarczą na każdą planszę.</numerusform>
-            <numerusform>Obrazki: %Ln. Wystarczą na każdą planszę.</numerusform>
+            <numerusform>%Ln obrazek: wystarczy na każdą planszę.</numerusform>
+            <numerusform>%Ln obrazki: wystarczą na każdą planszę.</numerusform>
+            <numerusform>%Ln obrazków: wystarczy na każdą planszę.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Obrazki: %Ln. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
-            <numerusform>Obrazki: %Ln. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
-            <numerusform>Obrazki: %Ln. Wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
+            <numerusform>%Ln obrazek: wystarczy na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
+            <numerusform>%Ln obrazki: wystarczą na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
+            <numerusform>%Ln obrazków: wystarczy na małą (20 kart) i średnią (30 kart) planszę; duża wymaga %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Obrazki: %Ln. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
-            <numerusform>Obrazki: %Ln. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
-            <numerusform>Obrazki: %Ln. Wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
+            <numerusform>%Ln obrazek: wystarczy tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
+            <numerusform>%Ln obrazki: wystarczą tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
+            <numerusform>%Ln obrazków: wystarczy tylko na małą planszę (20 kart); średnia wymaga %1, a duża %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Obrazki: %Ln. Za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
-            <numerusform>Obrazki: %Ln. Za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
-            <numerusform>Obrazki: %Ln. Za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
+            <numerusform>%Ln obrazek: za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
+            <numerusform>%Ln obrazki: za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
+            <numerusform>%Ln obrazków: za mało na każdą planszę; mała wymaga %1 różnych obrazków.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,7 +1442,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Ten ekran jest za mały na planszę z %Ln kart, która potrzebuje %1 x %2 pikseli.</numerusform>
+            <numerusform>Ten ekran jest za mały na planszę z %Ln karty, która potrzebuje %1 x %2 pikseli.</numerusform>
             <numerusform>Ten ekran jest za mały na planszę z %Ln kart, która potrzebuje %1 x %2 pikseli.</numerusform>
             <numerusform>Ten ekran jest za mały na planszę z %Ln kart, która potrzebuje %1 x %2 pikseli.</numerusform>
         </translation>

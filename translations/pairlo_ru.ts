@@ -994,7 +994,7 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Название может быть не длиннее %Ln знаков.</numerusform>
+            <numerusform>Название может быть не длиннее %Ln знака.</numerusform>
             <numerusform>Название может быть не длиннее %Ln знаков.</numerusform>
             <numerusform>Название может быть не длиннее %Ln знаков.</numerusform>
         </translation>
@@ -1002,7 +1002,7 @@
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Префикс может быть не длиннее %Ln знаков: больше игра не читает.</numerusform>
+            <numerusform>Префикс может быть не длиннее %Ln знака: больше игра не читает.</numerusform>
             <numerusform>Префикс может быть не длиннее %Ln знаков: больше игра не читает.</numerusform>
             <numerusform>Префикс может быть не длиннее %Ln знаков: больше игра не читает.</numerusform>
         </translation>
@@ -1010,33 +1010,33 @@
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Хватит для поля любого размера.</numerusform>
-            <numerusform>Картинок: %Ln. Хватит для поля любого размера.</numerusform>
-            <numerusform>Картинок: %Ln. Хватит для поля любого размера.</numerusform>
+            <numerusform>%Ln картинка: хватит для поля любого размера.</numerusform>
+            <numerusform>%Ln картинки: хватит для поля любого размера.</numerusform>
+            <numerusform>%Ln картинок: хватит для поля любого размера.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
-            <numerusform>Картинок: %Ln. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
-            <numerusform>Картинок: %Ln. Хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
+            <numerusform>%Ln картинка: хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
+            <numerusform>%Ln картинки: хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
+            <numerusform>%Ln картинок: хватит для маленького (20 карточек) и среднего (30 карточек) поля; большому нужно %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
-            <numerusform>Картинок: %Ln. Хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
-            <numerusform>Картинок: %Ln. Хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
+            <numerusform>%Ln картинка: хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
+            <numerusform>%Ln картинки: хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
+            <numerusform>%Ln картинок: хватит только для маленького поля (20 карточек); среднему нужно %1, большому — %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
-            <numerusform>Картинок: %Ln. Слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
-            <numerusform>Картинок: %Ln. Слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
+            <numerusform>%Ln картинка: слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
+            <numerusform>%Ln картинки: слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
+            <numerusform>%Ln картинок: слишком мало для любого поля; маленькому нужно %1 разных картинок.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,7 +1442,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Этот экран слишком мал для поля из %Ln карточек: ему нужно %1 x %2 пикселей.</numerusform>
+            <numerusform>Этот экран слишком мал для поля из %Ln карточки: ему нужно %1 x %2 пикселей.</numerusform>
             <numerusform>Этот экран слишком мал для поля из %Ln карточек: ему нужно %1 x %2 пикселей.</numerusform>
             <numerusform>Этот экран слишком мал для поля из %Ln карточек: ему нужно %1 x %2 пикселей.</numerusform>
         </translation>

@@ -994,49 +994,49 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Názov smie mať najviac %Ln znakov.</numerusform>
-            <numerusform>Názov smie mať najviac %Ln znakov.</numerusform>
+            <numerusform>Názov smie mať najviac %Ln znak.</numerusform>
+            <numerusform>Názov smie mať najviac %Ln znaky.</numerusform>
             <numerusform>Názov smie mať najviac %Ln znakov.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Prefix smie mať najviac %Ln znakov: viac hra neprečíta.</numerusform>
-            <numerusform>Prefix smie mať najviac %Ln znakov: viac hra neprečíta.</numerusform>
+            <numerusform>Prefix smie mať najviac %Ln znak: viac hra neprečíta.</numerusform>
+            <numerusform>Prefix smie mať najviac %Ln znaky: viac hra neprečíta.</numerusform>
             <numerusform>Prefix smie mať najviac %Ln znakov: viac hra neprečíta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Stačia na plochu každej veľkosti.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačia na plochu každej veľkosti.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačia na plochu každej veľkosti.</numerusform>
+            <numerusform>%Ln obrázok: stačí na plochu každej veľkosti.</numerusform>
+            <numerusform>%Ln obrázky: stačia na plochu každej veľkosti.</numerusform>
+            <numerusform>%Ln obrázkov: stačí na plochu každej veľkosti.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
+            <numerusform>%Ln obrázok: stačí na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
+            <numerusform>%Ln obrázky: stačia na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
+            <numerusform>%Ln obrázkov: stačí na malú (20 kariet) a strednú (30 kariet) plochu; veľká potrebuje %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
-            <numerusform>Obrázky: %Ln. Stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
+            <numerusform>%Ln obrázok: stačí len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
+            <numerusform>%Ln obrázky: stačia len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
+            <numerusform>%Ln obrázkov: stačí len na malú plochu (20 kariet); stredná potrebuje %1 a veľká %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Obrázky: %Ln. Málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
-            <numerusform>Obrázky: %Ln. Málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
-            <numerusform>Obrázky: %Ln. Málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
+            <numerusform>%Ln obrázok: málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
+            <numerusform>%Ln obrázky: málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
+            <numerusform>%Ln obrázkov: málo na akúkoľvek plochu; malá potrebuje %1 rôznych obrázkov.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,7 +1442,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartami, ktorá potrebuje %1 x %2 pixelov.</numerusform>
+            <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartou, ktorá potrebuje %1 x %2 pixelov.</numerusform>
             <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartami, ktorá potrebuje %1 x %2 pixelov.</numerusform>
             <numerusform>Táto obrazovka je príliš malá na plochu s %Ln kartami, ktorá potrebuje %1 x %2 pixelov.</numerusform>
         </translation>

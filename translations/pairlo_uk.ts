@@ -994,7 +994,7 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Назва може мати не більше %Ln знаків.</numerusform>
+            <numerusform>Назва може мати не більше %Ln знака.</numerusform>
             <numerusform>Назва може мати не більше %Ln знаків.</numerusform>
             <numerusform>Назва може мати не більше %Ln знаків.</numerusform>
         </translation>
@@ -1002,7 +1002,7 @@
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Префікс може мати не більше %Ln знаків: більше гра не читає.</numerusform>
+            <numerusform>Префікс може мати не більше %Ln знака: більше гра не читає.</numerusform>
             <numerusform>Префікс може мати не більше %Ln знаків: більше гра не читає.</numerusform>
             <numerusform>Префікс може мати не більше %Ln знаків: більше гра не читає.</numerusform>
         </translation>
@@ -1010,33 +1010,33 @@
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Вистачить для поля будь-якого розміру.</numerusform>
-            <numerusform>Картинок: %Ln. Вистачить для поля будь-якого розміру.</numerusform>
-            <numerusform>Картинок: %Ln. Вистачить для поля будь-якого розміру.</numerusform>
+            <numerusform>%Ln картинка: вистачить для поля будь-якого розміру.</numerusform>
+            <numerusform>%Ln картинки: вистачить для поля будь-якого розміру.</numerusform>
+            <numerusform>%Ln картинок: вистачить для поля будь-якого розміру.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
-            <numerusform>Картинок: %Ln. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
-            <numerusform>Картинок: %Ln. Вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
+            <numerusform>%Ln картинка: вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
+            <numerusform>%Ln картинки: вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
+            <numerusform>%Ln картинок: вистачить для малого (20 карток) і середнього (30 карток) поля; великому потрібно %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
-            <numerusform>Картинок: %Ln. Вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
-            <numerusform>Картинок: %Ln. Вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
+            <numerusform>%Ln картинка: вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
+            <numerusform>%Ln картинки: вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
+            <numerusform>%Ln картинок: вистачить лише для малого поля (20 карток); середньому потрібно %1, великому — %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Картинок: %Ln. Замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
-            <numerusform>Картинок: %Ln. Замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
-            <numerusform>Картинок: %Ln. Замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
+            <numerusform>%Ln картинка: замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
+            <numerusform>%Ln картинки: замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
+            <numerusform>%Ln картинок: замало для будь-якого поля; малому потрібно %1 різних картинок.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,7 +1442,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Цей екран замалий для поля з %Ln карток: йому потрібно %1 x %2 пікселів.</numerusform>
+            <numerusform>Цей екран замалий для поля з %Ln картки: йому потрібно %1 x %2 пікселів.</numerusform>
             <numerusform>Цей екран замалий для поля з %Ln карток: йому потрібно %1 x %2 пікселів.</numerusform>
             <numerusform>Цей екран замалий для поля з %Ln карток: йому потрібно %1 x %2 пікселів.</numerusform>
         </translation>
