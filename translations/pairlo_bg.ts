@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Името може да е най-много %Ln знака.</numerusform>
+            <numerusform>Името може да е най-много %Ln знак.</numerusform>
             <numerusform>Името може да е най-много %Ln знака.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Префиксът може да е най-много %Ln знака: повече играта не чете.</numerusform>
+            <numerusform>Префиксът може да е най-много %Ln знак: повече играта не чете.</numerusform>
             <numerusform>Префиксът може да е най-много %Ln знака: повече играта не чете.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln картинки: стигат за всеки размер на полето.</numerusform>
+            <numerusform>%Ln картинка: стига за всеки размер на полето.</numerusform>
             <numerusform>%Ln картинки: стигат за всеки размер на полето.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln картинки: стигат за малкото (20 карти) и средното (30 карти) поле; голямото иска %1.</numerusform>
+            <numerusform>%Ln картинка: стига за малкото (20 карти) и средното (30 карти) поле; голямото иска %1.</numerusform>
             <numerusform>%Ln картинки: стигат за малкото (20 карти) и средното (30 карти) поле; голямото иска %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln картинки: стигат само за малкото поле (20 карти); средното иска %1, а голямото %2.</numerusform>
+            <numerusform>%Ln картинка: стига само за малкото поле (20 карти); средното иска %1, а голямото %2.</numerusform>
             <numerusform>%Ln картинки: стигат само за малкото поле (20 карти); средното иска %1, а голямото %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln картинки: твърде малко за всяко поле; малкото иска %1 различни картинки.</numerusform>
+            <numerusform>%Ln картинка: твърде малко за всяко поле; малкото иска %1 различни картинки.</numerusform>
             <numerusform>%Ln картинки: твърде малко за всяко поле; малкото иска %1 различни картинки.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Този екран е твърде малък за поле с %Ln карти, за което трябват %1 x %2 пиксела.</numerusform>
+            <numerusform>Този екран е твърде малък за поле с %Ln карта, за което трябват %1 x %2 пиксела.</numerusform>
             <numerusform>Този екран е твърде малък за поле с %Ln карти, за което трябват %1 x %2 пиксела.</numerusform>
         </translation>
     </message>

@@ -1001,28 +1001,28 @@
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln billeder: nok til alle størrelser af bræt.</numerusform>
+            <numerusform>%Ln billede: nok til alle størrelser af bræt.</numerusform>
             <numerusform>%Ln billeder: nok til alle størrelser af bræt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln billeder: nok til det lille bræt (20 kort) og det mellemste (30 kort); det store skal bruge %1.</numerusform>
+            <numerusform>%Ln billede: nok til det lille bræt (20 kort) og det mellemste (30 kort); det store skal bruge %1.</numerusform>
             <numerusform>%Ln billeder: nok til det lille bræt (20 kort) og det mellemste (30 kort); det store skal bruge %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln billeder: kun nok til det lille bræt (20 kort); det mellemste skal bruge %1 og det store %2.</numerusform>
+            <numerusform>%Ln billede: kun nok til det lille bræt (20 kort); det mellemste skal bruge %1 og det store %2.</numerusform>
             <numerusform>%Ln billeder: kun nok til det lille bræt (20 kort); det mellemste skal bruge %1 og det store %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln billeder: for få til noget bræt; det lille skal bruge %1 forskellige billeder.</numerusform>
+            <numerusform>%Ln billede: for få til noget bræt; det lille skal bruge %1 forskellige billeder.</numerusform>
             <numerusform>%Ln billeder: for få til noget bræt; det lille skal bruge %1 forskellige billeder.</numerusform>
         </translation>
     </message>

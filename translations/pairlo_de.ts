@@ -1001,28 +1001,28 @@
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln Bilder: genug für jede Spielgröße.</numerusform>
+            <numerusform>%Ln Bild: genug für jede Spielgröße.</numerusform>
             <numerusform>%Ln Bilder: genug für jede Spielgröße.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln Bilder: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %1.</numerusform>
+            <numerusform>%Ln Bild: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %1.</numerusform>
             <numerusform>%Ln Bilder: genug für das kleine (20 Karten) und das mittlere Spiel (30 Karten); das große braucht %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln Bilder: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %1, das große %2.</numerusform>
+            <numerusform>%Ln Bild: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %1, das große %2.</numerusform>
             <numerusform>%Ln Bilder: nur genug für das kleine Spiel (20 Karten); das mittlere braucht %1, das große %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln Bilder: zu wenige für jedes Spiel; das kleine braucht %1 verschiedene Bilder.</numerusform>
+            <numerusform>%Ln Bild: zu wenig für jedes Spiel; das kleine braucht %1 verschiedene Bilder.</numerusform>
             <numerusform>%Ln Bilder: zu wenige für jedes Spiel; das kleine braucht %1 verschiedene Bilder.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Dieser Bildschirm ist zu klein für den Tisch mit %Ln Karten; er braucht %1 x %2 Pixel.</numerusform>
+            <numerusform>Dieser Bildschirm ist zu klein für den Tisch mit %Ln Karte; er braucht %1 x %2 Pixel.</numerusform>
             <numerusform>Dieser Bildschirm ist zu klein für den Tisch mit %Ln Karten; er braucht %1 x %2 Pixel.</numerusform>
         </translation>
     </message>

@@ -1001,55 +1001,55 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
-            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
-            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln charactar a bhith ann an ainm.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln charactar a bhith ann an ainm.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractaran a bhith ann an ainm.</numerusform>
             <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ainm.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
-            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
-            <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln charactar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln charactar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
+            <numerusform>Chan fhaod barrachd air %Ln caractaran a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
             <numerusform>Chan fhaod barrachd air %Ln caractar a bhith ann an ro-leasachan: cha leugh an geama barrachd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>%Ln dealbh – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>%Ln dhealbh – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>%Ln dealbhan – gu leòr airson gach meud bùird.</numerusform>
+            <numerusform>%Ln dealbh – gu leòr airson gach meud bùird.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>%Ln dealbh – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>%Ln dhealbh – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>%Ln dealbhan – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
+            <numerusform>%Ln dealbh – gu leòr airson a’ bhùird bhig (20 cairt) is a’ bhùird mheadhanaich (30 cairt); feumaidh am bòrd mòr %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
-            <numerusform>Dealbhan: %Ln – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>%Ln dealbh – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>%Ln dhealbh – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>%Ln dealbhan – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
+            <numerusform>%Ln dealbh – gu leòr airson a’ bhùird bhig (20 cairt) a-mhàin; feumaidh am bòrd meadhanach %1 agus am bòrd mòr %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
-            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
-            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
-            <numerusform>Dealbhan: %Ln – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>%Ln dealbh – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>%Ln dhealbh – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>%Ln dealbhan – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
+            <numerusform>%Ln dealbh – cus ro bheag airson bòrd sam bith; feumaidh am bòrd beag %1 dealbhan eadar-dhealaichte.</numerusform>
         </translation>
     </message>
 </context>
@@ -1457,9 +1457,9 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
-            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
-            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln chairt: feumaidh e %1 x %2 piogsail.</numerusform>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln chairt: feumaidh e %1 x %2 piogsail.</numerusform>
+            <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairtean: feumaidh e %1 x %2 piogsail.</numerusform>
             <numerusform>Tha an sgrìn seo ro bheag airson a’ bhùird le %Ln cairt: feumaidh e %1 x %2 piogsail.</numerusform>
         </translation>
     </message>

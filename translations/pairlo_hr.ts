@@ -994,49 +994,49 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Naziv smije imati najviše %Ln znakova.</numerusform>
-            <numerusform>Naziv smije imati najviše %Ln znakova.</numerusform>
+            <numerusform>Naziv smije imati najviše %Ln znak.</numerusform>
+            <numerusform>Naziv smije imati najviše %Ln znaka.</numerusform>
             <numerusform>Naziv smije imati najviše %Ln znakova.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Prefiks smije imati najviše %Ln znakova: više igra ne čita.</numerusform>
-            <numerusform>Prefiks smije imati najviše %Ln znakova: više igra ne čita.</numerusform>
+            <numerusform>Prefiks smije imati najviše %Ln znak: više igra ne čita.</numerusform>
+            <numerusform>Prefiks smije imati najviše %Ln znaka: više igra ne čita.</numerusform>
             <numerusform>Prefiks smije imati najviše %Ln znakova: više igra ne čita.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Slike: %Ln. Dovoljno za ploču svake veličine.</numerusform>
-            <numerusform>Slike: %Ln. Dovoljno za ploču svake veličine.</numerusform>
-            <numerusform>Slike: %Ln. Dovoljno za ploču svake veličine.</numerusform>
+            <numerusform>%Ln slika. Dovoljno za ploču svake veličine.</numerusform>
+            <numerusform>%Ln slike. Dovoljno za ploču svake veličine.</numerusform>
+            <numerusform>%Ln slika. Dovoljno za ploču svake veličine.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Slike: %Ln. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
-            <numerusform>Slike: %Ln. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
-            <numerusform>Slike: %Ln. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
+            <numerusform>%Ln slika. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
+            <numerusform>%Ln slike. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
+            <numerusform>%Ln slika. Dovoljno za malu (20 karata) i srednju (30 karata) ploču; velikoj treba %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Slike: %Ln. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
-            <numerusform>Slike: %Ln. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
-            <numerusform>Slike: %Ln. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
+            <numerusform>%Ln slika. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
+            <numerusform>%Ln slike. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
+            <numerusform>%Ln slika. Dovoljno samo za malu ploču (20 karata); srednjoj treba %1, a velikoj %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Slike: %Ln. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
-            <numerusform>Slike: %Ln. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
-            <numerusform>Slike: %Ln. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
+            <numerusform>%Ln slika. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
+            <numerusform>%Ln slike. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
+            <numerusform>%Ln slika. Premalo za bilo koju ploču; maloj treba %1 različitih slika.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,9 +1442,9 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Ovaj je zaslon premalen za ploču (broj karata: %Ln), koja treba %1 x %2 piksela.</numerusform>
-            <numerusform>Ovaj je zaslon premalen za ploču (broj karata: %Ln), koja treba %1 x %2 piksela.</numerusform>
-            <numerusform>Ovaj je zaslon premalen za ploču (broj karata: %Ln), koja treba %1 x %2 piksela.</numerusform>
+            <numerusform>Ovaj je zaslon premalen za ploču od %Ln karte, koja treba %1 x %2 piksela.</numerusform>
+            <numerusform>Ovaj je zaslon premalen za ploču od %Ln karte, koja treba %1 x %2 piksela.</numerusform>
+            <numerusform>Ovaj je zaslon premalen za ploču od %Ln karata, koja treba %1 x %2 piksela.</numerusform>
         </translation>
     </message>
 </context>

@@ -994,49 +994,49 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
+            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīme.</numerusform>
             <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmes.</numerusform>
-            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmes.</numerusform>
-            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmes.</numerusform>
+            <numerusform>Nosaukumā drīkst būt ne vairāk kā %Ln rakstzīmju.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
+            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīme: vairāk spēle nenolasa.</numerusform>
             <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmes: vairāk spēle nenolasa.</numerusform>
-            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmes: vairāk spēle nenolasa.</numerusform>
-            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmes: vairāk spēle nenolasa.</numerusform>
+            <numerusform>Prefiksā drīkst būt ne vairāk kā %Ln rakstzīmju: vairāk spēle nenolasa.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>Attēli: %Ln. Pietiek jebkura izmēra laukumam.</numerusform>
-            <numerusform>Attēli: %Ln. Pietiek jebkura izmēra laukumam.</numerusform>
-            <numerusform>Attēli: %Ln. Pietiek jebkura izmēra laukumam.</numerusform>
+            <numerusform>%Ln attēls. Pietiek jebkura izmēra laukumam.</numerusform>
+            <numerusform>%Ln attēli. Pietiek jebkura izmēra laukumam.</numerusform>
+            <numerusform>%Ln attēlu. Pietiek jebkura izmēra laukumam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>Attēli: %Ln. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
-            <numerusform>Attēli: %Ln. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
-            <numerusform>Attēli: %Ln. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
+            <numerusform>%Ln attēls. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
+            <numerusform>%Ln attēli. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
+            <numerusform>%Ln attēlu. Pietiek mazajam (20 kārtis) un vidējam (30 kārtis) laukumam; lielajam vajag %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>Attēli: %Ln. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
-            <numerusform>Attēli: %Ln. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
-            <numerusform>Attēli: %Ln. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
+            <numerusform>%Ln attēls. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
+            <numerusform>%Ln attēli. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
+            <numerusform>%Ln attēlu. Pietiek tikai mazajam laukumam (20 kārtis); vidējam vajag %1, lielajam %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>Attēli: %Ln. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
-            <numerusform>Attēli: %Ln. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
-            <numerusform>Attēli: %Ln. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
+            <numerusform>%Ln attēls. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
+            <numerusform>%Ln attēli. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
+            <numerusform>%Ln attēlu. Par maz jebkuram laukumam; mazajam vajag %1 dažādus attēlus.</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,7 +1442,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārtīm: tam vajag %1 x %2 pikseļus.</numerusform>
+            <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārti: tam vajag %1 x %2 pikseļus.</numerusform>
             <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārtīm: tam vajag %1 x %2 pikseļus.</numerusform>
             <numerusform>Šis ekrāns ir par mazu laukumam ar %Ln kārtīm: tam vajag %1 x %2 pikseļus.</numerusform>
         </translation>

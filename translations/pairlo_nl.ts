@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Een naam mag hoogstens %Ln tekens hebben.</numerusform>
+            <numerusform>Een naam mag hoogstens %Ln teken hebben.</numerusform>
             <numerusform>Een naam mag hoogstens %Ln tekens hebben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Een prefix mag hoogstens %Ln tekens hebben: meer leest het spel niet.</numerusform>
+            <numerusform>Een prefix mag hoogstens %Ln teken hebben: meer leest het spel niet.</numerusform>
             <numerusform>Een prefix mag hoogstens %Ln tekens hebben: meer leest het spel niet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln plaatjes: genoeg voor elke grootte.</numerusform>
+            <numerusform>%Ln plaatje: genoeg voor elke grootte.</numerusform>
             <numerusform>%Ln plaatjes: genoeg voor elke grootte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln plaatjes: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %1 nodig.</numerusform>
+            <numerusform>%Ln plaatje: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %1 nodig.</numerusform>
             <numerusform>%Ln plaatjes: genoeg voor het kleine (20 kaarten) en middelste spel (30 kaarten); het grote heeft er %1 nodig.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln plaatjes: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %1 nodig en het grote %2.</numerusform>
+            <numerusform>%Ln plaatje: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %1 nodig en het grote %2.</numerusform>
             <numerusform>%Ln plaatjes: alleen genoeg voor het kleine spel (20 kaarten); het middelste heeft er %1 nodig en het grote %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln plaatjes: te weinig voor elk spel; het kleine heeft %1 verschillende plaatjes nodig.</numerusform>
+            <numerusform>%Ln plaatje: te weinig voor elk spel; het kleine heeft %1 verschillende plaatjes nodig.</numerusform>
             <numerusform>%Ln plaatjes: te weinig voor elk spel; het kleine heeft %1 verschillende plaatjes nodig.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Dit scherm is te klein voor de tafel met %Ln kaarten; die heeft %1 x %2 pixels nodig.</numerusform>
+            <numerusform>Dit scherm is te klein voor de tafel met %Ln kaart; die heeft %1 x %2 pixels nodig.</numerusform>
             <numerusform>Dit scherm is te klein voor de tafel met %Ln kaarten; die heeft %1 x %2 pixels nodig.</numerusform>
         </translation>
     </message>
