@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Un nom pot tenir com a màxim %Ln caràcters.</numerusform>
+            <numerusform>Un nom pot tenir com a màxim %Ln caràcter.</numerusform>
             <numerusform>Un nom pot tenir com a màxim %Ln caràcters.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Un prefix pot tenir com a màxim %Ln caràcters: el joc no en llegeix més.</numerusform>
+            <numerusform>Un prefix pot tenir com a màxim %Ln caràcter: el joc no en llegeix més.</numerusform>
             <numerusform>Un prefix pot tenir com a màxim %Ln caràcters: el joc no en llegeix més.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln imatges: prou per a totes les mides de tauler.</numerusform>
+            <numerusform>%Ln imatge: prou per a totes les mides de tauler.</numerusform>
             <numerusform>%Ln imatges: prou per a totes les mides de tauler.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln imatges: prou per al tauler petit (20 cartes) i el mitjà (30 cartes); el gran en necessita %1.</numerusform>
+            <numerusform>%Ln imatge: prou per al tauler petit (20 cartes) i el mitjà (30 cartes); el gran en necessita %1.</numerusform>
             <numerusform>%Ln imatges: prou per al tauler petit (20 cartes) i el mitjà (30 cartes); el gran en necessita %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln imatges: només prou per al tauler petit (20 cartes); el mitjà en necessita %1 i el gran %2.</numerusform>
+            <numerusform>%Ln imatge: només prou per al tauler petit (20 cartes); el mitjà en necessita %1 i el gran %2.</numerusform>
             <numerusform>%Ln imatges: només prou per al tauler petit (20 cartes); el mitjà en necessita %1 i el gran %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln imatges: massa poques per a qualsevol tauler; el petit necessita %1 imatges diferents.</numerusform>
+            <numerusform>%Ln imatge: massa poc per a qualsevol tauler; el petit necessita %1 imatges diferents.</numerusform>
             <numerusform>%Ln imatges: massa poques per a qualsevol tauler; el petit necessita %1 imatges diferents.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Aquesta pantalla és massa petita per al tauler de %Ln cartes, que necessita %1 x %2 píxels.</numerusform>
+            <numerusform>Aquesta pantalla és massa petita per al tauler de %Ln carta, que necessita %1 x %2 píxels.</numerusform>
             <numerusform>Aquesta pantalla és massa petita per al tauler de %Ln cartes, que necessita %1 x %2 píxels.</numerusform>
         </translation>
     </message>

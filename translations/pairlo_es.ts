@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Un nombre puede tener como mucho %Ln caracteres.</numerusform>
+            <numerusform>Un nombre puede tener como mucho %Ln carácter.</numerusform>
             <numerusform>Un nombre puede tener como mucho %Ln caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Un prefijo puede tener como mucho %Ln caracteres: el juego no lee más.</numerusform>
+            <numerusform>Un prefijo puede tener como mucho %Ln carácter: el juego no lee más.</numerusform>
             <numerusform>Un prefijo puede tener como mucho %Ln caracteres: el juego no lee más.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln imágenes: suficientes para todos los tamaños.</numerusform>
+            <numerusform>%Ln imagen: suficiente para todos los tamaños.</numerusform>
             <numerusform>%Ln imágenes: suficientes para todos los tamaños.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln imágenes: suficientes para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %1.</numerusform>
+            <numerusform>%Ln imagen: suficiente para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %1.</numerusform>
             <numerusform>%Ln imágenes: suficientes para el tablero pequeño (20 cartas) y el mediano (30 cartas); el grande necesita %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln imágenes: solo suficientes para el tablero pequeño (20 cartas); el mediano necesita %1 y el grande %2.</numerusform>
+            <numerusform>%Ln imagen: solo suficiente para el tablero pequeño (20 cartas); el mediano necesita %1 y el grande %2.</numerusform>
             <numerusform>%Ln imágenes: solo suficientes para el tablero pequeño (20 cartas); el mediano necesita %1 y el grande %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln imágenes: demasiado pocas para cualquier tablero; el pequeño necesita %1 imágenes distintas.</numerusform>
+            <numerusform>%Ln imagen: no basta para ningún tablero; el pequeño necesita %1 imágenes distintas.</numerusform>
             <numerusform>%Ln imágenes: demasiado pocas para cualquier tablero; el pequeño necesita %1 imágenes distintas.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Esta pantalla es demasiado pequeña para la mesa de %Ln cartas, que necesita %1 x %2 píxeles.</numerusform>
+            <numerusform>Esta pantalla es demasiado pequeña para la mesa de %Ln carta, que necesita %1 x %2 píxeles.</numerusform>
             <numerusform>Esta pantalla es demasiado pequeña para la mesa de %Ln cartas, que necesita %1 x %2 píxeles.</numerusform>
         </translation>
     </message>

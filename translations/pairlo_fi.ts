@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Nimessä saa olla enintään %Ln merkkiä.</numerusform>
+            <numerusform>Nimessä saa olla enintään %Ln merkki.</numerusform>
             <numerusform>Nimessä saa olla enintään %Ln merkkiä.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Etuliitteessä saa olla enintään %Ln merkkiä: peli ei lue enempää.</numerusform>
+            <numerusform>Etuliitteessä saa olla enintään %Ln merkki: peli ei lue enempää.</numerusform>
             <numerusform>Etuliitteessä saa olla enintään %Ln merkkiä: peli ei lue enempää.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln kuvaa: riittää kaikkiin pelilaudan kokoihin.</numerusform>
+            <numerusform>%Ln kuva: riittää kaikkiin pelilaudan kokoihin.</numerusform>
             <numerusform>%Ln kuvaa: riittää kaikkiin pelilaudan kokoihin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln kuvaa: riittää pieneen (20 korttia) ja keskikokoiseen (30 korttia) pelilautaan; suureen tarvitaan %1.</numerusform>
+            <numerusform>%Ln kuva: riittää pieneen (20 korttia) ja keskikokoiseen (30 korttia) pelilautaan; suureen tarvitaan %1.</numerusform>
             <numerusform>%Ln kuvaa: riittää pieneen (20 korttia) ja keskikokoiseen (30 korttia) pelilautaan; suureen tarvitaan %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln kuvaa: riittää vain pieneen pelilautaan (20 korttia); keskikokoiseen tarvitaan %1 ja suureen %2.</numerusform>
+            <numerusform>%Ln kuva: riittää vain pieneen pelilautaan (20 korttia); keskikokoiseen tarvitaan %1 ja suureen %2.</numerusform>
             <numerusform>%Ln kuvaa: riittää vain pieneen pelilautaan (20 korttia); keskikokoiseen tarvitaan %1 ja suureen %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln kuvaa: liian vähän mihinkään pelilautaan; pieneen tarvitaan %1 erilaista kuvaa.</numerusform>
+            <numerusform>%Ln kuva: liian vähän mihinkään pelilautaan; pieneen tarvitaan %1 erilaista kuvaa.</numerusform>
             <numerusform>%Ln kuvaa: liian vähän mihinkään pelilautaan; pieneen tarvitaan %1 erilaista kuvaa.</numerusform>
         </translation>
     </message>

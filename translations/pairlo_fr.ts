@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Un nom peut avoir au plus %Ln caractères.</numerusform>
+            <numerusform>Un nom peut avoir au plus %Ln caractère.</numerusform>
             <numerusform>Un nom peut avoir au plus %Ln caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Un préfixe peut avoir au plus %Ln caractères : le jeu n’en lit pas plus.</numerusform>
+            <numerusform>Un préfixe peut avoir au plus %Ln caractère : le jeu n’en lit pas plus.</numerusform>
             <numerusform>Un préfixe peut avoir au plus %Ln caractères : le jeu n’en lit pas plus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln images : assez pour toutes les tailles de jeu.</numerusform>
+            <numerusform>%Ln image : assez pour toutes les tailles de jeu.</numerusform>
             <numerusform>%Ln images : assez pour toutes les tailles de jeu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln images : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %1.</numerusform>
+            <numerusform>%Ln image : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %1.</numerusform>
             <numerusform>%Ln images : assez pour le petit (20 cartes) et le moyen jeu (30 cartes) ; le grand en demande %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln images : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %1 et le grand %2.</numerusform>
+            <numerusform>%Ln image : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %1 et le grand %2.</numerusform>
             <numerusform>%Ln images : assez pour le petit jeu (20 cartes) seulement ; le moyen en demande %1 et le grand %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln images : trop peu pour tout jeu ; le petit en demande %1 différentes.</numerusform>
+            <numerusform>%Ln image : trop peu pour tout jeu ; le petit en demande %1 différentes.</numerusform>
             <numerusform>%Ln images : trop peu pour tout jeu ; le petit en demande %1 différentes.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Cet écran est trop petit pour la table de %Ln cartes, qui demande %1 x %2 pixels.</numerusform>
+            <numerusform>Cet écran est trop petit pour la table de %Ln carte, qui demande %1 x %2 pixels.</numerusform>
             <numerusform>Cet écran est trop petit pour la table de %Ln cartes, qui demande %1 x %2 pixels.</numerusform>
         </translation>
     </message>

@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Un nome può avere al massimo %Ln caratteri.</numerusform>
+            <numerusform>Un nome può avere al massimo %Ln carattere.</numerusform>
             <numerusform>Un nome può avere al massimo %Ln caratteri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Un prefisso può avere al massimo %Ln caratteri: il gioco non ne legge di più.</numerusform>
+            <numerusform>Un prefisso può avere al massimo %Ln carattere: il gioco non ne legge di più.</numerusform>
             <numerusform>Un prefisso può avere al massimo %Ln caratteri: il gioco non ne legge di più.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln immagini: abbastanza per ogni dimensione.</numerusform>
+            <numerusform>%Ln immagine: abbastanza per ogni dimensione.</numerusform>
             <numerusform>%Ln immagini: abbastanza per ogni dimensione.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln immagini: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %1.</numerusform>
+            <numerusform>%Ln immagine: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %1.</numerusform>
             <numerusform>%Ln immagini: abbastanza per il gioco piccolo (20 carte) e medio (30 carte); il grande ne richiede %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln immagini: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %1 e il grande %2.</numerusform>
+            <numerusform>%Ln immagine: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %1 e il grande %2.</numerusform>
             <numerusform>%Ln immagini: abbastanza solo per il gioco piccolo (20 carte); il medio ne richiede %1 e il grande %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln immagini: troppo poche per qualsiasi gioco; il piccolo ne richiede %1 diverse.</numerusform>
+            <numerusform>%Ln immagine: troppo poco per qualsiasi gioco; il piccolo ne richiede %1 diverse.</numerusform>
             <numerusform>%Ln immagini: troppo poche per qualsiasi gioco; il piccolo ne richiede %1 diverse.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Questo schermo è troppo piccolo per il tavolo da %Ln carte, che richiede %1 x %2 pixel.</numerusform>
+            <numerusform>Questo schermo è troppo piccolo per il tavolo da %Ln carta, che richiede %1 x %2 pixel.</numerusform>
             <numerusform>Questo schermo è troppo piccolo per il tavolo da %Ln carte, che richiede %1 x %2 pixel.</numerusform>
         </translation>
     </message>

@@ -987,42 +987,42 @@
     <message numerus="yes">
         <source>A name can have at most %Ln characters.</source>
         <translation>
-            <numerusform>Um nome pode ter no máximo %Ln caracteres.</numerusform>
+            <numerusform>Um nome pode ter no máximo %Ln caractere.</numerusform>
             <numerusform>Um nome pode ter no máximo %Ln caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A prefix can have at most %Ln characters: the game reads no more.</source>
         <translation>
-            <numerusform>Um prefixo pode ter no máximo %Ln caracteres: o jogo não lê mais.</numerusform>
+            <numerusform>Um prefixo pode ter no máximo %Ln caractere: o jogo não lê mais.</numerusform>
             <numerusform>Um prefixo pode ter no máximo %Ln caracteres: o jogo não lê mais.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for every board size.</source>
         <translation>
-            <numerusform>%Ln imagens: o bastante para todos os tamanhos.</numerusform>
+            <numerusform>%Ln imagem: o bastante para todos os tamanhos.</numerusform>
             <numerusform>%Ln imagens: o bastante para todos os tamanhos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small (20 cards) and medium (30 cards) boards; the large board needs %1.</source>
         <translation>
-            <numerusform>%Ln imagens: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %1.</numerusform>
+            <numerusform>%Ln imagem: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %1.</numerusform>
             <numerusform>%Ln imagens: o bastante para o jogo pequeno (20 cartas) e o médio (30 cartas); o grande precisa de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: enough for the small board (20 cards) only; the medium board needs %1 and the large %2.</source>
         <translation>
-            <numerusform>%Ln imagens: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %1 e o grande de %2.</numerusform>
+            <numerusform>%Ln imagem: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %1 e o grande de %2.</numerusform>
             <numerusform>%Ln imagens: o bastante só para o jogo pequeno (20 cartas); o médio precisa de %1 e o grande de %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln pictures: too few for any board; the small board needs %1 different pictures.</source>
         <translation>
-            <numerusform>%Ln imagens: poucas demais para qualquer jogo; o pequeno precisa de %1 imagens diferentes.</numerusform>
+            <numerusform>%Ln imagem: pouco demais para qualquer jogo; o pequeno precisa de %1 imagens diferentes.</numerusform>
             <numerusform>%Ln imagens: poucas demais para qualquer jogo; o pequeno precisa de %1 imagens diferentes.</numerusform>
         </translation>
     </message>
@@ -1427,7 +1427,7 @@
     <message numerus="yes">
         <source>This screen is too small for the board of %Ln cards, which needs %1 x %2 pixels.</source>
         <translation>
-            <numerusform>Esta tela é pequena demais para a mesa de %Ln cartas, que precisa de %1 x %2 pixels.</numerusform>
+            <numerusform>Esta tela é pequena demais para a mesa de %Ln carta, que precisa de %1 x %2 pixels.</numerusform>
             <numerusform>Esta tela é pequena demais para a mesa de %Ln cartas, que precisa de %1 x %2 pixels.</numerusform>
         </translation>
     </message>
