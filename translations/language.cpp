@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace pairlo {
@@ -137,7 +139,19 @@ bool installTranslations(const QString& language) {
 }
 
 QString languageChoice() {
-    return programSettings().value(LanguageKey).toString();
+    // Read at every start before the first window, so the one line is looked for in the file
+    // QSettings writes, without setting QSettings up.
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/pairlo/pairlo-settings.ini"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QByteArray key = LanguageKey.toLatin1() + '=';
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith(key))
+            return QString::fromUtf8(line.mid(key.size())).trimmed();
+    }
+    return {};
 }
 
 bool setLanguageChoice(const QString& language) {
