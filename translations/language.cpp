@@ -33,9 +33,12 @@ void removeTranslations() {
 }
 
 // The programs' own settings, shared by both (not the game's pairlo.cfg, which holds the game's).
+QString programSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pairlo/pairlo-settings.ini");
+}
 QSettings programSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pairlo"),
-                     QStringLiteral("pairlo-settings"));
+    return QSettings(programSettingsPath(), QSettings::IniFormat);
 }
 const QString LanguageKey = QStringLiteral("language");
 
@@ -141,8 +144,7 @@ bool installTranslations(const QString& language) {
 QString languageChoice() {
     // Read at every start before the first window, so the one line is looked for in the file
     // QSettings writes, without setting QSettings up.
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/pairlo/pairlo-settings.ini"));
+    QFile file(programSettingsPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QByteArray key = LanguageKey.toLatin1() + '=';
